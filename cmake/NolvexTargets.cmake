@@ -1,0 +1,122 @@
+# Targets are discovered from the tree: every folder under src/ that holds
+# sources becomes one object library, every folder under tests/ one test
+# program. Adding a file or a folder needs no edit here.
+
+set(NX_SRC ${CMAKE_SOURCE_DIR}/src)
+set(NX_TESTS ${CMAKE_SOURCE_DIR}/tests)
+
+# Folder of a path relative to ROOT, with '/' turned into '_'.
+function(nx_target_suffix ROOT DIR OUT)
+  file(RELATIVE_PATH rel ${ROOT} ${DIR})
+  string(REPLACE "/" "_" rel "${rel}")
+  string(REPLACE "-" "_" rel "${rel}")
+  set(${OUT} ${rel} PARENT_SCOPE)
+endfunction()
+
+# Groups FILES by their folder; sets OUT_DIRS to the sorted folder list.
+function(nx_folders_of FILES OUT_DIRS)
+  set(dirs "")
+  foreach(f IN LISTS FILES)
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  list(SORT dirs)
+  set(${OUT_DIRS} ${dirs} PARENT_SCOPE)
+endfunction()
+
+function(nx_add_core_library)
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
+    ${NX_SRC}/*.cpp ${NX_SRC}/*.h)
+  list(FILTER all_sources EXCLUDE REGEX "^${NX_SRC}/app/")
+  file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/db/*.sql ${CMAKE_SOURCE_DIR}/resources/*)
+  list(FILTER resource_files EXCLUDE REGEX "/\\.")
+
+  add_library(nolvex_core SHARED)
+  set_target_properties(nolvex_core PROPERTIES AUTOMOC ON)
+  target_link_libraries(nolvex_core PUBLIC nx_deps)
+
+  nx_folders_of("${all_sources}" dirs)
+  foreach(dir IN LISTS dirs)
+    nx_target_suffix(${NX_SRC} ${dir} suffix)
+    set(target nx_${suffix})
+    set(sources ${all_sources})
+    list(FILTER sources INCLUDE REGEX "^${dir}/[^/]+$")
+    add_library(${target} OBJECT ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PUBLIC nx_deps)
+    target_precompile_headers(${target} REUSE_FROM nx_pch)
+    target_sources(nolvex_core PRIVATE $<TARGET_OBJECTS:${target}>)
+  endforeach()
+
+  # The schema migrations, demo data and program resources travel inside the
+  # library, so the program, its database tool and the tests share them.
+  if(resource_files)
+    qt_add_resources(nolvex_core nolvex_resources
+      PREFIX "/"
+      BASE ${CMAKE_SOURCE_DIR}
+      FILES ${resource_files})
+  endif()
+endfunction()
+
+# A small object library whose only job is to own the precompiled header that
+# every other target reuses.
+add_library(nx_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(nx_pch PUBLIC nx_deps)
+target_precompile_headers(nx_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
+function(nx_add_programs)
+  file(GLOB app_sources CONFIGURE_DEPENDS ${NX_SRC}/app/*.cpp)
+  add_executable(nolvex ${app_sources})
+  set_target_properties(nolvex PROPERTIES AUTOMOC ON)
+  target_link_libraries(nolvex PRIVATE nolvex_core)
+
+  file(GLOB tool_sources CONFIGURE_DEPENDS ${NX_SRC}/app/dbtool/*.cpp)
+  if(tool_sources)
+    add_executable(nolvex-db ${tool_sources})
+    target_link_libraries(nolvex-db PRIVATE nolvex_core)
+  endif()
+endfunction()
+
+function(nx_add_tests)
+  include(GoogleTest)
+  file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS
+    ${NX_TESTS}/support/*.cpp ${NX_TESTS}/support/*.h)
+  add_library(nx_testsupport STATIC ${support_sources})
+  set_target_properties(nx_testsupport PROPERTIES AUTOMOC ON)
+  target_link_libraries(nx_testsupport PUBLIC nolvex_core GTest::gtest GTest::gmock Qt6::Test)
+  target_include_directories(nx_testsupport PUBLIC ${NX_TESTS})
+  target_compile_definitions(nx_testsupport PUBLIC
+    NX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${NX_TESTS}/*.cpp)
+  list(FILTER test_sources EXCLUDE REGEX "^${NX_TESTS}/support/")
+  nx_folders_of("${test_sources}" dirs)
+  foreach(dir IN LISTS dirs)
+    nx_target_suffix(${NX_TESTS} ${dir} suffix)
+    set(target test_${suffix})
+    set(sources ${test_sources})
+    list(FILTER sources INCLUDE REGEX "^${dir}/[^/]+$")
+    add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PRIVATE nx_testsupport)
+    target_precompile_headers(${target} REUSE_FROM nx_pch)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                 TIMEOUT 300)
+  endforeach()
+endfunction()
+
+function(nx_add_benchmarks)
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  if(bench_sources)
+    add_executable(nolvex_bench ${bench_sources})
+    target_link_libraries(nolvex_bench PRIVATE nolvex_core benchmark::benchmark)
+    if(TARGET nx_testsupport)
+      target_link_libraries(nolvex_bench PRIVATE nx_testsupport)
+    endif()
+  endif()
+endfunction()
