@@ -1,0 +1,362 @@
+#include "util/PF_Numeric.h"
+
+#include <QRandomGenerator>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// The value as the run-time writes it with 15 significant digits and reads
+// it back: what lies beyond the 15th digit is binary noise of the product.
+long double cut15(long double v)
+{
+    if (!std::isfinite(v))
+        return v;
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    long double back = v;
+    std::from_chars(buf, written.ptr, back);
+    return back;
+}
+
+// value x 10^decimals, cut to 15 digits.
+long double scaled(double value, int decimals)
+{
+    return cut15(static_cast<long double>(value) * std::pow(10.0L, decimals));
+}
+
+// integer / 10^decimals. Dividing two exact doubles gives the double nearest
+// to the decimal result, so 268 at 2 decimals is exactly the literal 2.68.
+double unscaled(long double integer, int decimals)
+{
+    if (decimals >= 0 && decimals <= 22)
+        return static_cast<double>(integer) / std::pow(10.0, decimals);
+    if (decimals < 0 && decimals >= -22)
+        return static_cast<double>(integer) * std::pow(10.0, -decimals);
+    return static_cast<double>(integer / std::pow(10.0L, decimals));
+}
+
+// The run-time's text-to-integer rules: leading blanks, an optional sign,
+// decimal digits or a hexadecimal number after "$", "x" or "0x"; nothing
+// after the digits; 32-bit range (hexadecimal up to FFFFFFFF, wrapping).
+std::optional<int> textToInt(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= n)
+        return std::nullopt;
+    const std::int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
+    std::int64_t value = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > limit)
+            return std::nullopt;
+    }
+    if (base == 16)
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    return static_cast<int>(negative ? -value : value);
+}
+
+// pt-BR text to number: blanks around, a sign, digits with "," as the
+// decimal separator and an optional exponent; no group separators.
+std::optional<double> textToFloat(const QString &text)
+{
+    QString t = text.trimmed();
+    for (const QChar c : t)
+        if (!(c.isDigit() || c == u',' || c == u'-' || c == u'+' || c == u'e' || c == u'E') || c.unicode() > 127)
+            return std::nullopt;
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(u',', u'.');
+    const QByteArray bytes = t.toLatin1();
+    const char *first = bytes.constData();
+    const char *last = first + bytes.size();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto parsed = std::from_chars(first, last, value);
+    if (parsed.ec != std::errc() || parsed.ptr != last)
+        return std::nullopt;
+    return value;
+}
+
+// Half to even, as the run-time converts a floating variant to an integer.
+std::optional<int> roundToInt(double value)
+{
+    const double r = std::nearbyint(value);
+    if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
+bool isFloating(const QVariant &v)
+{
+    const int id = v.typeId();
+    return id == QMetaType::Double || id == QMetaType::Float;
+}
+
+bool isText(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+}
+
+const std::array<const char *, 10> kCentenas = {
+    "", "Cento", "Duzentos", "Trezentos", "Quatrocentos", "Quinhentos",
+    "Seiscentos", "Setecentos", "Oitocentos", "Novecentos"};
+const std::array<const char *, 10> kDezenas = {
+    "", "", "Vinte", "Trinta", "Quarenta", "Cinquenta", "Sessenta", "Setenta", "Oitenta", "Noventa"};
+const std::array<const char *, 10> kDezADezenove = {
+    "Dez", "Onze", "Doze", "Treze", "Quatorze", "Quinze", "Dezesseis", "Dezessete", "Dezoito", "Dezenove"};
+const std::array<const char *, 10> kUnidades = {
+    "", "Um", "Dois", "Tres", "Quatro", "Cinco", "Seis", "Sete", "Oito", "Nove"};
+
+// Words of a group of three digits. "Cem" is joined with " e " only when
+// the amount already has words; the joiner stays a blank after an empty
+// hundreds or a tens below twenty ("Cento Um", " Vinte e Cinco").
+QString grupoExtenso(int grupo, const QString &palavrasAteAqui)
+{
+    const int x = grupo / 100, y = grupo / 10 % 10, z = grupo % 10;
+    QString texto, junta;
+    if (x == 1 && y == 0 && z == 0) {
+        if (!palavrasAteAqui.isEmpty())
+            junta = QStringLiteral(" e ");
+        texto += junta + QStringLiteral("Cem");
+        junta = QStringLiteral(" e ");
+    } else if (x >= 1) {
+        texto += junta + QLatin1String(kCentenas[x]);
+        junta = QStringLiteral(" e ");
+    } else {
+        junta = QStringLiteral(" ");
+    }
+    if (y >= 2) {
+        texto += junta + QLatin1String(kDezenas[y]);
+        junta = QStringLiteral(" e ");
+    } else {
+        junta = QStringLiteral(" ");
+    }
+    if (y == 1)
+        texto += junta + QLatin1String(kDezADezenove[z]);
+    else if (z >= 1)
+        texto += junta + QLatin1String(kUnidades[z]);
+    return texto;
+}
+
+} // namespace
+
+double TPF_Numeric::Arredondar(double pValue, int pDecimals, bool pParaMais)
+{
+    const long double v = scaled(pValue, pDecimals);
+    if (!std::isfinite(v))
+        return pValue;
+    long double inteiro;
+    const long double fracao = std::modf(v, &inteiro);
+    if (pParaMais) {
+        if (fracao >= 0.5L)
+            inteiro += 1;
+        else if (fracao <= -0.5L)
+            inteiro -= 1;
+    } else {
+        if (fracao > 0.5L)
+            inteiro += 1;
+        else if (fracao < -0.5L)
+            inteiro -= 1;
+    }
+    return unscaled(inteiro, pDecimals);
+}
+
+double TPF_Numeric::Truncar(double pValue, int pDecimals)
+{
+    const long double v = scaled(pValue, pDecimals);
+    if (!std::isfinite(v))
+        return pValue;
+    return unscaled(std::trunc(v), pDecimals);
+}
+
+double TPF_Numeric::GetValor(double pValorTotal, double pPerc)
+{
+    if (pValorTotal == 0 || pPerc == 0)
+        return 0;
+    return pPerc * pValorTotal / 100;
+}
+
+double TPF_Numeric::GetPerc(double pValorTotal, double pValorPerc)
+{
+    if (pValorTotal == 0 || pValorPerc == 0)
+        return 0;
+    return pValorPerc * 100 / pValorTotal;
+}
+
+double TPF_Numeric::GetLucro(double pValorVenda, double pValorCusto, TPercentualTipo Tipo)
+{
+    if (pValorVenda == 0 || pValorCusto == 0)
+        return 0;
+    if (Tipo == PerTp_BaseadoPrecoVenda)
+        return 100 - pValorCusto * 100 / pValorVenda;
+    return pValorVenda * 100 / pValorCusto - 100;
+}
+
+double TPF_Numeric::GetValorVenda(double pValorCusto, double pPerc, TPercentualTipo Tipo)
+{
+    if (pValorCusto == 0 || pPerc == 0)
+        return 0;
+    if (Tipo == PerTp_BaseadoPrecoVenda)
+        return pPerc == 100 ? 0 : pValorCusto * 100 / (100 - pPerc);
+    return pValorCusto * (pPerc / 100 + 1);
+}
+
+bool TPF_Numeric::IsInteger(const QString &pValue)
+{
+    return textToInt(pValue).has_value();
+}
+
+double TPF_Numeric::VariantToFloat(const QVariant &pVariant, double pPadrao)
+{
+    if (pVariant.isNull())
+        return pPadrao;
+    if (isText(pVariant))
+        return textToFloat(pVariant.toString()).value_or(pPadrao);
+    bool ok = false;
+    const double value = pVariant.toDouble(&ok);
+    return ok ? value : pPadrao;
+}
+
+int TPF_Numeric::VariantToInt(const QVariant &pVariant, int pPadrao)
+{
+    if (pVariant.isNull())
+        return pPadrao;
+    if (isText(pVariant)) {
+        const QString text = pVariant.toString();
+        if (const auto value = textToInt(text))
+            return *value;
+        if (const auto value = textToFloat(text))
+            return roundToInt(*value).value_or(pPadrao);
+        return pPadrao;
+    }
+    if (isFloating(pVariant))
+        return roundToInt(pVariant.toDouble()).value_or(pPadrao);
+    bool ok = false;
+    const qlonglong value = pVariant.toLongLong(&ok);
+    if (!ok || value < INT32_MIN || value > INT32_MAX)
+        return pPadrao;
+    return static_cast<int>(value);
+}
+
+bool TPF_Numeric::VerificarParidade(double pNro)
+{
+    const QString texto = FormatGeral(pNro, u',');
+    return !texto.isEmpty() && QStringLiteral("02468").contains(texto.back());
+}
+
+QString TPF_Numeric::NroExtenso(double pValor)
+{
+    // The amount as "000000000000.00": twelve integer digits and two decimals.
+    const long double centavosTotais = std::fabs(std::round(scaled(pValor, 2)));
+    const auto inteiro = static_cast<std::int64_t>(centavosTotais / 100);
+    const int centavos = static_cast<int>(std::fmod(centavosTotais, 100.0L));
+
+    static const char *const kEscalaUm[] = {" bilhão ", " milhão ", " mil "};
+    static const char *const kEscalaMais[] = {" bilhões ", " milhões ", " mil "};
+    QString w;
+    const int grupos[] = {int(inteiro / 1000000000 % 1000), int(inteiro / 1000000 % 1000),
+                          int(inteiro / 1000 % 1000), int(inteiro % 1000)};
+    for (int g = 0; g < 4; ++g) {
+        if (grupos[g] == 0)
+            continue;
+        w += grupoExtenso(grupos[g], w);
+        if (g < 3)
+            w += QString::fromUtf8(grupos[g] == 1 ? kEscalaUm[g] : kEscalaMais[g]);
+    }
+    if (inteiro == 1)
+        w += QStringLiteral(" Real");
+    else if (inteiro > 1)
+        w += QStringLiteral(" Reais");
+
+    if (centavos >= 1) {
+        w += inteiro > 0 ? QStringLiteral(" e ") : QStringLiteral(" ");
+        w += grupoExtenso(centavos, w);
+        w += centavos == 1 ? QStringLiteral(" Centavo") : QStringLiteral(" Centavos");
+    }
+    return w;
+}
+
+double TPF_Numeric::GetRandom(int pMaxInteger, int pCasasDecimais)
+{
+    auto *gerador = QRandomGenerator::global();
+    const int inteiro = pMaxInteger > 0 ? gerador->bounded(pMaxInteger) : 0;
+    const int limiteDecimais = 10 * pCasasDecimais - 1;
+    const int decimais = pCasasDecimais > 0 && limiteDecimais > 0 ? gerador->bounded(limiteDecimais) : 0;
+    const QString texto = QString::number(inteiro) + u'.' + QString::number(decimais);
+    return texto.toDouble();
+}
+
+QString TPF_Numeric::FormatGeral(long double pValue, QChar pSeparador)
+{
+    if (std::isnan(pValue))
+        return QStringLiteral("NAN");
+    if (std::isinf(pValue))
+        return pValue < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (pValue == 0)
+        return QStringLiteral("0");
+
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, pValue, std::chars_format::scientific, 14);
+    const std::string_view sci(buf, written.ptr - buf);
+    const bool negative = sci.front() == '-';
+    const auto ePos = sci.find('e');
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+'), sci.data() + sci.size(), exponent);
+    // Significant digits without the point and without trailing zeros.
+    QString digits;
+    for (char c : sci.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0)))
+        if (c != '.')
+            digits += QLatin1Char(c);
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+
+    // The run-time counts the exponent as the place of the point before the
+    // first digit: 1.5 is 0.15 x 10^1.
+    const int pointPlace = exponent + 1;
+    QString text;
+    if (pointPlace > 15 || pointPlace < -3) {
+        text = digits.left(1);
+        if (digits.size() > 1)
+            text += pSeparador + digits.mid(1);
+        text += u'E' + QString::number(exponent);
+    } else if (pointPlace <= 0) {
+        text = QStringLiteral("0") + pSeparador + QString(-pointPlace, u'0') + digits;
+    } else if (pointPlace >= digits.size()) {
+        text = digits + QString(pointPlace - digits.size(), u'0');
+    } else {
+        text = digits.left(pointPlace) + pSeparador + digits.mid(pointPlace);
+    }
+    return negative ? u'-' + text : text;
+}
