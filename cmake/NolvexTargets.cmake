@@ -83,6 +83,9 @@ function(nx_add_tests)
   include(GoogleTest)
   file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS
     ${NX_TESTS}/support/*.cpp ${NX_TESTS}/support/*.h)
+  # main() of the test programs stays out of the library so the benchmark
+  # program can link the fixtures too.
+  list(FILTER support_sources EXCLUDE REGEX "/TestMain\\.cpp$")
   add_library(nx_testsupport STATIC ${support_sources})
   set_target_properties(nx_testsupport PROPERTIES AUTOMOC ON)
   target_link_libraries(nx_testsupport PUBLIC nolvex_core GTest::gtest GTest::gmock Qt6::Test)
@@ -98,7 +101,7 @@ function(nx_add_tests)
     set(target test_${suffix})
     set(sources ${test_sources})
     list(FILTER sources INCLUDE REGEX "^${dir}/[^/]+$")
-    add_executable(${target} ${sources})
+    add_executable(${target} ${sources} ${NX_TESTS}/support/TestMain.cpp)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE nx_testsupport)
     target_precompile_headers(${target} REUSE_FROM nx_pch)
