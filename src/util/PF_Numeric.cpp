@@ -10,34 +10,69 @@
 
 namespace {
 
-// The value as the run-time writes it with 15 significant digits and reads
-// it back: what lies beyond the 15th digit is binary noise of the product.
-long double cut15(long double v)
+double pow10(int n)
 {
-    if (!std::isfinite(v))
-        return v;
-    char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    long double back = v;
-    std::from_chars(buf, written.ptr, back);
-    return back;
+    static const double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n <= 22 ? kExact[n] : std::pow(10.0, n);
 }
 
-// value x 10^decimals, cut to 15 digits.
-long double scaled(double value, int decimals)
+// value x 10^decimals as the run-time writes it with 15 significant digits
+// and reads it back: what lies beyond the 15th digit is binary noise of the
+// product (2.675 x 100 is 267.4999... and counts as 267.5). Kept as its
+// whole part and the side of one half on which the rest of the decimal
+// falls, both found exactly on the decimal digits.
+struct Scaled {
+    bool finite = true;
+    bool negative = false;
+    double whole = 0;  // the absolute whole part
+    int half = -1;     // rest below (-1), at (0) or above (1) one half
+};
+
+Scaled scaled(double value, int decimals)
 {
-    return cut15(static_cast<long double>(value) * std::pow(10.0L, decimals));
+    const double v = decimals >= 0 ? value * pow10(decimals) : value / pow10(-decimals);
+    Scaled s;
+    s.finite = std::isfinite(v);
+    s.negative = v < 0;
+    if (!s.finite || v == 0)
+        return s;
+
+    char buf[40];
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    std::int64_t mantissa = 0; // the 15 digits
+    const char *p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            mantissa = mantissa * 10 + (*p - '0');
+    ++p;
+    if (*p == '+')
+        ++p;
+    int exponent = 0;
+    std::from_chars(p, written.ptr, exponent);
+
+    const int shift = 14 - exponent; // decimal places among the 15 digits
+    if (shift <= 0) {
+        s.whole = static_cast<double>(mantissa) * pow10(-shift);
+    } else if (shift <= 15) {
+        static const std::int64_t kPow[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                            1000000000, 10000000000, 100000000000, 1000000000000,
+                                            10000000000000, 100000000000000, 1000000000000000};
+        const std::int64_t unit = kPow[shift];
+        const std::int64_t rest = mantissa % unit;
+        s.whole = static_cast<double>(mantissa / unit);
+        s.half = 2 * rest < unit ? -1 : (2 * rest == unit ? 0 : 1);
+    } // else: below 10^-1 in all 15 digits, whole 0 and under one half
+    return s;
 }
 
-// integer / 10^decimals. Dividing two exact doubles gives the double nearest
-// to the decimal result, so 268 at 2 decimals is exactly the literal 2.68.
-double unscaled(long double integer, int decimals)
+// whole / 10^decimals with the sign. Dividing two exact doubles gives the
+// double nearest to the decimal result, so 268 at 2 decimals is exactly
+// the literal 2.68.
+double unscaled(const Scaled &s, double whole, int decimals)
 {
-    if (decimals >= 0 && decimals <= 22)
-        return static_cast<double>(integer) / std::pow(10.0, decimals);
-    if (decimals < 0 && decimals >= -22)
-        return static_cast<double>(integer) * std::pow(10.0, -decimals);
-    return static_cast<double>(integer / std::pow(10.0L, decimals));
+    const double magnitude = decimals >= 0 ? whole / pow10(decimals) : whole * pow10(-decimals);
+    return s.negative ? -magnitude : magnitude;
 }
 
 // The run-time's text-to-integer rules: leading blanks, an optional sign,
@@ -174,31 +209,19 @@ QString grupoExtenso(int grupo, const QString &palavrasAteAqui)
 
 double TPF_Numeric::Arredondar(double pValue, int pDecimals, bool pParaMais)
 {
-    const long double v = scaled(pValue, pDecimals);
-    if (!std::isfinite(v))
+    const Scaled s = scaled(pValue, pDecimals);
+    if (!s.finite)
         return pValue;
-    long double inteiro;
-    const long double fracao = std::modf(v, &inteiro);
-    if (pParaMais) {
-        if (fracao >= 0.5L)
-            inteiro += 1;
-        else if (fracao <= -0.5L)
-            inteiro -= 1;
-    } else {
-        if (fracao > 0.5L)
-            inteiro += 1;
-        else if (fracao < -0.5L)
-            inteiro -= 1;
-    }
-    return unscaled(inteiro, pDecimals);
+    const bool away = pParaMais ? s.half >= 0 : s.half > 0;
+    return unscaled(s, away ? s.whole + 1 : s.whole, pDecimals);
 }
 
 double TPF_Numeric::Truncar(double pValue, int pDecimals)
 {
-    const long double v = scaled(pValue, pDecimals);
-    if (!std::isfinite(v))
+    const Scaled s = scaled(pValue, pDecimals);
+    if (!s.finite)
         return pValue;
-    return unscaled(std::trunc(v), pDecimals);
+    return unscaled(s, s.whole, pDecimals);
 }
 
 double TPF_Numeric::GetValor(double pValorTotal, double pPerc)
@@ -279,9 +302,10 @@ bool TPF_Numeric::VerificarParidade(double pNro)
 QString TPF_Numeric::NroExtenso(double pValor)
 {
     // The amount as "000000000000.00": twelve integer digits and two decimals.
-    const long double centavosTotais = std::fabs(std::round(scaled(pValor, 2)));
-    const auto inteiro = static_cast<std::int64_t>(centavosTotais / 100);
-    const int centavos = static_cast<int>(std::fmod(centavosTotais, 100.0L));
+    const Scaled s = scaled(pValor, 2);
+    const auto centavosTotais = static_cast<std::int64_t>(s.whole) + (s.half >= 0 ? 1 : 0);
+    const std::int64_t inteiro = centavosTotais / 100;
+    const int centavos = int(centavosTotais % 100);
 
     static const char *const kEscalaUm[] = {" bilhão ", " milhão ", " mil "};
     static const char *const kEscalaMais[] = {" bilhões ", " milhões ", " mil "};

@@ -328,6 +328,8 @@ QString TPF_String::SemAcento(const QString &str)
 {
     QString out = str;
     for (QChar &c : out) {
+        if (c.unicode() < 0xC0)
+            continue;
         const qsizetype i = kComAcento.indexOf(c);
         if (i >= 0)
             c = kSemAcento[i];

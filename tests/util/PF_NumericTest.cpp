@@ -35,6 +35,12 @@ TEST(PF_Numeric, ArredondarHalvesAwayFromZeroAfterDroppingBinaryNoise)
         {-1250, -2, true, -1300},
         {1249.99, -2, true, 1200},
         {0, 2, true, 0},
+        {0.5, 0, true, 1},
+        {-0.5, 0, true, -1},
+        {0.49999999999999994, 0, true, 1},   // its 15 digits are 0.5
+        {123456789012.345, 2, true, 123456789012.35},
+        {1e-20, 2, true, 0},
+        {1e20, 2, true, 1e20},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TPF_Numeric::Arredondar(c.value, c.decimals, c.paraMais), c.expected)
@@ -52,6 +58,8 @@ TEST(PF_Numeric, ArredondarWithoutParaMaisSendsExactHalvesTowardZero)
         {2.6751, 2, 2.68},  // beyond the half rounds away as usual
         {-2.6751, 2, -2.68},
         {1234.5, 0, 1234},
+        {0.5, 0, 0},
+        {-0.5, 0, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TPF_Numeric::Arredondar(c.value, c.decimals, false), c.expected) << c.value;
