@@ -2,28 +2,17 @@
 
 #include "config/Exceptions.h"
 
-namespace {
-
-TCIDados::TLookup g_lookup;
-
-} // namespace
-
-void TCIDados::SetLookup(TLookup pLookup)
-{
-    g_lookup = std::move(pLookup);
-}
-
 bool TCIDados::CarregarDados(QObject *pDataBase)
 {
-    if (!pDataBase || !pDataBase->inherits("TAbsDataBase"))
+    auto *conexao = dynamic_cast<IConexaoCIDados *>(pDataBase);
+    if (!conexao)
         throw EArgumentNilException(QStringLiteral("pDataBase"));
-    if (pDataBase->inherits("TBaseDadosCEP"))
+    if (conexao->EhBaseDadosCEP())
         return false;
-    if (!g_lookup)
-        throw TExceptionErroInterno(QStringLiteral("Leitura do código do cliente não ligada à conexão."));
     try {
-        const QVariant ci = g_lookup(pDataBase, QStringLiteral("PARAMETROS"), QStringLiteral("CI"),
-                                     QStringLiteral("1"), QVariant(1));
+        // "1" = 1 holds for every row: the single parameter row is read.
+        const QVariant ci = conexao->LookupCampo(QStringLiteral("PARAMETROS"), QStringLiteral("CI"),
+                                                 QStringLiteral("1"), QVariant(1));
         FCI = ci.isNull() ? QString() : ci.toString();
         return true;
     } catch (...) {

@@ -6,22 +6,27 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <optional>
+
+// What the loader needs of a connection object. The connection class of the
+// data layer (TAbsDataBase) implements it over its multi-column lookup.
+class IConexaoCIDados {
+public:
+    virtual ~IConexaoCIDados() = default;
+    // True for the postal-code database (TBaseDadosCEP).
+    virtual bool EhBaseDadosCEP() const = 0;
+    // Reads pCampo of pTabela where pCampoChave = pValorChave (null when
+    // no row); raises on database errors.
+    virtual QVariant LookupCampo(const QString &pTabela, const QString &pCampo, const QString &pCampoChave,
+                                 const QVariant &pValorChave) = 0;
+};
 
 class TCIDados {
 public:
-    // The connection's lookup of one column of the single parameter row:
-    // reads pCampo of pTabela where pCampoChave = pValorChave. Connected by
-    // the data layer at start-up.
-    using TLookup = std::function<QVariant(QObject *pDataBase, const QString &pTabela, const QString &pCampo,
-                                           const QString &pCampoChave, const QVariant &pValorChave)>;
-    static void SetLookup(TLookup pLookup);
-
-    // Loads the code through pDataBase (a TAbsDataBase). Raises
-    // EArgumentNilException "pDataBase" when it is missing or not a
-    // connection; returns false without reading for the postal-code
-    // database (TBaseDadosCEP) and when the read fails (code cleared).
+    // Loads the code through pDataBase. Raises EArgumentNilException
+    // "pDataBase" when it is missing or not a connection; returns false
+    // without reading for the postal-code database, and false with the code
+    // cleared when the read fails.
     bool CarregarDados(QObject *pDataBase);
     QString GetCI() const { return FCI; }
 
