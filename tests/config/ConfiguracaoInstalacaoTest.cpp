@@ -3,6 +3,7 @@
 #include "config/ConfiguracaoInstalacao.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 using ConfiguracaoInstalacaoTest = BaseFolderFixture;
 
@@ -61,4 +62,26 @@ TEST(DecodificaTextoInterno, XorThenWin1252)
         guardado.append(char(quint8(c) ^ chave));
     EXPECT_EQ(DecodificaTextoInterno(guardado, chave), QStringLiteral("Ação €"));
     EXPECT_EQ(DecodificaTextoInterno(QByteArray(), chave), QString());
+}
+
+// The file that `make run` creates with the script is the file the program reads.
+TEST_F(ConfiguracaoInstalacaoTest, TheSetupScriptWritesAFileTheProgramReads)
+{
+    const QString script = QStringLiteral(NX_SOURCE_DIR "/scripts/make-install-settings.sh");
+    const auto run = [&] {
+        QProcess p;
+        p.start(QStringLiteral("bash"), {script, dir.path()});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(run());
+    const QStringList valores = {GetChaveCriptografia(), GetTextoInternoConfig(), GetSenhaPadraoBanco(),
+                                 GetTextoInternoLogin(), GetTextoInternoUsuario()};
+    for (const QString &v : valores)
+        EXPECT_EQ(QByteArray::fromBase64(v.toLatin1()).size(), 32);
+    EXPECT_EQ(QSet<QString>(valores.begin(), valores.end()).size(), 5);
+    const auto perms = QFile::permissions(nx::Paths::InstallSettingsFile());
+    EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+
+    ASSERT_TRUE(run());
+    EXPECT_EQ(GetChaveCriptografia(), valores[0]) << "a second run keeps the file";
 }
