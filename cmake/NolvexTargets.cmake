@@ -114,7 +114,9 @@ function(nx_add_benchmarks)
   file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   if(bench_sources)
     add_executable(nolvex_bench ${bench_sources})
-    target_link_libraries(nolvex_bench PRIVATE nolvex_core benchmark::benchmark)
+    # The benchmark library's main comes before the test support library, so
+    # the linker takes main from it and never pulls in the tests' main.
+    target_link_libraries(nolvex_bench PRIVATE nolvex_core benchmark::benchmark benchmark::benchmark_main)
     if(TARGET nx_testsupport)
       target_link_libraries(nolvex_bench PRIVATE nx_testsupport)
     endif()

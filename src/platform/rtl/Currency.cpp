@@ -31,21 +31,31 @@ int64_t narrow(Int128 v, const char *what)
 }
 
 // n / d rounded by mode; d != 0.
-Int128 divRound(Int128 n, Int128 d, RoundingMode mode)
+template <class Int>
+Int divRoundAs(Int n, Int d, RoundingMode mode)
 {
     if (d < 0) {
         n = -n;
         d = -d;
     }
-    Int128 q = n / d;
-    const Int128 r = n % d;
+    Int q = n / d;
+    const Int r = n % d;
     if (r == 0 || mode == RoundingMode::Truncate)
         return q;
-    const Int128 twice = (r < 0 ? -r : r) * 2;
+    const Int twice = (r < 0 ? -r : r) * 2;
     const bool up = twice > d || (twice == d && (mode == RoundingMode::HalfAwayFromZero || (q & 1) != 0));
     if (up)
         q += n < 0 ? -1 : 1;
     return q;
+}
+
+Int128 divRound(Int128 n, Int128 d, RoundingMode mode)
+{
+    // 128-bit division is a library call; most operands fit 64 bits.
+    constexpr Int128 Limit = Int128(1) << 62;
+    if (n > -Limit && n < Limit && d > -Limit && d < Limit)
+        return divRoundAs<int64_t>(int64_t(n), int64_t(d), mode);
+    return divRoundAs<Int128>(n, d, mode);
 }
 
 void checkScale(int scale)

@@ -269,12 +269,19 @@ constexpr QStringView LongDateFormat = u"dddd, d' de 'mmmm' de 'yyyy";
 constexpr QStringView ShortTimeFormat = u"hh:nn";
 constexpr QStringView LongTimeFormat = u"hh:nn:ss";
 
+// A non-negative number with at least `width` digits.
 void appendNumber(QString &out, int value, int width)
 {
-    const QString digits = QString::number(value);
-    if (digits.size() < width)
-        out += QString(width - digits.size(), u'0');
-    out += digits;
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n < width)
+        digits[n++] = u'0';
+    while (n > 0)
+        out += QChar(digits[--n]);
 }
 
 char16_t upper(QChar c)
