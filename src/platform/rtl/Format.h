@@ -13,6 +13,7 @@
 // count of placeholders after the point; digits beyond the placeholders
 // before the point are all printed at the first one. A double is read with
 // 15 significant digits (see Currency.h). An empty mask prints as FloatToStr.
+// Scientific masks ("0.00E+00") are not supported: the E prints as text.
 //
 // Date masks (FormatDateTime), letters in either case: d dd ddd dddd ddddd
 // dddddd, m mm mmm mmmm (m and mm right after an h are minutes), yy yyyy,
