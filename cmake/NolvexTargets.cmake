@@ -67,7 +67,7 @@ target_link_libraries(nx_pch PUBLIC nx_deps)
 target_precompile_headers(nx_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
 function(nx_add_programs)
-  file(GLOB app_sources CONFIGURE_DEPENDS ${NX_SRC}/app/*.cpp)
+  file(GLOB app_sources CONFIGURE_DEPENDS ${NX_SRC}/app/*.cpp ${NX_SRC}/app/*.h)
   add_executable(nolvex ${app_sources})
   set_target_properties(nolvex PROPERTIES AUTOMOC ON)
   target_link_libraries(nolvex PRIVATE nolvex_core)
