@@ -1,5 +1,7 @@
 #include "util/PF_Date.h"
 
+#include "platform/rtl/Format.h"
+
 #include <QLineEdit>
 #include <QTime>
 
@@ -9,7 +11,7 @@
 namespace {
 
 constexpr qint64 kMsPorDia = 86400000;
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kFormatoData = QStringLiteral("dd/mm/yyyy");
 
 // Milliseconds from the zero date on the calendar, ignoring time zones and
 // daylight saving: the stored date-times carry none.
@@ -72,7 +74,7 @@ int TPF_Date::PeriodoQtdeDias(const QDateTime &pDtIni, const QDateTime &pDtFinal
 
 QString TPF_Date::RetornoData(const QDate &pDtIni, int pQtdeDias)
 {
-    return pDtIni.addDays(pQtdeDias).toString(kFormatoData);
+    return nx::rtl::FormatDateTime(QStringLiteral("ddddd"), pDtIni.addDays(pQtdeDias));
 }
 
 bool TPF_Date::PeriodoValido(const QDate &pDtIni, const QDate &pDtFim)
@@ -156,6 +158,6 @@ void TPF_Date::GetPesquisaPadrao(QLineEdit *pDataInicial, QLineEdit *pDataFinal,
         dias = 180;
         break;
     }
-    pDataInicial->setText(pHoje.addDays(-dias).toString(kFormatoData));
-    pDataFinal->setText(pHoje.toString(kFormatoData));
+    pDataInicial->setText(nx::rtl::FormatDateTime(kFormatoData, pHoje.addDays(-dias)));
+    pDataFinal->setText(nx::rtl::FormatDateTime(kFormatoData, pHoje));
 }

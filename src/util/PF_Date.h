@@ -7,6 +7,8 @@
 // stored TDiaSemana (Sunday 0 .. Saturday 6) and the ISO one of QDate
 // (Monday 1 .. Sunday 7).
 
+#include "config/ConfiguracaoTipos.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -21,15 +23,6 @@ enum TDiaSemana {
     TDsm_Quinta = 4,
     TDsm_Sexta = 5,
     TDsm_Sábado = 6,
-};
-
-// The configured default search period of the filter screens. Stored as
-// its ordinal.
-enum TDataPadrao {
-    TSessenta = 0,    // last 60 days
-    TEmBranco = 1,    // no dates
-    TTrintaDias = 2,  // last 30 days
-    TCentOitenta = 3, // last 180 days
 };
 
 class TPF_Date {

@@ -1,5 +1,7 @@
 #include "util/PF_Numeric.h"
 
+#include "platform/rtl/Format.h"
+
 #include <QRandomGenerator>
 
 #include <array>
@@ -75,73 +77,16 @@ double unscaled(const Scaled &s, double whole, int decimals)
     return s.negative ? -magnitude : magnitude;
 }
 
-// The run-time's text-to-integer rules: leading blanks, an optional sign,
-// decimal digits or a hexadecimal number after "$", "x" or "0x"; nothing
-// after the digits; 32-bit range (hexadecimal up to FFFFFFFF, wrapping).
 std::optional<int> textToInt(const QString &text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    int base = 10;
-    if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i >= n)
-        return std::nullopt;
-    const std::int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
-    std::int64_t value = 0;
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        int digit = -1;
-        if (c >= u'0' && c <= u'9')
-            digit = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f')
-            digit = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F')
-            digit = c - u'A' + 10;
-        if (digit < 0)
-            return std::nullopt;
-        value = value * base + digit;
-        if (value > limit)
-            return std::nullopt;
-    }
-    if (base == 16)
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    return static_cast<int>(negative ? -value : value);
+    int value = 0;
+    return nx::rtl::TryStrToInt(text, value) ? std::optional<int>(value) : std::nullopt;
 }
 
-// pt-BR text to number: blanks around, a sign, digits with "," as the
-// decimal separator and an optional exponent; no group separators.
 std::optional<double> textToFloat(const QString &text)
 {
-    QString t = text.trimmed();
-    for (const QChar c : t)
-        if (!(c.isDigit() || c == u',' || c == u'-' || c == u'+' || c == u'e' || c == u'E') || c.unicode() > 127)
-            return std::nullopt;
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(u',', u'.');
-    const QByteArray bytes = t.toLatin1();
-    const char *first = bytes.constData();
-    const char *last = first + bytes.size();
-    if (*first == '+')
-        ++first;
     double value = 0;
-    const auto parsed = std::from_chars(first, last, value);
-    if (parsed.ec != std::errc() || parsed.ptr != last)
-        return std::nullopt;
-    return value;
+    return nx::rtl::TryStrToFloat(text, value) ? std::optional<double>(value) : std::nullopt;
 }
 
 // Half to even, as the run-time converts a floating variant to an integer.
@@ -295,23 +240,22 @@ int TPF_Numeric::VariantToInt(const QVariant &pVariant, int pPadrao)
 
 bool TPF_Numeric::VerificarParidade(double pNro)
 {
-    const QString texto = FormatGeral(pNro, u',');
+    const QString texto = nx::rtl::FloatToStr(pNro);
     return !texto.isEmpty() && QStringLiteral("02468").contains(texto.back());
 }
 
 QString TPF_Numeric::NroExtenso(double pValor)
 {
-    // The amount as "000000000000.00": twelve integer digits and two decimals.
-    const Scaled s = scaled(pValor, 2);
-    const auto centavosTotais = static_cast<std::int64_t>(s.whole) + (s.half >= 0 ? 1 : 0);
-    const std::int64_t inteiro = centavosTotais / 100;
-    const int centavos = int(centavosTotais % 100);
+    // Twelve integer digits, the decimal separator and two decimals.
+    const QString s = nx::rtl::FormatFloat(QStringLiteral("000000000000.00"), pValor);
+    const auto digitos = [&](int from, int count) { return s.mid(from, count).toInt(); };
+    const std::int64_t inteiro = s.left(12).toLongLong();
+    const int centavos = digitos(13, 2);
 
     static const char *const kEscalaUm[] = {" bilhão ", " milhão ", " mil "};
     static const char *const kEscalaMais[] = {" bilhões ", " milhões ", " mil "};
     QString w;
-    const int grupos[] = {int(inteiro / 1000000000 % 1000), int(inteiro / 1000000 % 1000),
-                          int(inteiro / 1000 % 1000), int(inteiro % 1000)};
+    const int grupos[] = {digitos(0, 3), digitos(3, 3), digitos(6, 3), digitos(9, 3)};
     for (int g = 0; g < 4; ++g) {
         if (grupos[g] == 0)
             continue;
@@ -340,47 +284,4 @@ double TPF_Numeric::GetRandom(int pMaxInteger, int pCasasDecimais)
     const int decimais = pCasasDecimais > 0 && limiteDecimais > 0 ? gerador->bounded(limiteDecimais) : 0;
     const QString texto = QString::number(inteiro) + u'.' + QString::number(decimais);
     return texto.toDouble();
-}
-
-QString TPF_Numeric::FormatGeral(long double pValue, QChar pSeparador)
-{
-    if (std::isnan(pValue))
-        return QStringLiteral("NAN");
-    if (std::isinf(pValue))
-        return pValue < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    if (pValue == 0)
-        return QStringLiteral("0");
-
-    char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, pValue, std::chars_format::scientific, 14);
-    const std::string_view sci(buf, written.ptr - buf);
-    const bool negative = sci.front() == '-';
-    const auto ePos = sci.find('e');
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+'), sci.data() + sci.size(), exponent);
-    // Significant digits without the point and without trailing zeros.
-    QString digits;
-    for (char c : sci.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0)))
-        if (c != '.')
-            digits += QLatin1Char(c);
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-
-    // The run-time counts the exponent as the place of the point before the
-    // first digit: 1.5 is 0.15 x 10^1.
-    const int pointPlace = exponent + 1;
-    QString text;
-    if (pointPlace > 15 || pointPlace < -3) {
-        text = digits.left(1);
-        if (digits.size() > 1)
-            text += pSeparador + digits.mid(1);
-        text += u'E' + QString::number(exponent);
-    } else if (pointPlace <= 0) {
-        text = QStringLiteral("0") + pSeparador + QString(-pointPlace, u'0') + digits;
-    } else if (pointPlace >= digits.size()) {
-        text = digits + QString(pointPlace - digits.size(), u'0');
-    } else {
-        text = digits.left(pointPlace) + pSeparador + digits.mid(pointPlace);
-    }
-    return negative ? u'-' + text : text;
 }

@@ -2,14 +2,10 @@
 // Arithmetic on money, quantities and percentages. Arredondar is the one
 // rounding routine of every money and tax rule of the system.
 
+#include "config/TipoComum.h"
+
 #include <QString>
 #include <QVariant>
-
-// How a profit percentage relates cost and sale price. Stored as its ordinal.
-enum TPercentualTipo {
-    PerTp_Normal = 0,            // on the cost (mark-up)
-    PerTp_BaseadoPrecoVenda = 1, // on the sale price (margin)
-};
 
 class TPF_Numeric {
 public:
@@ -30,8 +26,9 @@ public:
     static double GetValorVenda(double pValorCusto, double pPerc, TPercentualTipo Tipo);
 
     // True when the text is a 32-bit integer by the run-time's integer
-    // conversion: leading blanks, a sign, decimal or hexadecimal ("$", "0x").
+    // conversion (nx::rtl::TryStrToInt).
     static bool IsInteger(const QString &pValue);
+    // Texts are read with the program's settings ("12,5").
     static double VariantToFloat(const QVariant &pVariant, double pPadrao);
     static int VariantToInt(const QVariant &pVariant, int pPadrao);
 
@@ -45,8 +42,4 @@ public:
     // made of a random integer from 0 to 10 x pCasasDecimais - 2.
     static double GetRandom(int pMaxInteger, int pCasasDecimais);
 
-    // The number in the run-time's general form: at most 15 significant
-    // digits, no trailing zeros, scientific ("1E20", "1,5E-7") for large and
-    // tiny values; pSeparador is the decimal separator.
-    static QString FormatGeral(long double pValue, QChar pSeparador);
 };

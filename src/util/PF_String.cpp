@@ -1,8 +1,8 @@
 #include "util/PF_String.h"
 
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Win1252.h"
-#include "util/PF_Numeric.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -44,7 +44,7 @@ QString replaceSpecial(const QString &text, QChar replacement)
     for (QChar &c : out)
         if (!isPlainCharacter(c))
             c = replacement;
-    return TPF_String::Trim(out);
+    return nx::rtl::Trim(out);
 }
 
 // The SQL-list join: the first non-empty text starts the list, every
@@ -179,15 +179,15 @@ QString TPF_String::DecimalCharacterToDot(const QString &pNro)
 
 QString TPF_String::DecimalCharacterToDot(double pNro)
 {
-    return DecimalCharacterToDot(TPF_Numeric::FormatGeral(pNro, u','));
+    return DecimalCharacterToDot(nx::rtl::FloatToStr(pNro));
 }
 
-QString TPF_String::RetornaSeqNumero(const QList<int> &pArray)
+QString TPF_String::RetornaSeqNumero(const TArrayOfInteger &pArray)
 {
     return joinSeq(pArray, [](int v) { return QString::number(v); });
 }
 
-QString TPF_String::RetornaSeqNumero(const QList<int> &pArray, int pInicio, int pFim)
+QString TPF_String::RetornaSeqNumero(const TArrayOfInteger &pArray, int pInicio, int pFim)
 {
     const int first = qMax(pInicio, 0);
     const int last = qMin(pFim, int(pArray.size()) - 1);
@@ -374,22 +374,17 @@ QString TPF_String::TrataStringToJason(const QString &pString)
     return out;
 }
 
-QList<int> TPF_String::StrToArray(const QString &pString, QChar pDelimiter)
+TArrayOfInteger TPF_String::StrToArray(const QString &pString, QChar pDelimiter)
 {
-    QList<int> out;
-    for (const QString &item : splitDelimited(Trim(pString), pDelimiter, false)) {
-        bool ok = false;
-        const int value = item.toInt(&ok, 10);
-        if (!ok)
-            throw nx::Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(item));
-        out << value;
-    }
+    TArrayOfInteger out;
+    for (const QString &item : splitDelimited(nx::rtl::Trim(pString), pDelimiter, false))
+        out << nx::rtl::StrToInt(item);
     return out;
 }
 
-QStringList TPF_String::StrToArrayStr(const QString &pString, QChar pDelimiter)
+TArrayOfString TPF_String::StrToArrayStr(const QString &pString, QChar pDelimiter)
 {
-    return splitDelimited(Trim(pString), pDelimiter, true);
+    return splitDelimited(nx::rtl::Trim(pString), pDelimiter, true);
 }
 
 QString TPF_String::VariantToStr(const QVariant &pVariant, const QString &pPadrao)
@@ -401,19 +396,15 @@ QString TPF_String::VariantToStr(const QVariant &pVariant, const QString &pPadra
     switch (pVariant.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return TPF_Numeric::FormatGeral(pVariant.toDouble(), u',');
+        return nx::rtl::FloatToStr(pVariant.toDouble());
     case QMetaType::Bool:
         return pVariant.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QDate:
-        return pVariant.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return nx::rtl::FormatDateTime(QStringLiteral("ddddd"), pVariant.toDate());
     case QMetaType::QTime:
-        return pVariant.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::QDateTime: {
-        const QDateTime dt = pVariant.toDateTime();
-        if (dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
+        return nx::rtl::FormatDateTime(QStringLiteral("tt"), QDateTime(QDate(1899, 12, 30), pVariant.toTime()));
+    case QMetaType::QDateTime:
+        return nx::rtl::FormatDateTime(QStringLiteral("c"), pVariant.toDateTime());
     default:
         break;
     }
@@ -456,7 +447,7 @@ QString TPF_String::Alinhar(int pTam, QChar pCharacter, const QString &pStr, TAl
     return {};
 }
 
-QString TPF_String::GetArrayOfIntegerToString(const QList<int> &pArray, bool pComParentesis)
+QString TPF_String::GetArrayOfIntegerToString(const TArrayOfInteger &pArray, bool pComParentesis)
 {
     if (pComParentesis)
         return RetornaSeqNumero(pArray);
@@ -466,7 +457,7 @@ QString TPF_String::GetArrayOfIntegerToString(const QList<int> &pArray, bool pCo
     return parts.join(QStringLiteral(", "));
 }
 
-QStringList TPF_String::GetArrayOfStr(const QString &pStr, QChar pSeparatorChar)
+TArrayOfString TPF_String::GetArrayOfStr(const QString &pStr, QChar pSeparatorChar)
 {
     if (pStr.isEmpty())
         return {};
@@ -497,32 +488,21 @@ QString TPF_String::ArrayOfStrToStr(const QStringList &pStr, QChar pQuebraLinha)
 
 bool TPF_String::StrInStr(const QString &pStringIn, const QString &pString)
 {
-    if (Trim(pString).isEmpty())
+    if (nx::rtl::Trim(pString).isEmpty())
         return false;
     QString rest = pString;
     do {
         if (rest.left(pStringIn.size()) == pStringIn)
             return true;
         rest.remove(0, 1);
-    } while (rest.size() >= pStringIn.size() && !Trim(rest).isEmpty());
+    } while (rest.size() >= pStringIn.size() && !nx::rtl::Trim(rest).isEmpty());
     return false;
 }
 
 QString TPF_String::PathComDelimitador(const QString &pValue)
 {
-    const QString path = Trim(pValue);
+    const QString path = nx::rtl::Trim(pValue);
     if (path.isEmpty() || path.endsWith(u'/'))
         return path;
     return path + u'/';
-}
-
-QString TPF_String::Trim(const QString &pStr)
-{
-    qsizetype first = 0;
-    qsizetype last = pStr.size();
-    while (first < last && pStr[first].unicode() <= 32)
-        ++first;
-    while (last > first && pStr[last - 1].unicode() <= 32)
-        --last;
-    return pStr.mid(first, last - first);
 }

@@ -3,6 +3,8 @@
 // numbers, membership tests, accent removal, fixed-width fields and the
 // "(1,2,3)" lists of SQL IN conditions. Positions are 1-based.
 
+#include "config/TipoComum.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -17,14 +19,6 @@ enum TLeftRight {
     taRightJustify = 1, // padding on the right
 };
 
-// Alignment of a text in a field. Stored as its ordinal. The three-argument
-// Alinhar also takes TAlinhamento(255): no alignment.
-enum TAlinhamento : unsigned char {
-    alnDireita = 0,      // right-aligned: padding on the left
-    alnEsquerda = 1,     // left-aligned: padding on the right
-    alnCentralizado = 2,
-};
-
 class TPF_String {
 public:
     TPF_String() = delete;
@@ -35,9 +29,9 @@ public:
     static QString DecimalCharacterToDot(double pNro);
 
     // '(1,2,3)'; an empty list gives an empty text, not '()'.
-    static QString RetornaSeqNumero(const QList<int> &pArray);
+    static QString RetornaSeqNumero(const TArrayOfInteger &pArray);
     // Elements pInicio to pFim (0-based, both included, clamped to the list).
-    static QString RetornaSeqNumero(const QList<int> &pArray, int pInicio, int pFim);
+    static QString RetornaSeqNumero(const TArrayOfInteger &pArray, int pInicio, int pFim);
     static QString RetornaSeqNumero(const QStringList &pList);
     // Strings as they stand (no quoting); empty leading strings are skipped.
     static QString RetornaSeq(const QStringList &pArray);
@@ -81,29 +75,26 @@ public:
     // Line breaks, double quotes, brackets and angle brackets become blanks.
     static QString TrataStringToJason(const QString &pString);
     // Delimited text ('"' quotes items) of integers; blanks also separate
-    // items. A non-integer item raises nx::Exception.
-    static QList<int> StrToArray(const QString &pString, QChar pDelimiter);
+    // items. A non-integer item raises nx::rtl::EConvertError.
+    static TArrayOfInteger StrToArray(const QString &pString, QChar pDelimiter);
     // Delimited text split only at the delimiter; blanks stay in the items.
-    static QStringList StrToArrayStr(const QString &pString, QChar pDelimiter);
+    static TArrayOfString StrToArrayStr(const QString &pString, QChar pDelimiter);
     // pPadrao for Null or a value that has no text; an unassigned variant
     // gives an empty text.
     static QString VariantToStr(const QVariant &pVariant, const QString &pPadrao);
 
+    // TAlinhamento(255) leaves the text as it is.
     static QString Alinhar(const QString &pStr, int pMax, TAlinhamento pAlign);
     static QString Alinhar(int pTam, QChar pCharacter, const QString &pStr, TAlinhamento pAlign);
 
     // '(1,2)' with parentheses, '1, 2' without.
-    static QString GetArrayOfIntegerToString(const QList<int> &pArray, bool pComParentesis);
+    static QString GetArrayOfIntegerToString(const TArrayOfInteger &pArray, bool pComParentesis);
     // Split at every separator; blanks are dropped everywhere.
-    static QStringList GetArrayOfStr(const QString &pStr, QChar pSeparatorChar);
+    static TArrayOfString GetArrayOfStr(const QString &pStr, QChar pSeparatorChar);
     static QString ArrayOfStrToStr(const QStringList &pStr, QChar pQuebraLinha);
     // True when pStringIn occurs in pString, except an occurrence made of
     // blanks at its end; false for a blank pString.
     static bool StrInStr(const QString &pStringIn, const QString &pString);
     // Trimmed; a non-empty result gets the folder separator "/" at its end.
     static QString PathComDelimitador(const QString &pValue);
-
-    // The run-time's Trim: removes blanks and control characters (code <= 32)
-    // at both ends.
-    static QString Trim(const QString &pStr);
 };

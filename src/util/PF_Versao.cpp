@@ -1,6 +1,8 @@
 #include "util/PF_Versao.h"
 
 #include "config/Exceptions.h"
+#include "config/Constante.h"
+#include "platform/rtl/StrUtils.h"
 #include "util/PF_String.h"
 
 #include <QCoreApplication>
@@ -32,7 +34,7 @@ QString runningProgramPath()
 
 bool isRunningProgram(const QString &fileName)
 {
-    return TPF_String::Trim(fileName).toUpper() == TPF_String::Trim(runningProgramPath()).toUpper();
+    return nx::rtl::Trim(fileName).toUpper() == nx::rtl::Trim(runningProgramPath()).toUpper();
 }
 
 TVersaoSistema buildVersion()
@@ -169,4 +171,10 @@ int TPF_Versao::GetCurrentProductCode()
 bool TPF_Versao::IsCurrentProductCode(int pCodigoProduto)
 {
     return GetCurrentProductCode() == pCodigoProduto;
+}
+
+bool TPF_Versao::IsCurrentInternalName(TTipoModuloSistemaTipo pSistema)
+{
+    const auto index = std::size_t(pSistema);
+    return index < CodigosProdutoSistema.size() && IsCurrentProductCode(CodigosProdutoSistema[index]);
 }

@@ -8,6 +8,8 @@
 // information comes from its own build (the project version and the texts
 // below), and any other file reads as one without version information.
 
+#include "config/TipoComum.h"
+
 #include <QString>
 
 struct TVersaoSistema {
@@ -62,4 +64,7 @@ public:
     // name (0 when it has none).
     static int GetCurrentProductCode();
     static bool IsCurrentProductCode(int pCodigoProduto);
+    // True when the running program is the product pSistema stands for in
+    // the family's product-code table.
+    static bool IsCurrentInternalName(TTipoModuloSistemaTipo pSistema);
 };

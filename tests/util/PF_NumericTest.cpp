@@ -167,19 +167,6 @@ TEST(PF_Numeric, VerificarParidadeLooksAtTheLastCharacterOfTheText)
     EXPECT_FALSE(TPF_Numeric::VerificarParidade(-7));
 }
 
-TEST(PF_Numeric, FormatGeralWritesTheGeneralForm)
-{
-    struct Case { long double value; const char *expected; };
-    const Case cases[] = {
-        {0, "0"}, {12.5, "12,5"}, {-12.5, "-12,5"}, {100, "100"}, {0.1, "0,1"},
-        {2.675 * 100, "267,5"}, {1.0 / 3, "0,333333333333333"}, {123456789012345.0L, "123456789012345"},
-        {1e15L, "1E15"}, {1e20L, "1E20"}, {1.5e-7L, "1,5E-7"}, {0.0001L, "0,0001"}, {0.00001L, "1E-5"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(TPF_Numeric::FormatGeral(c.value, u','), QString::fromUtf8(c.expected))
-            << static_cast<double>(c.value);
-}
-
 TEST(PF_Numeric, NroExtensoKeepsTheBlanksOfItsJoining)
 {
     struct Case { double value; const char *expected; };

@@ -1,7 +1,7 @@
 #include "util/PF_AnsiString.h"
 #include "util/PF_String.h"
 
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/ConvertError.h"
 
 #include <gtest/gtest.h>
 
@@ -210,8 +210,8 @@ TEST(PF_String, DelimitedTextStrictAndLoose)
     EXPECT_EQ(TPF_String::StrToArray(S(" 1, 2 3 ,\"4\" "), u','), (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(TPF_String::StrToArray(S(""), u','), QList<int>());
     EXPECT_EQ(TPF_String::StrToArray(S("-5;+6"), u';'), (QList<int>{-5, 6}));
-    EXPECT_THROW(TPF_String::StrToArray(S("1,x"), u','), nx::Exception);
-    EXPECT_THROW(TPF_String::StrToArray(S("1,2,"), u','), nx::Exception);  // the empty last item
+    EXPECT_THROW(TPF_String::StrToArray(S("1,x"), u','), nx::rtl::EConvertError);
+    EXPECT_THROW(TPF_String::StrToArray(S("1,2,"), u','), nx::rtl::EConvertError);  // the empty last item
 }
 
 TEST(PF_String, VariantToStr)
@@ -227,6 +227,7 @@ TEST(PF_String, VariantToStr)
     EXPECT_EQ(TPF_String::VariantToStr(QDateTime(QDate(2025, 6, 15), QTime(8, 5, 3)), S("def")),
               S("15/06/2025 08:05:03"));
     EXPECT_EQ(TPF_String::VariantToStr(QDateTime(QDate(2025, 6, 15), QTime(0, 0)), S("def")), S("15/06/2025"));
+    EXPECT_EQ(TPF_String::VariantToStr(QTime(8, 5, 3), S("def")), S("08:05:03"));
     EXPECT_EQ(TPF_String::VariantToStr(QVariant::fromValue(QList<int>{1}), S("def")), S("def"));
 }
 
@@ -275,12 +276,6 @@ TEST(PF_String, SaveToFileWritesThenAppendsLinesKeepingTheEncoding)
     EXPECT_FALSE(TPF_String::SaveToFile(dir.filePath(S("ansi.txt")), S("✓")));
     EXPECT_FALSE(QFile::exists(dir.filePath(S("ansi.txt"))));
     EXPECT_FALSE(TPF_String::SaveToFile(dir.filePath(S("a")), S("x")));
-}
-
-TEST(PF_String, TrimRemovesControlCharacters)
-{
-    EXPECT_EQ(TPF_String::Trim(S("\t\b a b \r\n")), S("a b"));
-    EXPECT_EQ(TPF_String::Trim(S("\x01\x1F")), QString());
 }
 
 TEST(PF_AnsiString, SameContractsOnWin1252Bytes)

@@ -44,6 +44,9 @@ TEST(PF_Versao, RunningProgramReportsItsBuildVersion)
     EXPECT_EQ(TPF_Versao::GetCurrentProductCode(), 3001);
     EXPECT_TRUE(TPF_Versao::IsCurrentProductCode(3001));
     EXPECT_FALSE(TPF_Versao::IsCurrentProductCode(201));
+    EXPECT_TRUE(TPF_Versao::IsCurrentInternalName(TpMdlSis_Nolvex));
+    EXPECT_FALSE(TPF_Versao::IsCurrentInternalName(TpMdlSis_PDV));
+    EXPECT_FALSE(TPF_Versao::IsCurrentInternalName(TpMdlSis_Geral));
 }
 
 TEST(PF_Versao, RunningProgramPathAnswersFromTheCacheInAnyCase)
