@@ -1,5 +1,7 @@
 #include "util/PF_Numeric.h"
 
+#include "platform/rtl/Currency.h"
+
 #include <gtest/gtest.h>
 
 // Readable failure messages for texts.
@@ -211,5 +213,21 @@ TEST(PF_Numeric, GetRandomStaysWithinItsDigits)
     for (int i = 0; i < 100; ++i) {
         const double v = TPF_Numeric::GetRandom(3, 0);
         ASSERT_EQ(v, std::floor(v));
+    }
+}
+
+TEST(PF_Numeric, ArredondarAgreesWithCurrencyRoundingOnMoney)
+{
+    // Code that holds money as Currency may round it either way.
+    using nx::rtl::Currency;
+    using nx::rtl::RoundingMode;
+    std::int64_t raw = -5000000;
+    for (int i = 0; i < 20000; ++i) {
+        raw += 7 + (i % 13) * 1001; // every last digit, negative and positive amounts
+        const Currency c = Currency::fromRaw(raw * ((i % 5) == 0 ? 100003 : 1));
+        for (int d = 0; d <= 4; ++d)
+            ASSERT_EQ(TPF_Numeric::Arredondar(c.toDouble(), d, true),
+                      c.round(d, RoundingMode::HalfAwayFromZero).toDouble())
+                << c.toString().toStdString() << " @" << d;
     }
 }
