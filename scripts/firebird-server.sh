@@ -48,9 +48,13 @@ pick_port() {
 write_root() {
   local port=$1
   mkdir -p "$ROOT" "$DIR/lock" "$DIR/tmp" "$DIR/data"
-  for item in plugins intl firebird.msg; do
+  for item in plugins firebird.msg; do
     ln -sfn "$FB_LIB/$item" "$ROOT/$item"
   done
+  # The character sets module is copied: loaded through a link, the engine
+  # finds it under another path than $(root)/intl and knows no WIN1252.
+  mkdir -p "$ROOT/intl"
+  cp "$FB_LIB/intl/libfbintl.so" "$FB_LIB/intl/fbintl.conf" "$ROOT/intl/"
   cp "$FB_LIB/plugins.conf" "$ROOT/plugins.conf"
   : > "$ROOT/databases.conf"
   cat > "$ROOT/firebird.conf" <<EOF
