@@ -59,9 +59,8 @@ QString TPF_GeralPonto::GetFusoHorarioFormatado(const QDateTime &pMomento)
 
 QString TPF_GeralPonto::GetFusoHorarioDBFormatado(int pFusoHorarioDB)
 {
-    return QStringLiteral("%1%200")
-        .arg(pFusoHorarioDB < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(std::abs(pFusoHorarioDB), 2, 10, QLatin1Char('0'));
+    return QString(pFusoHorarioDB < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        + QStringLiteral("%1").arg(std::abs(pFusoHorarioDB), 2, 10, QLatin1Char('0')) + QStringLiteral("00");
 }
 
 QString TPF_GeralPonto::GetCodigoHash(const QString &pNSR, const QVariant &pCPFFunc, const QString &pDataMarcacao,
