@@ -1,13 +1,14 @@
 #pragma once
-// The run-time's conversion error: raised where a text that must hold a
-// number (an integer part of an IP address, a digit of a CEI, the hex
-// digits of a colour) does not.
+// The run-time's conversion error, raised where a text that must hold a
+// number (an integer part of an IP address, a digit of a CEI, the hex digits
+// of a colour) does not. One class with the run-time's own, so a handler of
+// either catches both.
 
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/ConvertError.h"
 
-NX_DECLARE_EXCEPTION(EConvertError, nx::Exception)
+using EConvertError = nx::rtl::EConvertError;
 
 inline EConvertError EConvertErrorInteiro(const QString &pValor)
 {
-    return EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(pValor));
+    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(pValor));
 }
