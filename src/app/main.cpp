@@ -3,12 +3,14 @@
 // its schema up to date and shows which database it opened.
 
 #include "app/StartWindow.h"
+#include "config/ConfiguracaoInstalacao.h"
 #include "config/Constante.h"
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
 #include "config/TipoComum.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/schema/SchemaUpdater.h"
+#include "util/PF_Criptografia.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,6 +28,15 @@ nx::fb::ConnectParams paramsOf(const TCfcDatabase &base)
     return p;
 }
 
+// The enciphered database passwords of Nolvex.ini are read with the string
+// ciphers; the default password comes from the installation settings.
+void connectSecrets()
+{
+    SetDecifradorSenhaAES256(&TPF_Criptografia::DescriptografarAES256);
+    SetDecifradorSenhaAES(&TPF_Criptografia::DesCriptografarAES);
+    TPF_Criptografia::Config().SenhaPadraoBanco = &GetSenhaPadraoBanco;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -36,6 +47,7 @@ int main(int argc, char **argv)
         TConstanteInitialization::INICIALIZAR();
         TDadosGerais::INICIALIZAR();
         TTipoComumInitialization::INICIALIZAR();
+        connectSecrets();
         CarregarConfiguracaoIni();
         if (ListaBaseDados.isEmpty())
             throw TExceptionErroInterno(QStringLiteral("Nenhum banco de dados configurado no Nolvex.ini!"));
