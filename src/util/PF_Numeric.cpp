@@ -64,7 +64,7 @@ Scaled scaled(double value, int decimals)
         const std::int64_t rest = mantissa % unit;
         s.whole = static_cast<double>(mantissa / unit);
         s.half = 2 * rest < unit ? -1 : (2 * rest == unit ? 0 : 1);
-    } // else: below 10^-1 in all 15 digits, whole 0 and under one half
+    } // else |v| < 0.1: whole 0, rest under one half
     return s;
 }
 
