@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -54,15 +53,3 @@ void BM_Alinhar(benchmark::State &state)
 BENCHMARK(BM_Alinhar);
 
 } // namespace
-
-// Weak, so that a shared benchmark main elsewhere in bench/ takes over.
-__attribute__((weak)) int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
