@@ -6,6 +6,7 @@
 // datasets and hands results to the UI thread by value (a saved stream or a
 // copy), never by pointer.
 
+#include "platform/rtl/ConvertError.h"
 #include "platform/rtl/Exception.h"
 
 #include <QFlags>
@@ -65,21 +66,25 @@ struct Bookmark {
 };
 
 NX_DECLARE_EXCEPTION(EDatabaseError, nx::Exception)
-NX_DECLARE_EXCEPTION(EConvertError, nx::Exception)
+// Conversion of a text to a number or a date raises the run-time's error.
+using nx::rtl::EConvertError;
 // Silent exception: it ends an operation (a Before* handler calls Abort())
 // and the program's handler shows nothing for it.
 NX_DECLARE_EXCEPTION(EAbort, nx::Exception)
 
 [[noreturn]] void Abort();
 
-// The texts of the engine's errors.
+// The texts of the engine's errors. Errors about a value that does not fit
+// its field keep the original platform's English wording: the exception
+// dialogs recognise them by those fragments and show their own Portuguese
+// message instead. The others are shown as they are.
 namespace msg {
 inline const char *FieldNotFound = "Campo '%1' não encontrado";
 inline const char *FieldRequired = "Campo '%1' deve ter um valor";
 inline const char *FieldReadOnly = "Campo '%1' não pode ser modificado";
-inline const char *FieldTooLong = "O valor informado para o campo '%1' excede o tamanho máximo de %2 caracteres";
+inline const char *FieldTooLong = "Trying to store a string of length %1 into the field '%2' of size %3";
 inline const char *FieldAccess = "Não é possível acessar o campo '%1' como tipo %2";
-inline const char *FieldRange = "%1 não é um valor válido para o campo '%2'";
+inline const char *FieldRange = "%1 is not a valid value for field '%2'";
 inline const char *DuplicateField = "Nome de campo duplicado '%1'";
 inline const char *NotEditing = "Dataset não está em modo de edição ou inserção";
 inline const char *DataSetClosed = "Não é possível executar esta operação em um dataset fechado";
@@ -91,14 +96,11 @@ inline const char *RecordNotFound = "Registro não encontrado";
 inline const char *IndexNotFound = "Índice '%1' não encontrado";
 inline const char *FieldNotIndexable = "O campo '%1' não pode fazer parte de um índice";
 inline const char *LookupConfig = "O campo de pesquisa '%1' não está configurado";
-inline const char *InvalidInteger = "'%1' não é um valor inteiro válido";
-inline const char *InvalidFloat = "'%1' não é um valor de ponto flutuante válido";
-inline const char *InvalidDate = "'%1' não é uma data válida";
-inline const char *InvalidTime = "'%1' não é uma hora válida";
-inline const char *InvalidDateTime = "'%1' não é uma data e hora válida";
-inline const char *InvalidIntegerValue = "'%1' não é um valor inteiro válido para o campo '%2'";
-inline const char *InvalidFloatValue = "'%1' não é um valor de ponto flutuante válido para o campo '%2'";
-inline const char *InvalidBoolValue = "'%1' não é um valor booleano válido para o campo '%2'";
+inline const char *InvalidFloat = "'%1' is not a valid floating point value";
+inline const char *InvalidTime = "'%1' is not a valid time";
+inline const char *InvalidIntegerValue = "'%1' is not a valid integer value for field '%2'";
+inline const char *InvalidFloatValue = "'%1' is not a valid floating point value for field '%2'";
+inline const char *InvalidBoolValue = "'%1' is not a valid boolean value for field '%2'";
 inline const char *FilterError = "Erro na expressão de filtro \"%1\": %2";
 inline const char *StreamFormat = "Formato de dados do dataset inválido";
 inline const char *StreamVersion = "Versão %1 do formato de dados do dataset não suportada";

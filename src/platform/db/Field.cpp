@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/ValueText.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/Win1252.h"
 
 #include <cmath>
@@ -163,13 +164,8 @@ qint64 Field::AsLargeInt() const
     const Cell &c = cell();
     switch (m_type) {
     case ftString:
-    case ftMemo: {
-        const QString s = AsString();
-        qint64 v = 0;
-        if (!text::tryStrToInt(s, v))
-            convertError(msg::InvalidInteger, s);
-        return v;
-    }
+    case ftMemo:
+        return nx::rtl::StrToInt64(AsString());
     case ftInteger:
     case ftLargeint:
         return isNull(c) ? 0 : std::get<qint64>(c);
@@ -196,13 +192,8 @@ double Field::AsFloat() const
     const Cell &c = cell();
     switch (m_type) {
     case ftString:
-    case ftMemo: {
-        const QString s = AsString();
-        double v = 0;
-        if (!text::tryStrToFloat(s, v))
-            convertError(msg::InvalidFloat, s);
-        return v;
-    }
+    case ftMemo:
+        return nx::rtl::StrToFloat(AsString());
     case ftBoolean:
     case ftBlob:
         accessError("Float");
@@ -221,7 +212,7 @@ double Field::AsFloat() const
     return double(v);
 }
 
-nx::db::Currency Field::AsCurrency() const
+nx::rtl::Currency Field::AsCurrency() const
 {
     const Cell &c = cell();
     qint64 out = 0;
@@ -229,9 +220,9 @@ nx::db::Currency Field::AsCurrency() const
     case ftString:
     case ftMemo: {
         const QString s = AsString();
-        if (s.contains(u'.') || !text::tryStrToScaled(s, 4, out))
+        if (!text::tryStrToScaled(s, 4, out))
             convertError(msg::InvalidFloat, s);
-        return currencyFromScaled(out);
+        return nx::rtl::Currency::fromRaw(out);
     }
     case ftInteger:
     case ftLargeint:
@@ -243,7 +234,7 @@ nx::db::Currency Field::AsCurrency() const
         accessError("Currency");
     }
     if (isNull(c))
-        return currencyFromScaled(0);
+        return nx::rtl::Currency();
     bool ok = true;
     if (m_type == ftFloat)
         ok = text::tryDoubleToScaled(std::get<double>(c), 4, out);
@@ -251,7 +242,7 @@ nx::db::Currency Field::AsCurrency() const
         ok = text::tryRescale(std::get<qint64>(c), Scale(), 4, out);
     if (!ok)
         throw EConvertError(fmt(msg::FieldRange).arg(AsString(), DisplayName()));
-    return currencyFromScaled(out);
+    return nx::rtl::Currency::fromRaw(out);
 }
 
 bool Field::AsBoolean() const
@@ -279,13 +270,8 @@ QDateTime Field::AsDateTime() const
         const qint64 v = std::get<qint64>(c);
         return QDateTime(text::stampDate(v), text::stampTime(v));
     }
-    if (m_type == ftString || m_type == ftMemo) {
-        const QString s = AsString();
-        qint64 stamp = 0;
-        if (!text::tryStrToDateTime(s, stamp))
-            convertError(msg::InvalidDateTime, s);
-        return QDateTime(text::stampDate(stamp), text::stampTime(stamp));
-    }
+    if (m_type == ftString || m_type == ftMemo)
+        return nx::rtl::StrToDateTime(AsString());
     accessError("DateTime");
 }
 
@@ -403,7 +389,7 @@ Cell Field::stringCell(const QString &v) const
     switch (m_type) {
     case ftString:
         if (m_size > 0 && v.size() > m_size)
-            throw EDatabaseError(fmt(msg::FieldTooLong).arg(DisplayName()).arg(m_size));
+            throw EDatabaseError(fmt(msg::FieldTooLong).arg(v.size()).arg(DisplayName()).arg(m_size));
         return v;
     case ftMemo:
         return v;
@@ -431,7 +417,7 @@ Cell Field::stringCell(const QString &v) const
     case ftCurrency:
     case ftBCD: {
         qint64 s = 0;
-        if (v.contains(u'.') || !text::tryStrToScaled(v, Scale(), s))
+        if (!text::tryStrToScaled(v, Scale(), s))
             throw EDatabaseError(fmt(msg::InvalidFloatValue).arg(v, DisplayName()));
         return s;
     }
@@ -441,12 +427,8 @@ Cell Field::stringCell(const QString &v) const
         if (m_trueText.startsWith(v, Qt::CaseInsensitive))
             return qint64(1);
         throw EDatabaseError(fmt(msg::InvalidBoolValue).arg(v, DisplayName()));
-    case ftDate: {
-        QDate d;
-        if (!text::tryStrToDate(v, d))
-            convertError(msg::InvalidDate, v);
-        return text::stampOf(d);
-    }
+    case ftDate:
+        return text::stampOf(nx::rtl::StrToDate(v));
     case ftTime: {
         QTime t;
         if (!text::tryStrToTime(v, t))
@@ -456,7 +438,7 @@ Cell Field::stringCell(const QString &v) const
     case ftDateTime: {
         qint64 s = 0;
         if (!text::tryStrToDateTime(v, s))
-            convertError(msg::InvalidDateTime, v);
+            nx::rtl::StrToDateTime(v); // raises the run-time's error
         return s;
     }
     default:
@@ -468,6 +450,8 @@ Cell Field::toCell(const QVariant &v) const
 {
     if (!v.isValid() || v.isNull())
         return Cell{};
+    if (v.metaType() == QMetaType::fromType<nx::rtl::Currency>())
+        return scaledCell(v.value<nx::rtl::Currency>().raw(), 4);
     switch (v.typeId()) {
     case QMetaType::Bool:
         if (m_type == ftBoolean)
@@ -566,7 +550,7 @@ void Field::Clear() { store(Cell{}); }
 void Field::setAsString(const QString &v) { store(stringCell(v)); }
 void Field::setAsLargeInt(qint64 v) { store(intCell(v)); }
 void Field::setAsFloat(double v) { store(toCell(QVariant(v))); }
-void Field::setAsCurrency(nx::db::Currency v) { store(scaledCell(currencyToScaled(v), 4)); }
+void Field::setAsCurrency(nx::rtl::Currency v) { store(scaledCell(v.raw(), 4)); }
 
 void Field::setAsBoolean(bool v)
 {

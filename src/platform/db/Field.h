@@ -7,9 +7,9 @@
 // being calculated or filtered inside OnCalcFields and OnFilterRecord, and
 // the row a grid paints inside DataSet::ActiveRowScope.
 
-#include "platform/db/CurrencyBridge.h"
 #include "platform/db/DbTypes.h"
 #include "platform/db/RowStore.h"
+#include "platform/rtl/Currency.h"
 
 #include <QDateTime>
 #include <QString>
@@ -85,8 +85,8 @@ public:
     void setAsLargeInt(qint64 v);
     double AsFloat() const;
     void setAsFloat(double v);
-    nx::db::Currency AsCurrency() const;
-    void setAsCurrency(nx::db::Currency v);
+    nx::rtl::Currency AsCurrency() const;
+    void setAsCurrency(nx::rtl::Currency v);
     bool AsBoolean() const;
     void setAsBoolean(bool v);
     // Date-times carry no time zone: the date and time stored are given back
@@ -99,6 +99,8 @@ public:
     void setAsTime(const QTime &v);
     QByteArray AsBytes() const;
     void setAsBytes(const QByteArray &v);
+    // Currency and BCD values travel as double in a QVariant (exact code
+    // uses AsCurrency); a QVariant holding a Currency is taken exactly.
     QVariant AsVariant() const;
     void setAsVariant(const QVariant &v);
     QVariant Value() const { return AsVariant(); }

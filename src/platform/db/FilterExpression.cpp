@@ -50,7 +50,7 @@ bool parseNumber(const QString &text, Val &out)
     if (point >= 0 && !t.contains(u'e', Qt::CaseInsensitive)) {
         const int places = int(t.size()) - point - 1;
         qint64 scaled = 0;
-        if (places <= 18 && text::tryStrToScaled(t, places, scaled)) {
+        if (places <= 18 && text::tryStrToScaled(t, places, scaled, true)) {
             out.kind = Val::Dec;
             out.i = scaled;
             out.scale = places;
@@ -97,6 +97,11 @@ bool compareVals(const Val &a, const Val &b, bool ci, int &result)
             converted = Val::boolean(bv);
         } else if (other.kind == Val::Stamp) {
             ok = text::tryStrToDateTime(str.s, converted.i);
+            if (!ok) { // dates written for code: yyyy-mm-dd
+                const QDate iso = QDate::fromString(str.s.trimmed(), Qt::ISODate);
+                ok = iso.isValid();
+                converted.i = text::stampOf(iso);
+            }
             converted.kind = Val::Stamp;
         } else {
             ok = parseNumber(str.s, converted);
