@@ -268,6 +268,68 @@ bool DataSet::accepts(const Row *row)
     return true;
 }
 
+// Sorts by the view's order with the keys copied side by side first: the
+// comparisons then read contiguous memory instead of chasing every row.
+void DataSet::sortRows(std::vector<Row *> &rows) const
+{
+    const size_t n = rows.size();
+    const auto &keys = m_order.keys();
+    // One numeric key (the usual grid sort): the values travel with the rows.
+    if (keys.size() == 1 && storageOf(m_fields[keys[0].cell]->DataType()) == Storage::Int) {
+        struct Item {
+            bool null;
+            qint64 key, order;
+            quint64 id;
+            Row *row;
+        };
+        std::vector<Item> items(n);
+        const int cell = keys[0].cell;
+        for (size_t i = 0; i < n; ++i) {
+            const Cell &c = rows[i]->cells[cell];
+            items[i] = {isNull(c), isNull(c) ? 0 : *std::get_if<qint64>(&c), rows[i]->order, rows[i]->id, rows[i]};
+        }
+        const bool desc = keys[0].descending;
+        std::sort(items.begin(), items.end(), [desc](const Item &a, const Item &b) {
+            if (a.null != b.null || a.key != b.key) {
+                const bool less = a.null != b.null ? a.null : a.key < b.key;
+                return desc ? !less : less;
+            }
+            return a.order != b.order ? a.order < b.order : a.id < b.id;
+        });
+        for (size_t i = 0; i < n; ++i)
+            rows[i] = items[i].row;
+        return;
+    }
+    std::vector<std::vector<Cell>> columns(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        columns[k].reserve(n);
+        for (const Row *r : rows)
+            columns[k].push_back(r->cells[keys[k].cell]);
+    }
+    struct Tie {
+        qint64 order;
+        quint64 id;
+    };
+    std::vector<Tie> ties(n);
+    for (size_t i = 0; i < n; ++i)
+        ties[i] = {rows[i]->order, rows[i]->id};
+    std::vector<int> perm(n);
+    for (size_t i = 0; i < n; ++i)
+        perm[i] = int(i);
+    std::sort(perm.begin(), perm.end(), [&](int a, int b) {
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const int c = compareCells(columns[k][a], columns[k][b], keys[k].caseInsensitive);
+            if (c != 0)
+                return keys[k].descending ? c > 0 : c < 0;
+        }
+        return ties[a].order != ties[b].order ? ties[a].order < ties[b].order : ties[a].id < ties[b].id;
+    });
+    std::vector<Row *> sorted(n);
+    for (size_t i = 0; i < n; ++i)
+        sorted[i] = rows[perm[i]];
+    rows.swap(sorted);
+}
+
 int DataSet::lowerBound(const Row *row) const
 {
     return m_view.lowerBound([&](const Row *x) { return m_order.less(x, row); });
@@ -289,7 +351,7 @@ void DataSet::rebuildView(const Row *keep)
         if (accepts(r))
             rows.push_back(r);
     });
-    std::sort(rows.begin(), rows.end(), [&](const Row *a, const Row *b) { return m_order.less(a, b); });
+    sortRows(rows);
     m_view.assign(rows);
     const int kept = findInView(keep);
     m_pos = kept >= 0 ? kept : (m_view.empty() ? -1 : 0);
@@ -546,12 +608,11 @@ void DataSet::calculate(std::vector<Cell> &cells)
 
 void DataSet::resolveLookup(Field *field, std::vector<Cell> &cells)
 {
-    DataSet *source = field->m_lookupDataSet;
-    if (!source || field->m_keyFields.isEmpty() || field->m_lookupKeyFields.isEmpty()
-        || field->m_lookupResultField.isEmpty())
+    if (field->m_keyFields.isEmpty() || field->m_lookupKeyFields.isEmpty() || field->m_lookupResultField.isEmpty())
         error(fmt(msg::LookupConfig).arg(field->FieldName()));
-    if (!source->Active())
-        return;
+    DataSet *source = field->m_lookupDataSet.data();
+    if (!source || !source->Active())
+        return; // no rows to look in: the value stays null
     const std::vector<Field *> keys = fieldList(field->m_keyFields);
     QVariantList values;
     for (Field *k : keys) {

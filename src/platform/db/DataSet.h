@@ -248,6 +248,7 @@ private:
     int findInView(const Row *row) const;
     int lowerBound(const Row *row) const;
     void rebuildView(const Row *keep);
+    void sortRows(std::vector<Row *> &rows) const;
     int toDisplay(int viewPos) const;
     Row *displayRow(int row) const;
     void viewInsert(int pos, Row *row);

@@ -12,6 +12,7 @@
 #include "platform/rtl/Currency.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -67,7 +68,7 @@ public:
     // LookupDataSet whose LookupKeyFields equal this dataset's KeyFields.
     const QString &KeyFields() const { return m_keyFields; }
     void setKeyFields(const QString &names) { m_keyFields = names; }
-    nx::db::DataSet *LookupDataSet() const { return m_lookupDataSet; }
+    nx::db::DataSet *LookupDataSet() const { return m_lookupDataSet.data(); }
     void setLookupDataSet(nx::db::DataSet *ds) { m_lookupDataSet = ds; }
     const QString &LookupKeyFields() const { return m_lookupKeyFields; }
     void setLookupKeyFields(const QString &names) { m_lookupKeyFields = names; }
@@ -160,7 +161,7 @@ private:
     int m_displayWidth = 0;
     qintptr m_tag = 0;
     QString m_keyFields;
-    nx::db::DataSet *m_lookupDataSet = nullptr;
+    QPointer<nx::db::DataSet> m_lookupDataSet; // may be freed before this field
     QString m_lookupKeyFields;
     QString m_lookupResultField;
     const Cell *m_validating = nullptr; // the new value while OnValidate runs
