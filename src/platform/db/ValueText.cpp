@@ -168,8 +168,6 @@ QString dateTimeToStr(qint64 stamp)
     return s;
 }
 
-bool tryStrToDate(const QString &text, QDate &out) { return nx::rtl::TryStrToDate(text, out); }
-
 bool tryStrToTime(const QString &text, QTime &out)
 {
     const QStringList parts = text.trimmed().split(u':');

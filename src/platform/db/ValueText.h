@@ -39,7 +39,6 @@ bool tryRescale(qint64 value, int fromScale, int toScale, qint64 &out);
 QString dateToStr(QDate date);                        // dd/mm/yyyy
 QString timeToStr(QTime time);                        // hh:nn:ss
 QString dateTimeToStr(qint64 stamp);                  // time left out at midnight
-bool tryStrToDate(const QString &text, QDate &out);
 bool tryStrToTime(const QString &text, QTime &out);   // hh:nn[:ss[.zzz]]
 bool tryStrToDateTime(const QString &text, qint64 &stamp); // a date with or without time, or a time
 
