@@ -130,7 +130,7 @@ bool compareVals(const Val &a, const Val &b, bool ci, int &result)
     if (a.kind != Val::Real && b.kind != Val::Real) {
         // exact: align the scales
         const int scale = std::max(a.scale, b.scale);
-        __int128 x = a.i, y = b.i;
+        __extension__ __int128 x = a.i, y = b.i;
         for (int k = a.scale; k < scale; ++k)
             x *= 10;
         for (int k = b.scale; k < scale; ++k)

@@ -198,8 +198,9 @@ TEST(DataSetSearch, LocateAndLookupOptions)
             ds->First();
             const bool found = ds->Locate(QString::fromLatin1(c.fields), c.values, c.options);
             EXPECT_EQ(found, c.id != 0) << c.fields << " " << c.values.toString().toStdString() << " index " << index;
-            if (found)
+            if (found) {
                 EXPECT_EQ(ds->FieldByName("ID")->AsInteger(), c.id) << c.fields << " index " << index;
+            }
         }
     }
     // the first match in the order shown
