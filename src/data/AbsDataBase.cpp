@@ -359,7 +359,8 @@ void TAbsDataBase::setRelogio(TRelogio pRelogio)
 
 QDateTime TAbsDataBase::agora() const
 {
-    return FRelogio ? FRelogio() : QDateTime::currentDateTime();
+    // UTC: comparing local times costs a time-zone lookup on every hit.
+    return FRelogio ? FRelogio() : QDateTime::currentDateTimeUtc();
 }
 
 bool TAbsDataBase::CacheAllowed(const QString &pTable, const QString &pFields)
