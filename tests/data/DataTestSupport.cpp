@@ -40,20 +40,6 @@ nx::fb::Value consultar(nx::fb::Attachment &pAttachment, const QString &pSQL)
     return v;
 }
 
-void aplicarMigracoes(nx::fb::Attachment &pAttachment)
-{
-    const QDir pasta(QStringLiteral(NX_SOURCE_DIR "/db/migrations"));
-    for (const QString &nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(pasta.filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error("migration not readable");
-        QStringList comandos;
-        for (const nx::fb::ScriptStatement &s : nx::fb::splitScript(QString::fromUtf8(f.readAll())))
-            comandos << s.sql;
-        executar(pAttachment, comandos);
-    }
-}
-
 void prepararPastaBase()
 {
     static QTemporaryDir pasta;
@@ -71,7 +57,7 @@ void DataTest::SetUp()
 {
     prepararPastaBase();
     nx::test::TempDatabase::Options options;
-    options.afterCreate = aplicarMigracoes;
+    options.afterCreate = nx::test::applyMigrations;
     FBanco = std::make_unique<nx::test::TempDatabase>(options);
     FDb = std::make_unique<TAbsDataBase>();
     ASSERT_TRUE(FDb->Conectar(conexao()));

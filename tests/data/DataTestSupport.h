@@ -4,6 +4,7 @@
 // the installation settings file.
 
 #include "data/AbsDataBase.h"
+#include "support/Migrations.h"
 #include "support/TempDatabase.h"
 
 #include <QTemporaryDir>
@@ -20,9 +21,6 @@ namespace datatest {
 
 // Default database password of the test installation.
 inline const QString kSenhaPadrao = QStringLiteral("padrao-teste");
-
-// Applies db/migrations/*.sql in order, one committed statement at a time.
-void aplicarMigracoes(nx::fb::Attachment &pAttachment);
 
 // Runs statements on a raw attachment, each in its own committed transaction.
 void executar(nx::fb::Attachment &pAttachment, const QStringList &pComandos);
