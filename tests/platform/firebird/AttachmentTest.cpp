@@ -161,7 +161,7 @@ TEST(Attachment, ChildrenSurviveTheirAttachment)
 TEST(AttachmentServer, AttachOverTcpIp)
 {
     NX_REQUIRE_FIREBIRD_SERVER(server);
-    const ConnectParams params = server.params("attach-tcp.fdb");
+    const ConnectParams params = server.newDatabase("attach-tcp");
     {
         Attachment creator;
         creator.createDatabase(params);
@@ -182,7 +182,7 @@ TEST(AttachmentServer, AttachOverTcpIp)
 TEST(AttachmentServer, WrongPasswordIsALoginFailure)
 {
     NX_REQUIRE_FIREBIRD_SERVER(server);
-    ConnectParams params = server.params("wrong-password.fdb");
+    ConnectParams params = server.newDatabase("wrong-password");
     {
         Attachment creator;
         creator.createDatabase(params);
@@ -206,7 +206,7 @@ TEST(AttachmentServer, WrongPasswordIsALoginFailure)
 TEST(AttachmentServer, UnreachableServerIsANetworkError)
 {
     NX_REQUIRE_FIREBIRD_SERVER(server);
-    ConnectParams params = server.params("none.fdb");
+    ConnectParams params = server.newDatabase("none");
     params.port = 1; // nothing listens there
     try {
         Attachment att(params);
