@@ -1,6 +1,9 @@
 #include "support/FirebirdServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <atomic>
 
 namespace nx::test {
 
@@ -27,6 +30,16 @@ nx::fb::ConnectParams FirebirdServer::params(const QString &fileName) const
     p.user = user;
     p.password = password;
     return p;
+}
+
+nx::fb::ConnectParams FirebirdServer::newDatabase(const QString &prefix) const
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("%1-%2-%3.fdb").arg(prefix).arg(QCoreApplication::applicationPid()).arg(++counter);
+    // The server runs on this machine: a leftover of an earlier run with
+    // the same process id is removed.
+    QFile::remove(QDir(dataDir).filePath(name));
+    return params(name);
 }
 
 } // namespace nx::test

@@ -21,6 +21,9 @@ struct FirebirdServer {
     static std::optional<FirebirdServer> fromEnvironment();
     // Parameters for a database `fileName` inside dataDir.
     nx::fb::ConnectParams params(const QString &fileName) const;
+    // Parameters for a database whose name, made from `prefix`, no other
+    // test process uses; the file does not exist yet.
+    nx::fb::ConnectParams newDatabase(const QString &prefix) const;
 };
 
 } // namespace nx::test

@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 namespace nx::fb {
@@ -47,10 +48,14 @@ public:
 
     void start()
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         queue();
         if (m_status.failed())
             m_status.raise(QStringLiteral("Não foi possível registrar os eventos %1.").arg(m_names.join(QLatin1String(", "))));
+        // The server answers a new request at once with its current counts.
+        // Waiting for that answer makes every post committed after the
+        // listener exists a delivery, never part of the baseline.
+        m_baselineReady.wait_for(lock, std::chrono::seconds(10), [this] { return !m_first; });
     }
 
     bool isListening() const { return !m_cancelled.load(); }
@@ -96,14 +101,19 @@ private:
 
     void deliver(unsigned length, const unsigned char *updated)
     {
-        if (m_cancelled)
+        // An empty call tells that a request ended without a post (it was
+        // cancelled or released). The remote client makes it from inside
+        // release() below, with the lock already held: return before locking.
+        if (m_cancelled || !updated || length == 0)
             return;
         std::lock_guard lock(m_mutex);
-        if (m_cancelled || !updated || length != m_epb.size())
+        if (m_cancelled || length != m_epb.size())
             return;
         // The first answer gives the server's current counts: the baseline.
         const bool baseline = m_first;
         m_first = false;
+        if (baseline)
+            m_baselineReady.notify_all();
         std::size_t pos = 1;
         for (const QString &name : m_names) {
             const std::size_t countPos = pos + 1 + m_epb[pos];
@@ -132,6 +142,7 @@ private:
     const Callback &m_callback;
     std::vector<unsigned char> m_epb;
     std::mutex m_mutex;
+    std::condition_variable m_baselineReady;
     detail::Status m_status;
     Firebird::IEvents *m_events = nullptr;
     std::atomic<bool> m_cancelled{false};

@@ -9,7 +9,8 @@
 // how many times it was posted since the last delivery; several posts
 // committed together come as one call. Events posted before the listener was
 // created are not delivered. Listening goes on until cancel(), the
-// destruction of the listener or the attachment's detach.
+// destruction of the listener, or the attachment's detach or reconnect (after
+// a reconnect, make a new listener).
 
 #include "platform/firebird/Attachment.h"
 

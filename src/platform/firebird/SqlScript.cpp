@@ -172,6 +172,46 @@ ParsedSql parseParameters(const QString &sql)
     return parsed;
 }
 
+bool isSingleRowInsert(const QString &sql)
+{
+    // INSERT INTO name [(columns)] then VALUES, DEFAULT VALUES or a query.
+    const qsizetype n = sql.size();
+    int words = 0;
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype skipped = skipNonCode(sql, i);
+        if (skipped != i) {
+            if (sql[i] == QLatin1Char('"') && depth == 0 && ++words != 3)
+                return false; // only the table name may be quoted
+            i = skipped;
+            continue;
+        }
+        const QChar c = sql[i];
+        if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (isIdentStart(c) && depth == 0) {
+            const qsizetype start = i;
+            while (i < n && isIdentChar(sql[i]))
+                ++i;
+            const QStringView word = QStringView(sql).mid(start, i - start);
+            ++words;
+            if (words == 1 && word.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0)
+                return false;
+            if (words == 2 && word.compare(QLatin1String("INTO"), Qt::CaseInsensitive) != 0)
+                return false;
+            if (words == 4)
+                return word.compare(QLatin1String("VALUES"), Qt::CaseInsensitive) == 0
+                    || word.compare(QLatin1String("DEFAULT"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        ++i;
+    }
+    return false;
+}
+
 QStringList parameterNames(const QString &sql)
 {
     return parseParameters(sql).names();

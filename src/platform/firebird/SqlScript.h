@@ -33,6 +33,11 @@ ParsedSql parseParameters(const QString &sql);
 // Shortcut for parseParameters(sql).names().
 QStringList parameterNames(const QString &sql);
 
+// True for "INSERT INTO ... VALUES (...)" and "INSERT INTO ... DEFAULT
+// VALUES", which insert exactly one row when they succeed (as opposed to
+// INSERT ... SELECT).
+bool isSingleRowInsert(const QString &sql);
+
 struct ScriptStatement {
     QString sql;  // without its terminator, trimmed
     int line = 0; // 1-based line of the statement's first character in the script

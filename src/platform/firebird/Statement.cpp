@@ -145,7 +145,18 @@ Statement::Statement(Attachment &attachment)
 {
 }
 
-Statement::Statement(Transaction &transaction, const QString &sql) : Statement(*transaction.attachment())
+namespace {
+
+Attachment &attachmentOf(const Transaction &transaction)
+{
+    if (!transaction.attachment())
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    return *transaction.attachment();
+}
+
+} // namespace
+
+Statement::Statement(Transaction &transaction, const QString &sql) : Statement(attachmentOf(transaction))
 {
     prepare(transaction, sql);
 }
@@ -203,6 +214,7 @@ void Statement::unprepare()
     m_outBuffer.clear();
     m_blobParams.clear();
     m_hasBlobParams = false;
+    m_singleRowInsert = false;
     m_type = StatementType::Unknown;
 }
 
@@ -211,6 +223,7 @@ void Statement::prepare(Transaction &transaction, const QString &sql)
     unprepare();
     m_sql = sql;
     m_parsed = parseParameters(sql);
+    m_singleRowInsert = isSingleRowInsert(m_parsed.sql);
     try {
         prepareText(transaction);
     } catch (...) {
@@ -592,6 +605,8 @@ quint64 Statement::execute(Transaction &transaction)
 
 quint64 Statement::affectedRows()
 {
+    if (m_singleRowInsert)
+        return 1;
     switch (m_type) {
     case StatementType::Insert:
     case StatementType::Update:

@@ -108,7 +108,8 @@ public:
     void clearParams();
 
     // Runs a statement that returns no cursor; the number of rows inserted,
-    // updated or deleted.
+    // updated or deleted. An INSERT ... VALUES counts 1 without asking the
+    // server.
     quint64 execute(Transaction &transaction);
     void openCursor(Transaction &transaction);
     // Moves to the next row; false (and the cursor closed) after the last one.
@@ -175,6 +176,7 @@ private:
     std::vector<unsigned char> m_outBuffer;
     std::vector<Value> m_blobParams; // values of BLOB parameters, written at execution
     bool m_hasBlobParams = false;
+    bool m_singleRowInsert = false;
     bool m_hasRow = false;
 };
 

@@ -161,7 +161,7 @@ TEST(Attachment, ChildrenSurviveTheirAttachment)
 TEST(AttachmentServer, AttachOverTcpIp)
 {
     NX_REQUIRE_FIREBIRD_SERVER(server);
-    const ConnectParams params = server.params("attach-tcp.fdb");
+    const ConnectParams params = server.newDatabase("attach-tcp");
     {
         Attachment creator;
         creator.createDatabase(params);
@@ -182,7 +182,7 @@ TEST(AttachmentServer, AttachOverTcpIp)
 TEST(AttachmentServer, WrongPasswordIsALoginFailure)
 {
     NX_REQUIRE_FIREBIRD_SERVER(server);
-    ConnectParams params = server.params("wrong-password.fdb");
+    ConnectParams params = server.newDatabase("wrong-password");
     {
         Attachment creator;
         creator.createDatabase(params);
@@ -206,7 +206,7 @@ TEST(AttachmentServer, WrongPasswordIsALoginFailure)
 TEST(AttachmentServer, UnreachableServerIsANetworkError)
 {
     NX_REQUIRE_FIREBIRD_SERVER(server);
-    ConnectParams params = server.params("none.fdb");
+    ConnectParams params = server.newDatabase("none");
     params.port = 1; // nothing listens there
     try {
         Attachment att(params);
@@ -214,4 +214,51 @@ TEST(AttachmentServer, UnreachableServerIsANetworkError)
     } catch (const DatabaseError &e) {
         EXPECT_TRUE(e.isLostConnection()) << e.message().toStdString();
     }
+}
+
+TEST(Attachment, NoneCharacterSetReadsWin1252Columns)
+{
+    TempDatabase::Options options;
+    options.charSet = "NONE";
+    TempDatabase db(options);
+    Transaction tx(db.attachment());
+    tx.start();
+    Statement(tx, "create table T (W varchar(10) character set WIN1252)").execute(tx);
+    tx.commitRetaining();
+    Statement insert(tx, "insert into T values (:W)");
+    insert.setParam("W", QStringLiteral("ação €"));
+    insert.execute(tx);
+    tx.commit();
+
+    // The bytes stored are WIN1252 ones: a WIN1252 attachment reads the same text.
+    ConnectParams params = db.params();
+    params.charSet = "WIN1252";
+    Attachment win1252(params);
+    Transaction check(win1252);
+    check.start();
+    Statement select(check, "select W, octet_length(W) from T");
+    select.openCursor(check);
+    ASSERT_TRUE(select.fetch());
+    EXPECT_EQ(select.value(0).toString(), QStringLiteral("ação €"));
+    EXPECT_EQ(select.value(1).toInt(), 6);
+}
+
+TEST(TempDatabaseFixture, RunsItsAfterCreateHook)
+{
+    TempDatabase::Options options;
+    options.afterCreate = [](Attachment &att) {
+        Transaction tx(att);
+        tx.start();
+        Statement(tx, "create table FROM_HOOK (A integer)").execute(tx);
+        tx.commit();
+    };
+    QString path;
+    {
+        TempDatabase db(options);
+        path = db.path();
+        EXPECT_EQ(selectOne(db.attachment(), "select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'FROM_HOOK'")
+                      .toInt(),
+                  1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
 }

@@ -61,6 +61,21 @@ TEST(SqlParameters, NamesAreDistinctInOrderOfFirstUse)
     EXPECT_EQ(nx::fb::parameterNames("select :B, :a, :b, ?, :C from T"), (QStringList{"B", "A", "C"}));
 }
 
+TEST(SqlParameters, SingleRowInserts)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"insert into T (A, B) values (?, (select max(X) from Y))", true},
+        {"INSERT INTO \"Tab le\" VALUES (1) returning ID", true},
+        {"/* c */ insert into T default values", true},
+        {"insert into T (A) select A from U", false},
+        {"insert into T select * from U where A in (select 'values' from V)", false},
+        {"update or insert into T (A) values (1) matching (A)", false},
+        {"update T set A = 1", false},
+    };
+    for (const auto &[sql, single] : cases)
+        EXPECT_EQ(nx::fb::isSingleRowInsert(sql), single) << sql.toStdString();
+}
+
 TEST(SqlScript, SplitsAtTerminatorsHonouringSetTermLiteralsAndComments)
 {
     const QString script =
