@@ -57,7 +57,7 @@ void DataTest::SetUp()
 {
     prepararPastaBase();
     nx::test::TempDatabase::Options options;
-    options.afterCreate = nx::test::applyMigrations;
+    options.afterCreate = nx::test::applyBaseMigrations;
     FBanco = std::make_unique<nx::test::TempDatabase>(options);
     FDb = std::make_unique<TAbsDataBase>();
     ASSERT_TRUE(FDb->Conectar(conexao()));
