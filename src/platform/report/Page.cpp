@@ -104,4 +104,17 @@ double Page::bottom() const
     return b;
 }
 
+QRectF Page::bounds(const Primitive &p)
+{
+    return shapeBounds(p);
+}
+
+void Page::truncate(size_t primitives, size_t transforms)
+{
+    if (m_primitives.size() > primitives)
+        m_primitives.resize(primitives);
+    if (m_transforms.size() > transforms)
+        m_transforms.resize(transforms);
+}
+
 } // namespace nx::report

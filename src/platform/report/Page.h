@@ -109,6 +109,10 @@ public:
 
     // Lowest point reached by any primitive, ignoring transforms.
     double bottom() const;
+    // Box of a primitive, ignoring its transform.
+    static QRectF bounds(const Primitive &p);
+    // Drops what was added after the given counts.
+    void truncate(size_t primitives, size_t transforms);
 
 private:
     QSizeF m_size{210, 297};
