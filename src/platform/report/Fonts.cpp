@@ -27,9 +27,10 @@ void ensureLiberationFonts()
     });
 }
 
-// Reference device of 72 dots per inch: a font of N points there is N
-// pixels, so a font scaled by kUnitsPerPoint is measured in hundredths of a
-// point with full precision.
+// Reference device of 72 dots per inch, where a font of N points is N pixels.
+// Every font is measured there at one size (kMeasurePixels) and scaled: the
+// outlines are not hinted, so advances scale linearly, and at this size the
+// font engine still caches its glyphs (it stops above 64 pixels).
 const QImage &referenceDevice()
 {
     static const QImage image = [] {
@@ -42,27 +43,56 @@ const QImage &referenceDevice()
     return image;
 }
 
+constexpr double kMeasurePixels = 48;
+
 struct CachedMetrics {
     QFontMetricsF metrics;
     FontMetricsMm mm;
+    double toMm = 0; // millimetres per measured pixel
+    QHash<QString, double> widths; // text already measured, in millimetres
 };
 
-const CachedMetrics &cached(const QFont &font)
+// What tells fonts apart for measuring; cheaper to compare than QFont::key().
+struct FontId {
+    QString family;
+    double size;
+    int flags;
+    bool operator==(const FontId &o) const { return size == o.size && flags == o.flags && family == o.family; }
+};
+
+size_t qHash(const FontId &id, size_t seed = 0)
 {
-    thread_local QHash<QString, std::shared_ptr<CachedMetrics>> cache;
-    const QString key = font.key();
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return **it;
-    QFont big = font;
-    big.setPointSizeF(font.pointSizeF() * Fonts::kUnitsPerPoint);
-    auto entry = std::make_shared<CachedMetrics>(CachedMetrics{QFontMetricsF(big, &referenceDevice()), {}});
-    const double toMm = Fonts::mmPerPoint / Fonts::kUnitsPerPoint;
-    entry->mm.ascent = entry->metrics.ascent() * toMm;
-    entry->mm.descent = entry->metrics.descent() * toMm;
-    entry->mm.size = font.pointSizeF() * Fonts::mmPerPoint;
-    cache.insert(key, entry);
-    return *entry;
+    return ::qHash(id.family, seed) ^ ::qHash(id.size) ^ size_t(id.flags);
+}
+
+FontId idOf(const QFont &font)
+{
+    const int flags = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.weight() << 4);
+    return FontId{font.family(), font.pointSizeF(), flags};
+}
+
+CachedMetrics &cached(const QFont &font)
+{
+    thread_local QHash<FontId, std::shared_ptr<CachedMetrics>> cache;
+    thread_local FontId lastId{QString(), -1, 0};
+    thread_local CachedMetrics *last = nullptr;
+    const FontId id = idOf(font);
+    if (last && id == lastId)
+        return *last;
+    auto it = cache.constFind(id);
+    if (it == cache.constEnd()) {
+        QFont measured = font;
+        measured.setPointSizeF(kMeasurePixels);
+        auto entry = std::make_shared<CachedMetrics>(CachedMetrics{QFontMetricsF(measured, &referenceDevice()), {}, 0, {}});
+        entry->toMm = font.pointSizeF() / kMeasurePixels * Fonts::mmPerPoint;
+        entry->mm.ascent = entry->metrics.ascent() * entry->toMm;
+        entry->mm.descent = entry->metrics.descent() * entry->toMm;
+        entry->mm.size = font.pointSizeF() * Fonts::mmPerPoint;
+        it = cache.insert(id, entry);
+    }
+    lastId = id;
+    last = it->get();
+    return *last;
 }
 
 } // namespace
@@ -110,7 +140,15 @@ double Fonts::width(const QFont &font, QStringView text)
 {
     if (text.isEmpty())
         return 0;
-    return cached(font).metrics.horizontalAdvance(text.toString()) * mmPerPoint / kUnitsPerPoint;
+    CachedMetrics &m = cached(font);
+    const QString key = text.toString();
+    if (const auto it = m.widths.constFind(key); it != m.widths.constEnd())
+        return *it;
+    const double w = m.metrics.horizontalAdvance(key) * m.toMm;
+    if (m.widths.size() > 50000)
+        m.widths.clear();
+    m.widths.insert(key, w);
+    return w;
 }
 
 FontMetricsMm Fonts::metrics(const QFont &font)

@@ -51,5 +51,5 @@ TEST(Canvas, TextBoxAlignmentsLandWhereAsked)
     EXPECT_NEAR(right->xMax, 120, 0.3);
     EXPECT_NEAR(right->yMax, 80, 0.8);
     // The measured width is the printed width.
-    EXPECT_NEAR(left->xMax - left->xMin, Fonts::width(Fonts::font(QStringLiteral("Arial"), 10), QStringLiteral("Esquerda")), 0.3);
+    EXPECT_NEAR(left->xMax - left->xMin, Fonts::width(Fonts::font(QStringLiteral("Arial"), 10), QStringLiteral("Esquerda")), 0.05);
 }
