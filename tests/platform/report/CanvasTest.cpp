@@ -2,6 +2,9 @@
 
 #include "platform/report/Canvas.h"
 #include "platform/report/Fonts.h"
+#include "platform/report/PrinterOutput.h"
+
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -52,4 +55,28 @@ TEST(Canvas, TextBoxAlignmentsLandWhereAsked)
     EXPECT_NEAR(right->yMax, 80, 0.8);
     // The measured width is the printed width.
     EXPECT_NEAR(left->xMax - left->xMin, Fonts::width(Fonts::font(QStringLiteral("Arial"), 10), QStringLiteral("Esquerda")), 0.05);
+}
+
+TEST(Canvas, PrinterOutputPrintsEveryPageAtItsSize)
+{
+    Document doc;
+    doc.setTitle(QStringLiteral("Impressão"));
+    doc.pages().emplace_back(QSizeF(210, 297));
+    doc.pages().emplace_back(QSizeF(297, 210));
+    for (int i = 0; i < 2; ++i) {
+        Canvas c(doc.pages()[size_t(i)]);
+        c.textBox({20, 20, 100, 10}, QStringLiteral("Pagina%1").arg(i + 1));
+    }
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("impressora.pdf")));
+    PrinterOutput::print(doc, printer);
+    const PdfText pdf = readPdf(dir.filePath(QStringLiteral("impressora.pdf")));
+    ASSERT_EQ(pdf.pages.size(), 2u);
+    EXPECT_NEAR(pdf.pages[1].width, 297, 1);
+    EXPECT_NEAR(pdf.pages[1].height, 210, 1);
+    const PdfWord *second = pdf.find(QStringLiteral("Pagina2"), 2);
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(second->xMin, 20, 0.5);
 }
