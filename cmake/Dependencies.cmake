@@ -30,3 +30,17 @@ target_link_libraries(nx_deps INTERFACE
 target_compile_options(nx_deps INTERFACE
   -Wall -Wextra -Wpedantic -Wno-unused-parameter
   $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor -Woverloaded-virtual>)
+
+# The program's version, as the version information of the running program
+# reports it (major.minor.release.build).
+foreach(part MAJOR MINOR PATCH TWEAK)
+  set(nx_version_${part} ${PROJECT_VERSION_${part}})
+  if(NOT nx_version_${part})
+    set(nx_version_${part} 0)
+  endif()
+endforeach()
+target_compile_definitions(nx_deps INTERFACE
+  NX_VERSION_MAJOR=${nx_version_MAJOR}
+  NX_VERSION_MINOR=${nx_version_MINOR}
+  NX_VERSION_RELEASE=${nx_version_PATCH}
+  NX_VERSION_BUILD=${nx_version_TWEAK})

@@ -12,6 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev libzip-dev libzint-dev libqrencode-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
+  qpdf
   poppler-utils zbar-tools dmtx-utils
 )
 

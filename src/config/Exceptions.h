@@ -13,6 +13,9 @@ NX_DECLARE_EXCEPTION(TExceptionPDVMsg, nx::Exception)
 NX_DECLARE_EXCEPTION(TExceptionTravaVendaSemEstoque, nx::Exception)
 NX_DECLARE_EXCEPTION(TExceptionTravaVendaSemEstoqueOnAgrupamento, TExceptionTravaVendaSemEstoque)
 
+// A required argument was not given; the message names the argument.
+NX_DECLARE_EXCEPTION(EArgumentNilException, nx::Exception)
+
 // Raised by the start-up task controller.
 NX_DECLARE_EXCEPTION(EExceptionSingleton, nx::Exception)
 NX_DECLARE_EXCEPTION(EExceptionValidation, nx::Exception)

@@ -1,0 +1,52 @@
+#pragma once
+// Secrets of the installation: the texts the program needs at run time and
+// that never live in its source or its logs. They are kept in the
+// installation settings file (nx::Paths::InstallSettingsFile(),
+// "nolvex-install.ini" in the base folder, UTF-8, mode 0600), section
+// [SEGREDOS]:
+//
+//   CHAVE_CRIPTOGRAFIA     the AES key text (FIREBIRD_CRYPTO_AES, tokens)
+//   TEXTO_INTERNO_CONFIG   key text of the older enciphered INI form (FIREBIRD_CRYPTO)
+//   SENHA_PADRAO_BANCO     the installation's default database password
+//   TEXTO_INTERNO_LOGIN    database password the login uses when the entry has none
+//   TEXTO_INTERNO_USUARIO  salt of the users' access codes
+//
+// The file is read on every call, so nothing secret stays cached. A missing
+// file or key raises TExceptionErroInterno naming the file and the key, never
+// a value.
+
+#include "config/Exceptions.h"
+
+#include <QByteArray>
+#include <QString>
+
+QString GetChaveCriptografia();
+QString GetTextoInternoConfig();
+QString GetSenhaPadraoBanco();
+QString GetTextoInternoLogin();
+QString GetTextoInternoUsuario();
+
+// Every byte XOR pChave, then read as WIN1252: the form in which the
+// Windows installations kept hidden texts in their data.
+QString DecodificaTextoInterno(const QByteArray &pBytes, quint8 pChave);
+
+class TConfiguracaoInstalacao {
+public:
+    static inline const char *const Secao = "SEGREDOS";
+
+    // Reads one key of [SEGREDOS]; raises as described above.
+    static QString Ler(const QString &pChave);
+
+    // Writes a new settings file with the given values (UTF-8, mode 0600).
+    // Refuses to overwrite an existing file.
+    struct TSegredos {
+        QString ChaveCriptografia;
+        QString TextoInternoConfig;
+        QString SenhaPadraoBanco;
+        QString TextoInternoLogin;
+        QString TextoInternoUsuario;
+    };
+    static void Criar(const QString &pArquivo, const TSegredos &pSegredos);
+    // Fresh random values (32 random bytes each, base64).
+    static TSegredos GerarSegredos();
+};

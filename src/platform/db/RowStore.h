@@ -1,0 +1,167 @@
+#pragma once
+// Row storage shared by a dataset and its clones.
+//
+// A cell holds one value in the representation of its field's storage kind:
+// integers, booleans, dates, currency and numerics as a 64-bit integer
+// (scaled or as a date stamp), floats as double, text as QString, blobs as
+// QByteArray. It costs 32 bytes and no heap for numbers, which a QVariant
+// per cell does not beat (see the row benchmarks).
+
+#include "platform/db/DbTypes.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace nx::db {
+
+class DataSet;
+
+using Cell = std::variant<std::monostate, qint64, double, QString, QByteArray>;
+inline bool isNull(const Cell &c) { return c.index() == 0; }
+
+struct Row {
+    quint64 id = 0;
+    qint64 order = 0; // insertion order key; ties are broken by id
+    UpdateStatus status = usInserted;
+    std::vector<Cell> cells;
+};
+
+// An ordered list of rows kept in blocks, so that inserting or removing in
+// the middle of a large sorted view costs a block, not the whole list.
+class RowList {
+public:
+    int size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    Row *at(int i) const;
+    void insert(int i, Row *row);
+    void erase(int i);
+    void assign(const std::vector<Row *> &rows);
+    void clear();
+    std::vector<Row *> toVector() const;
+
+    // First position whose row is not less than the probe.
+    template <class Less>
+    int lowerBound(Less less) const // less(const Row *) : row < probe
+    {
+        int lo = 0, hi = int(m_blocks.size());
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (less(m_blocks[mid].back()))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == int(m_blocks.size()))
+            return m_size;
+        const auto &b = m_blocks[lo];
+        int l = 0, h = int(b.size());
+        while (l < h) {
+            const int mid = (l + h) / 2;
+            if (less(b[mid]))
+                l = mid + 1;
+            else
+                h = mid;
+        }
+        return m_starts[lo] + l;
+    }
+
+    template <class F>
+    void forEach(F f) const
+    {
+        for (const auto &b : m_blocks)
+            for (Row *r : b)
+                f(r);
+    }
+
+    // Place of the first row from `from` on that satisfies pred, or -1.
+    template <class P>
+    int findIf(P pred, int from = 0) const
+    {
+        if (from >= m_size)
+            return -1;
+        int b = from < 0 ? 0 : blockOf(from);
+        int i = from < 0 ? 0 : from - m_starts[b];
+        for (; b < int(m_blocks.size()); ++b, i = 0) {
+            const auto &block = m_blocks[b];
+            for (; i < int(block.size()); ++i)
+                if (pred(block[i]))
+                    return m_starts[b] + i;
+        }
+        return -1;
+    }
+
+private:
+    static constexpr int kBlock = 512;
+    int blockOf(int i) const;
+    void reindexFrom(int block);
+
+    std::vector<std::vector<Row *>> m_blocks;
+    std::vector<int> m_starts;
+    int m_size = 0;
+};
+
+// The rows of a dataset and the cursors (datasets) that show them. Every
+// change goes through here so that each cursor updates its own view.
+class RowStore {
+public:
+    explicit RowStore(int cellCount) : m_cellCount(cellCount) {}
+    RowStore(const RowStore &) = delete;
+    RowStore &operator=(const RowStore &) = delete;
+
+    int cellCount() const { return m_cellCount; }
+    int rowCount() const { return m_live; }
+    Row *find(quint64 id) const;
+    template <class F>
+    void forEach(F f) const
+    {
+        for (const auto &r : m_rows)
+            if (r)
+                f(r.get());
+    }
+    std::vector<Row *> rows() const;
+
+    qint64 orderAfterLast() const { return m_maxOrder + kOrderGap; }
+    // An order key between two neighbours; renumbers all rows (keeping their
+    // order) when the gap is used up.
+    qint64 orderBetween(const Row *before, const Row *after);
+
+    Row *insert(std::vector<Cell> &&cells, qint64 order, UpdateStatus status);
+    // Old cells are replaced; every cursor repositions the row.
+    void update(Row *row, std::vector<Cell> &&cells);
+    void remove(Row *row);
+    void clear() { replaceAll({}, false); }
+    // Adds many rows at once (replacing all rows); cursors rebuild their
+    // views afterwards. keepIds keeps the ids the rows carry (a restore).
+    void appendBulk(std::vector<std::unique_ptr<Row>> &&rows, bool keepIds);
+    void replaceAll(std::vector<std::unique_ptr<Row>> &&rows, bool keepIds);
+    void commitUpdates();
+    quint64 nextId() const { return m_nextId; }
+    void reserveIds(quint64 nextId);
+
+    void attach(DataSet *cursor);
+    void detach(DataSet *cursor);
+    const std::vector<DataSet *> &cursors() const { return m_cursors; }
+
+    static constexpr qint64 kOrderGap = qint64(1) << 16;
+
+private:
+    void resetCursors();
+    void addRows(std::vector<std::unique_ptr<Row>> &rows, bool keepIds);
+    void placeById(std::unique_ptr<Row> row);
+
+    int m_cellCount;
+    // Rows indexed by id - m_idBase; a removed row leaves an empty slot until
+    // the store is cleared, so ids stay direct indexes.
+    std::vector<std::unique_ptr<Row>> m_rows;
+    quint64 m_idBase = 1;
+    quint64 m_nextId = 1;
+    int m_live = 0;
+    qint64 m_maxOrder = 0;
+    std::vector<DataSet *> m_cursors;
+};
+
+} // namespace nx::db

@@ -1,0 +1,87 @@
+#include "BaseFolderFixture.h"
+
+#include "config/ConfiguracaoInstalacao.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+using ConfiguracaoInstalacaoTest = BaseFolderFixture;
+
+TEST_F(ConfiguracaoInstalacaoTest, EachSecretComesFromItsKey)
+{
+    writeSecrets();
+    EXPECT_EQ(GetChaveCriptografia(), "chave-aes");
+    EXPECT_EQ(GetTextoInternoConfig(), "chave-config");
+    EXPECT_EQ(GetSenhaPadraoBanco(), "senha-padrao");
+    EXPECT_EQ(GetTextoInternoLogin(), "senha-login");
+    EXPECT_EQ(GetTextoInternoUsuario(), "sal-usuario");
+
+    const auto perms = QFile::permissions(nx::Paths::InstallSettingsFile());
+    EXPECT_TRUE(perms.testFlag(QFile::ReadOwner));
+    EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_THROW(writeSecrets(), TExceptionErroInterno) << "an existing file is never overwritten";
+    EXPECT_EQ(GetSenhaPadraoBanco(), "senha-padrao");
+}
+
+TEST_F(ConfiguracaoInstalacaoTest, MissingFileOrKeyIsAnInternalErrorWithoutValues)
+{
+    try {
+        GetChaveCriptografia();
+        FAIL() << "no exception";
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_TRUE(e.message().contains(nx::Paths::InstallSettingsFile())) << e.what();
+    }
+
+    writeFile("nolvex-install.ini", "[SEGREDOS]\nCHAVE_CRIPTOGRAFIA=segredo-valor\n");
+    EXPECT_EQ(GetChaveCriptografia(), "segredo-valor");
+    try {
+        GetTextoInternoUsuario();
+        FAIL() << "no exception";
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_TRUE(e.message().contains("TEXTO_INTERNO_USUARIO")) << e.what();
+        EXPECT_FALSE(e.message().contains("segredo-valor")) << e.what();
+    }
+}
+
+TEST_F(ConfiguracaoInstalacaoTest, GeneratedSecretsAreDistinctAndLong)
+{
+    const auto a = TConfiguracaoInstalacao::GerarSegredos();
+    const auto b = TConfiguracaoInstalacao::GerarSegredos();
+    const QStringList todos = {a.ChaveCriptografia, a.TextoInternoConfig, a.SenhaPadraoBanco,
+                               a.TextoInternoLogin, a.TextoInternoUsuario, b.ChaveCriptografia};
+    for (const QString &s : todos)
+        EXPECT_GE(QByteArray::fromBase64(s.toLatin1()).size(), 32);
+    EXPECT_EQ(QSet<QString>(todos.begin(), todos.end()).size(), todos.size());
+}
+
+TEST(DecodificaTextoInterno, XorThenWin1252)
+{
+    const quint8 chave = 0x5A;
+    QByteArray guardado;
+    for (const char c : QByteArray("A\xE7\xE3o \x80"))
+        guardado.append(char(quint8(c) ^ chave));
+    EXPECT_EQ(DecodificaTextoInterno(guardado, chave), QStringLiteral("Ação €"));
+    EXPECT_EQ(DecodificaTextoInterno(QByteArray(), chave), QString());
+}
+
+// The file that `make run` creates with the script is the file the program reads.
+TEST_F(ConfiguracaoInstalacaoTest, TheSetupScriptWritesAFileTheProgramReads)
+{
+    const QString script = QStringLiteral(NX_SOURCE_DIR "/scripts/make-install-settings.sh");
+    const auto run = [&] {
+        QProcess p;
+        p.start(QStringLiteral("bash"), {script, dir.path()});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(run());
+    const QStringList valores = {GetChaveCriptografia(), GetTextoInternoConfig(), GetSenhaPadraoBanco(),
+                                 GetTextoInternoLogin(), GetTextoInternoUsuario()};
+    for (const QString &v : valores)
+        EXPECT_EQ(QByteArray::fromBase64(v.toLatin1()).size(), 32);
+    EXPECT_EQ(QSet<QString>(valores.begin(), valores.end()).size(), 5);
+    const auto perms = QFile::permissions(nx::Paths::InstallSettingsFile());
+    EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+
+    ASSERT_TRUE(run());
+    EXPECT_EQ(GetChaveCriptografia(), valores[0]) << "a second run keeps the file";
+}
