@@ -20,25 +20,25 @@ namespace {
 
 constexpr int kRows = 1000;
 
-// Fonts need a GUI application; the benchmark library's main makes none.
-// It lives until the process ends: destroying it from an exit handler would
-// run after Qt's own globals are gone.
-void ensureApplication()
+// Fonts need a GUI application. When the program's main made only a core
+// application the benchmarks cannot run. Made here, the application lives
+// until the process ends: destroying it from an exit handler would run
+// after Qt's own globals are gone.
+bool ensureApplication()
 {
     if (QCoreApplication::instance())
-        return;
+        return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "nolvex_bench";
     static char *argv[] = {name, nullptr};
     static QGuiApplication *const app = std::make_unique<QGuiApplication>(argc, argv).release();
-    (void)app;
+    return app != nullptr;
 }
 
 std::unique_ptr<Report> itemReport()
 {
-    ensureApplication();
     auto r = std::make_unique<Report>();
     r->setPageSetup(PageSetup::a4());
     r->pageSetup().setMargins(10, 10, 10, 10);
@@ -82,6 +82,10 @@ std::unique_ptr<Report> itemReport()
 
 void BM_DetailReportToPdf(benchmark::State &state)
 {
+    if (!ensureApplication()) {
+        state.SkipWithError("report benchmarks need a QGuiApplication (the benchmark main made a QCoreApplication)");
+        return;
+    }
     auto report = itemReport();
     int pages = 0;
     for (auto _ : state) {
@@ -100,6 +104,10 @@ BENCHMARK(BM_DetailReportToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_DetailReportLayoutOnly(benchmark::State &state)
 {
+    if (!ensureApplication()) {
+        state.SkipWithError("report benchmarks need a QGuiApplication (the benchmark main made a QCoreApplication)");
+        return;
+    }
     auto report = itemReport();
     int pages = 0;
     for (auto _ : state) {
