@@ -7,7 +7,6 @@
 #include "platform/report/LineItem.h"
 #include "platform/report/RegionItem.h"
 #include "platform/report/Report.h"
-#include "platform/report/PdfOutput.h"
 #include "platform/report/SubReport.h"
 #include "platform/report/SystemItem.h"
 #include "platform/report/TextLayout.h"
@@ -143,7 +142,6 @@ TEST(ReportEngine, GroupAndPageTotalsAddUpWhatEachGroupAndPagePrints)
     const Document doc = r.prepare();
     ASSERT_GE(doc.pageCount(), 2);
     QTemporaryDir dir;
-    if (qEnvironmentVariableIsSet("NX_DUMP")) PdfOutput::writeFile(doc, "/tmp/groups.pdf");
     const PdfText pdf = roundTrip(doc, dir);
 
     // Page totals: the rows each page shows.
