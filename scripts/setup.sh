@@ -13,6 +13,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
   qpdf
+  poppler-utils zbar-tools dmtx-utils
 )
 
 missing=()
