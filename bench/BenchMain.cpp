@@ -1,11 +1,14 @@
-// Entry point of the benchmark program: a Qt application object (some code
-// under measure needs one), then Google Benchmark.
-#include <QCoreApplication>
+// Entry point of the benchmark program: a GUI application object on the
+// offscreen platform (report rendering needs fonts, which need one), then
+// Google Benchmark.
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
