@@ -66,6 +66,8 @@ bool letraS(const TCfgDataSet &pDs, const QString &pColuna)
     } catch (const std::exception &e) {
         throw nx::Exception(pPrefixo + QString::fromUtf8(e.what()));
     }
+    // Anything that is no std::exception went on unchanged from the try.
+    std::terminate();
 }
 
 // Attaches a loader method to a general group.

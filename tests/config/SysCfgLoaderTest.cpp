@@ -44,9 +44,9 @@ protected:
         DadosGerais->UsuarioAtual().ID = 0;
         auto &att = db.attachment();
         executar(att, "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, E_MAIL, INSCRICAO_RG, "
-                      "CHK_EMPRESA, CHK_VAREJO, CHK_EXPORTADOR) values (1, 'Loja Um Ltda', 'Loja Um', "
-                      "'11222333000181', 'a@b.com', 'ISENTO', 'S', 'S', 'S')");
-        executar(att, "insert into CADASTRO_FISCAL (FK_CADASTRO, CRT, FK_CONTABILISTA) values (1, 3, 77)");
+                      "CHK_EMPRESA, CHK_VAREJO, CHK_EXPORTADOR, REGIME_APURACAO_ICMS) values (1, 'Loja Um Ltda', "
+                      "'Loja Um', '11222333000181', 'a@b.com', 'ISENTO', 'S', 'S', 'S', null)");
+        executar(att, "insert into CADASTRO_FISCAL (ID, FK_CADASTRO, CRT, FK_CONTABILISTA) values (1, 1, 3, 77)");
         executar(att, "insert into UF_MUNICIPIO_IBGE (ID, UF, CODIGO_MUNICIPIO) values (10, 'SP', 3550308)");
         executar(att, "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF, FK_UF_MUNICIPIO_IBGE) "
                       "values (1, 1, 0, 'SP', 10)");
@@ -264,7 +264,7 @@ TEST_F(SysCfgLoaderTest, MissingColumnsOfAnOlderDatabaseLoadTheirDefaults)
     for (const char *coluna : {"CALCULA_PESO_AUTOMATICO", "CB_PESOTOTAL", "MULTI_EMPRESA"})
         executar(att, QStringLiteral("alter table PARAMETROS drop %1").arg(QLatin1String(coluna)));
     executar(att, "alter table CADASTRO drop INSCRICAO_SUFRAMA");
-    executar(att, "alter table TIPO_PEDIDO drop PIS_CST");
+    executar(att, "alter table TIPO_PEDIDO drop GERA_ESTOQUE");
     executar(att, "alter table TIPO_PEDIDO drop NOTA_FISCAL_IMPRIME");
     executar(att, "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (5, 0, 'Venda')");
 
@@ -280,7 +280,7 @@ TEST_F(SysCfgLoaderTest, MissingColumnsOfAnOlderDatabaseLoadTheirDefaults)
     EXPECT_TRUE(cfg.TipoPedido(5)->FiscalNotaFiscalEmitir); // reader default
     EXPECT_EQ(cfg.TipoPedido(5)->Descricao, QStringLiteral("Venda"));
     // One report per missing column read through a reader.
-    EXPECT_EQ(erros.size(), 5) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(erros.size(), 6) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SysCfgLoaderTest, ALoadRunsOncePerTreeAndFailsWithThePrefixedMessage)
@@ -393,10 +393,10 @@ TEST_F(SysCfgLoaderTest, TolerantExecutionRetriesAtMostTwentyOneTimes)
     EXPECT_EQ(contador.Execucoes, 21);
 
     contador.Execucoes = 0;
-    executar(db.attachment(), "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (1, 0, 'Venda')");
+    executar(db.attachment(), "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (901, 0, 'Venda')");
     // NAO_EXISTE is also part of NAO_EXISTE_LONGA, which is nulled with it.
     const TCfgDataSet ds = loader.ExecQueryTolerante(
-        QStringLiteral("select TpPed.NAO_EXISTE, DESCRICAO from TIPO_PEDIDO TpPed"));
+        QStringLiteral("select TpPed.NAO_EXISTE, DESCRICAO from TIPO_PEDIDO TpPed where ID = 901"));
     EXPECT_EQ(contador.Execucoes, 2);
     EXPECT_EQ(ds.FieldByName(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("Venda"));
     EXPECT_TRUE(ds.FieldByName(QStringLiteral("NAO_EXISTE")).isNull());

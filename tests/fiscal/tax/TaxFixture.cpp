@@ -17,6 +17,8 @@ void bindAll(fb::Statement &st, Params params)
 }
 
 const char *const kFixture[] = {
+    // Sales orders compute ST in these cases; a new database starts with it off.
+    "UPDATE PARAMETROS SET VENDA_PEDIDO_ST_CALCULA = 'S' WHERE ID = 1",
     "INSERT INTO PRODUTO_FISCAL_GRUPO (ID, DESCRICAO) VALUES (1, 'Geral')",
     "INSERT INTO CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO) VALUES (1, '1', '22030000')",
 
