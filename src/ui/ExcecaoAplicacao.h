@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // Writing the error log failed (disk full, no rights, missing folder).
@@ -71,9 +72,12 @@ public:
     template <typename F>
     static auto Protegido(QObject *Sender, F pFuncao)
     {
-        return [Sender, f = std::move(pFuncao)](auto &&...args) {
+        return [Sender, f = std::move(pFuncao)](auto &&...args) mutable {
             Despachar(Sender, [&] {
-                f(std::forward<decltype(args)>(args)...);
+                if constexpr (std::is_invocable_v<F &, decltype(args)...>)
+                    f(std::forward<decltype(args)>(args)...);
+                else
+                    f();
                 return true;
             });
         };
