@@ -31,9 +31,11 @@ public:
         return new T(pOwner, std::forward<Args>(args)...);
     }
 
+    // Every way of closing ends here; the close handler may refuse it.
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
-    void done(int r) override;
 
     virtual void FormShow(QObject *Sender);
     virtual void FormClose(QObject *Sender, int &Action);
