@@ -44,7 +44,9 @@ function(nx_add_core_library)
     set(sources ${all_sources})
     list(FILTER sources INCLUDE REGEX "^${dir}/[^/]+$")
     add_library(${target} OBJECT ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Listing the folder's files as inputs of moc's step makes a header
+    # added later run moc again.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
     target_link_libraries(${target} PUBLIC nx_deps)
     target_precompile_headers(${target} REUSE_FROM nx_pch)
     target_sources(nolvex_core PRIVATE $<TARGET_OBJECTS:${target}>)

@@ -10,9 +10,9 @@
 #include "config/TipoComum.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/schema/SchemaUpdater.h"
+#include "ui/ExcecaoAplicacao.h"
 #include "util/PF_Criptografia.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -41,7 +41,7 @@ void connectSecrets()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TAplicacaoNolvex app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nolvex"));
     try {
         TConstanteInitialization::INICIALIZAR();
