@@ -110,10 +110,13 @@ std::optional<qint64> roundToInt64(double v)
     return qint64(r);
 }
 
+// "yyyy-MM-dd" or "dd/MM/yyyy", nothing after it.
 QDate parseDate(const QString &text)
 {
     const QString t = text.trimmed();
-    QDate d = QDate::fromString(t, Qt::ISODate);
+    if (t.size() != 10)
+        return {};
+    QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
         d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     return d;

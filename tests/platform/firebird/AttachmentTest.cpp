@@ -2,6 +2,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "support/FirebirdServer.h"
+#include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #include "platform/firebird/SqlScript.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
