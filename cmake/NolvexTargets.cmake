@@ -25,6 +25,22 @@ function(nx_folders_of FILES OUT_DIRS)
   set(${OUT_DIRS} ${dirs} PARENT_SCOPE)
 endfunction()
 
+# Ninja runs moc's step again only when a file it scanned before changes, so
+# a header added to a folder would never be scanned. When a target's file
+# list differs from the last configure, its moc step is made stale.
+function(nx_rescan_moc_when_files_change TARGET FILES)
+  set(list_file ${CMAKE_BINARY_DIR}/CMakeFiles/${TARGET}_files.txt)
+  string(SHA1 files_hash "${FILES}")
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL files_hash)
+    file(REMOVE ${CMAKE_BINARY_DIR}/${TARGET}_autogen/timestamp)
+    file(WRITE ${list_file} ${files_hash})
+  endif()
+endfunction()
+
 function(nx_add_core_library)
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
     ${NX_SRC}/*.cpp ${NX_SRC}/*.h)
@@ -44,9 +60,8 @@ function(nx_add_core_library)
     set(sources ${all_sources})
     list(FILTER sources INCLUDE REGEX "^${dir}/[^/]+$")
     add_library(${target} OBJECT ${sources})
-    # Listing the folder's files as inputs of moc's step makes a header
-    # added later run moc again.
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    nx_rescan_moc_when_files_change(${target} "${sources}")
     target_link_libraries(${target} PUBLIC nx_deps)
     target_precompile_headers(${target} REUSE_FROM nx_pch)
     target_sources(nolvex_core PRIVATE $<TARGET_OBJECTS:${target}>)
@@ -105,6 +120,7 @@ function(nx_add_tests)
     list(FILTER sources INCLUDE REGEX "^${dir}/[^/]+$")
     add_executable(${target} ${sources} ${NX_TESTS}/support/TestMain.cpp)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    nx_rescan_moc_when_files_change(${target} "${sources}")
     target_link_libraries(${target} PRIVATE nx_testsupport)
     target_precompile_headers(${target} REUSE_FROM nx_pch)
     gtest_discover_tests(${target}
