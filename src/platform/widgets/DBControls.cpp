@@ -27,6 +27,7 @@ DBEdit::DBEdit(QWidget *parent) : MaskEdit(parent), m_link(new FieldLink(this))
 
 void DBEdit::showField()
 {
+    updateReadOnly();
     nx::db::Field *f = m_link->field();
     if (!f || !m_link->active()) {
         showStored(QString());
@@ -54,6 +55,7 @@ void DBEdit::updateReadOnly()
 void DBEdit::focusInEvent(QFocusEvent *event)
 {
     MaskEdit::focusInEvent(event);
+    updateReadOnly();
     if (!m_link->modified() && m_link->field())
         showField();
 }
