@@ -1,0 +1,88 @@
+#include "ui/dialogs/ExceptionForm.h"
+
+#include "config/Exceptions.h"
+#include "ui/ExcecaoAplicacao.h"
+#include "ui/dialogs/MensagensErroConhecidas.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<QDialog> g_aberto;
+}
+
+T_ExceptionForm::T_ExceptionForm(QObject *AOwner) : QObject(AOwner)
+{
+    FFrm = new QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    FFrm->setObjectName(QStringLiteral("T_ExceptionForm"));
+    FFrm->resize(510, 287);
+    FLbl_Subtitulo = new QLabel(FFrm);
+    FLbl_Subtitulo->setObjectName(QStringLiteral("Lbl_Subtitulo"));
+    FLbl_Subtitulo->setGeometry(3, 3, 500, 13);
+    FMm_Mensagem = new QPlainTextEdit(FFrm);
+    FMm_Mensagem->setObjectName(QStringLiteral("Mm_Mensagem"));
+    FMm_Mensagem->setGeometry(3, 30, 500, 175);
+    FMm_Mensagem->setReadOnly(true);
+    FBtn_Fechar = new QPushButton(QStringLiteral("&Fechar"), FFrm);
+    FBtn_Fechar->setObjectName(QStringLiteral("Btn_Fechar"));
+    FBtn_Fechar->setGeometry(200, 208, 120, 40);
+    FBtn_Fechar->setFocusPolicy(Qt::NoFocus);
+    FBtn_CorrecaoAut = new QPushButton(QStringLiteral("Correção Automática"), FFrm);
+    FBtn_CorrecaoAut->setObjectName(QStringLiteral("Btn_CorrecaoAut"));
+    FBtn_CorrecaoAut->setGeometry(325, 208, 150, 40);
+    FBtn_CorrecaoAut->hide();
+    connect(FBtn_Fechar, &QPushButton::clicked, FFrm, &QDialog::accept);
+}
+
+T_ExceptionForm::~T_ExceptionForm()
+{
+    delete FFrm;
+}
+
+QDialog *T_ExceptionForm::DialogoAberto()
+{
+    return g_aberto.data();
+}
+
+void T_ExceptionForm::Exibir(const QString &pTitulo, const QString &pSubTitulo, const QString &pMensagem)
+{
+    FFrm->setWindowTitle(pTitulo);
+    FLbl_Subtitulo->setText(pSubTitulo);
+    FMm_Mensagem->setPlainText(pMensagem);
+    g_aberto = FFrm;
+    FFrm->exec();
+    g_aberto = nullptr;
+}
+
+void T_ExceptionForm::SetException(const std::exception &E)
+{
+    const QString mensagem = TExcecaoAplicacao::Mensagem(E);
+    const QString validacao = QStringLiteral("Validação");
+    const QString subValidacao = QStringLiteral("Ocorreu um erro de validação");
+    if (dynamic_cast<const TExceptionValidacao *>(&E) || dynamic_cast<const TExceptionTravaVendaSemEstoque *>(&E))
+        return Exibir(validacao, subValidacao, mensagem);
+    if (dynamic_cast<const TExceptionErroInterno *>(&E))
+        return Exibir(QStringLiteral("Erro Interno:"), QStringLiteral("Informe a Nolvex Sistemas"), mensagem);
+    if (dynamic_cast<const TExceptionRecursoNaoDisponivel *>(&E))
+        return Exibir(QStringLiteral("Erro Interno:"),
+                      QStringLiteral("Informe a Nolvex Sistemas - Recurso não disponivel!"), mensagem);
+    bool conhecida = false;
+    const QString traduzida = TMensagensErroConhecidas::Traduzir(mensagem, &conhecida);
+    if (conhecida)
+        return Exibir(validacao, subValidacao, traduzida);
+    Exibir(QStringLiteral("Erro não identificado:"),
+           QStringLiteral("Ocorreu o seguinte erro: ") + TExcecaoAplicacao::ClassName(E), mensagem);
+}
+
+void T_ExceptionForm::SetAviso(const QString &pAviso, const QString &pTitulo)
+{
+    Exibir(pTitulo, QString(), pAviso);
+}
+
+void T_ExceptionForm::SetParentForm(QWidget *pParent)
+{
+    FFrm->setParent(pParent, FFrm->windowFlags());
+}

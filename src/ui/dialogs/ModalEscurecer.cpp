@@ -1,0 +1,85 @@
+#include "ui/dialogs/ModalEscurecer.h"
+
+#include "config/Exceptions.h"
+#include "platform/db/DbTypes.h"
+
+#include <QShowEvent>
+#include <QTimer>
+
+TModalEscurecer::TModalEscurecer(QWidget *pOwner) : QDialog(pOwner) {}
+
+TModalEscurecer::~TModalEscurecer() = default;
+
+int TModalEscurecer::ShowModal()
+{
+    m_erroAoAbrir = nullptr;
+    const int resultado = exec();
+    if (m_erroAoAbrir) {
+        auto erro = m_erroAoAbrir;
+        m_erroAoAbrir = nullptr;
+        std::rethrow_exception(erro);
+    }
+    return resultado;
+}
+
+void TModalEscurecer::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    try {
+        FormShow(this);
+    } catch (...) {
+        // The dialog cannot open: close it once the modal loop runs and give
+        // the error to ShowModal.
+        m_erroAoAbrir = std::current_exception();
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+}
+
+void TModalEscurecer::done(int r)
+{
+    // Every way of closing (button, key, window close) comes here; the
+    // dialog's close handler may keep it open (action 0).
+    int action = 1;
+    FormClose(this, action);
+    if (action != 0)
+        QDialog::done(r);
+}
+
+void TModalEscurecer::FormShow(QObject *Sender)
+{
+    if (!OnShow)
+        return;
+    try {
+        OnShow(Sender);
+    } catch (const nx::db::EAbort &) {
+        // An abort in the dialog's own handler aborts nothing: it opens.
+    } catch (const TExceptionPDVMsg &) {
+        throw;
+    } catch (const nx::Exception &e) {
+        auto copia = e.clone();
+        copia->setMessage(QStringLiteral("Erro no \"onShow\" da tela :") + e.message());
+        copia->raise();
+    }
+}
+
+void TModalEscurecer::FormClose(QObject *Sender, int &Action)
+{
+    if (OnClose)
+        OnClose(Sender, Action);
+}
+
+TModal::TModal(QWidget *pOwner) : TModalEscurecer(pOwner) {}
+
+int TModal::LarguraBordas() const
+{
+    return frameGeometry().width() - width();
+}
+
+int TModal::AlturaTitulo() const
+{
+    if (const auto *titulo = findChild<QWidget *>(QStringLiteral("Pnl_Titulo_Topo_Form")))
+        return titulo->height();
+    return frameGeometry().height() - height();
+}
