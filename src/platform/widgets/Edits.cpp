@@ -7,7 +7,20 @@
 
 namespace nx::widgets {
 
-Edit::Edit(QWidget *parent) : QLineEdit(parent) {}
+Edit::Edit(QWidget *parent) : QLineEdit(parent)
+{
+    // Connected first, so controls that store the text see it converted.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        if (m_charCase == ecNormal)
+            return;
+        const QString converted = m_charCase == ecUpperCase ? typed.toUpper() : typed.toLower();
+        if (converted == typed)
+            return;
+        const int pos = cursorPosition();
+        QLineEdit::setText(converted);
+        setCursorPosition(pos);
+    });
+}
 
 MaskEdit::MaskEdit(QWidget *parent) : Edit(parent) {}
 

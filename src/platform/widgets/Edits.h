@@ -13,14 +13,22 @@ class QAction;
 
 namespace nx::widgets {
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
     explicit Edit(QWidget *parent = nullptr);
+    // Typed text is converted as it is typed.
+    TEditCharCase CharCase() const { return m_charCase; }
+    void setCharCase(TEditCharCase charCase) { m_charCase = charCase; }
     // The text as the original's edits give it: with an edit mask, the
     // literals and a blank for every empty position ("  /  /    ").
     virtual QString Text() const { return text(); }
     void setText(const QString &text) { QLineEdit::setText(text); }
+
+private:
+    TEditCharCase m_charCase = ecNormal;
 };
 
 class MaskEdit : public Edit {
