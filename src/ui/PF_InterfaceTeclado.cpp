@@ -52,9 +52,19 @@ QList<IPF_DadosPendentes *> objetosPendentes(QObject *form)
 QList<nx::db::DataSet *> datasetsEmEdicao(QObject *form)
 {
     QList<nx::db::DataSet *> lista;
-    for (nx::db::DataSet *ds : form->findChildren<nx::db::DataSet *>())
-        if ((ds->State() == nx::db::dsEdit || ds->State() == nx::db::dsInsert) && ds->Modified())
+    for (nx::db::DataSet *ds : form->findChildren<nx::db::DataSet *>()) {
+        if (ds->State() != nx::db::dsEdit && ds->State() != nx::db::dsInsert)
+            continue;
+        // What the user typed and the controls still hold counts too.
+        try {
+            ds->UpdateRecord();
+        } catch (const std::exception &) {
             lista.append(ds);
+            continue;
+        }
+        if (ds->Modified())
+            lista.append(ds);
+    }
     return lista;
 }
 
@@ -150,8 +160,8 @@ void TPF_Interface::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shi
             pc->setCurrentIndex(0);
         if (form->objectName() != QLatin1String("fCfg_Parametro")) {
             // Unsaved changes are thrown away only when the user agrees.
-            const QList<IPF_DadosPendentes *> objetos = objetosPendentes(form);
             const QList<nx::db::DataSet *> datasets = datasetsEmEdicao(form);
+            const QList<IPF_DadosPendentes *> objetos = objetosPendentes(form);
             bool pendente = !datasets.isEmpty();
             for (IPF_DadosPendentes *o : objetos)
                 pendente = pendente || o->PossuiAlteracoesPendentes();

@@ -127,11 +127,35 @@ void DBGrid::setDataSource(nx::db::DataSource *source)
         m_model = nullptr;
     } else {
         m_model = new DataSetModel(source, this);
+        // Row changes of the model move the view's current index; only the
+        // user's moves go back to the dataset. Connected before the views.
+        auto mudando = [this] { ++m_modelChanging; };
+        auto mudou = [this] { m_modelChanging = qMax(0, m_modelChanging - 1); };
+        connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, mudando);
+        connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, mudando);
+        connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, mudando);
+        connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, mudando);
+        connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, mudando);
         auto *proxy = new TitleProxy(this);
         proxy->columnAt = [this](int section) { return columnAt(section); };
         proxy->setSourceModel(m_model);
         setModel(proxy);
         connect(m_model, &DataSetModel::currentRowChanged, this, &DBGrid::syncCurrentRow);
+        // After the views, so the view has settled when the cursor is shown.
+        for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(m_model, sinal, this, [this, mudou] {
+                mudou();
+                syncCurrentRow(m_model->currentRow());
+            });
+        connect(m_model, &QAbstractItemModel::rowsMoved, this, [this, mudou] {
+            mudou();
+            syncCurrentRow(m_model->currentRow());
+        });
+        connect(m_model, &QAbstractItemModel::modelReset, this, mudou);
+        connect(m_model, &QAbstractItemModel::layoutChanged, this, [this, mudou] {
+            mudou();
+            syncCurrentRow(m_model->currentRow());
+        });
         connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::applyTitles);
         RefreshColumns();
     }
@@ -288,7 +312,8 @@ void DBGrid::keyPressEvent(QKeyEvent *event)
 void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
-    if (m_syncing || !m_model || !current.isValid() || current.row() == previous.row())
+    if (m_syncing || m_modelChanging || !m_model || !current.isValid() || current.row() == previous.row()
+        || current.row() == m_model->currentRow())
         return;
     m_syncing = true;
     m_model->setCurrentRow(current.row());

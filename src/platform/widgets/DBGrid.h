@@ -127,6 +127,7 @@ private:
     TGridOptions m_options;
     bool m_readOnly = false;
     bool m_syncing = false;
+    int m_modelChanging = 0;
     QString m_hint;
     QColor m_fixedColor;
     QFont m_titleFont;
