@@ -18,6 +18,14 @@ void T_LinkEditBase::setParentEdit(QLineEdit *edit)
     setAnchor(edit);
 }
 
+void T_LinkEditBase::anchorGeometryChanged()
+{
+    if (QWidget *edit = Anchor()) {
+        PosicionarLinkNoEdit(this, edit);
+        raise();
+    }
+}
+
 T_LinkCalendarLabel::T_LinkCalendarLabel(QWidget *parent) : T_LinkEditBase(parent)
 {
     setGlyph(0xF073);

@@ -87,6 +87,9 @@ public:
     using nx::widgets::LinkLabel::LinkLabel;
     QLineEdit *ParentEdit() const;
     void setParentEdit(QLineEdit *edit);
+
+protected:
+    void anchorGeometryChanged() override;
 };
 
 // Opens a calendar under the date edit and writes the chosen day.

@@ -58,7 +58,7 @@ bool TOtr_OnClickSecurity::bloqueado() const
 bool TOtr_OnClickSecurity::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
-    if (watched != m_controle || m_entregando
+    if (watched != m_controle || event == m_entregando
         || (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick
             && type != QEvent::MouseButtonPress))
         return false;
@@ -69,12 +69,12 @@ bool TOtr_OnClickSecurity::eventFilter(QObject *watched, QEvent *event)
     // The click runs inside the guard; the flag clears 5 ms after it
     // returned, also when it raised.
     m_flag = true;
-    m_entregando = true;
+    m_entregando = event;
     QPointer<TOtr_OnClickSecurity> self(this);
     auto liberar = [self] {
         if (!self)
             return;
-        self->m_entregando = false;
+        self->m_entregando = nullptr;
         QTimer::singleShot(5, self, [self] {
             if (self)
                 self->m_flag = false;

@@ -31,7 +31,7 @@ private:
 
     QWidget *m_controle;
     bool m_flag = false;
-    bool m_entregando = false;
+    QEvent *m_entregando = nullptr; // the click being delivered inside the guard
 };
 
 // Moves the focus onto a control of a touch form after the event being

@@ -120,7 +120,9 @@ void corDoBotao(QWidget *b, const TCoresSistema &c, bool dashboard2)
             return;
     }
     setCor(b, QPalette::Button, cor(fundo));
-    if (tag == 4 || corFontePadrao(b, QPalette::ButtonText))
+    // In "Dashboard2" the classic pass's font colour counts as a default too.
+    if (tag == 4 || corFontePadrao(b, QPalette::ButtonText)
+        || (dashboard2 && b->palette().color(QPalette::ButtonText) == cor(c.CorFont)))
         setCor(b, QPalette::ButtonText, cor(fonte));
     if (dashboard2) {
         QPalette p = b->palette();

@@ -69,6 +69,7 @@ TCoresSistema temaClassico()
     c.CorNotificacao = 0x2323D8;
     c.FontName = QStringLiteral("Tahoma");
     c.CorDestaque = 0x23A6F5;
+    c.CorCard = 0xFFFFFF;
     return c;
 }
 

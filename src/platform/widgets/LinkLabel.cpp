@@ -68,6 +68,8 @@ bool LinkLabel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_anchor && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         setVisible(event->type() == QEvent::ShowToParent);
+    if (watched == m_anchor && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        anchorGeometryChanged();
     return false;
 }
 

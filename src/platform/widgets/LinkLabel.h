@@ -32,6 +32,8 @@ signals:
     void clicked();
 
 protected:
+    // The anchor moved or changed size (links inside an edit follow it).
+    virtual void anchorGeometryChanged() {}
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
