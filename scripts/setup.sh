@@ -11,7 +11,7 @@ PACKAGES=(
   libxml2-dev libxmlsec1-dev xmlsec1 libssl-dev openssl
   libcurl4-openssl-dev zlib1g-dev libzip-dev libzint-dev libqrencode-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 xvfb xauth
+  fonts-liberation2 fonts-fork-awesome xvfb xauth
   qpdf
   poppler-utils zbar-tools dmtx-utils
 )

@@ -1,0 +1,197 @@
+#include "FormularioExemplo.h"
+
+#include "config/DadosGerais.h"
+#include "ui/MudaCor.h"
+#include "ui/Otr_OnClickSecurity.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using nx::widgets::toQColor;
+
+namespace {
+
+class TemaScope {
+public:
+    explicit TemaScope(TSysTheme tipo) : m_anterior(CoresSistemaAtual)
+    {
+        CoresSistemaAtual = TPF_Interface::TabelaTemas()[tipo == TSysTheme_Dashboard2 ? 13 : 0];
+        CoresSistemaAtual.Flat = true;
+    }
+    ~TemaScope() { CoresSistemaAtual = m_anterior; }
+
+private:
+    TCoresSistema m_anterior;
+};
+
+} // namespace
+
+TEST(PF_InterfaceEstiloTest, StylingFollowsTheFamily)
+{
+    for (TSysTheme tipo : {TSysTheme_Padrao, TSysTheme_Dashboard2}) {
+        TemaScope tema(tipo);
+        const TCoresSistema &c = CoresSistemaAtual;
+        TfCad_Exemplo form;
+        SCOPED_TRACE(int(tipo));
+        EXPECT_EQ(form.palette().color(QPalette::Window), toQColor(c.CorFundo));
+        EXPECT_EQ(form.Btn_Novo->palette().color(QPalette::Button), toQColor(c.CorBotaoPrincipal)) << "tag 2";
+        EXPECT_EQ(form.Btn_Editar->palette().color(QPalette::Button), toQColor(c.CorBotaoSecundario)) << "tag 0";
+        EXPECT_EQ(form.Pnl_Botoes->Color(), toQColor(c.CorCard)) << "panel tag 1";
+        if (tipo == TSysTheme_Dashboard2) {
+            EXPECT_EQ(form.Btn_Novo->palette().color(QPalette::ButtonText), toQColor(c.CorFonteBotaoPrincipal));
+            EXPECT_TRUE(form.Edt_Nome->styleSheet().contains("border-bottom"));
+            EXPECT_EQ(form.Edt_Nome->palette().color(QPalette::Base), toQColor(c.CorFundoEdit));
+            EXPECT_TRUE(form.Grd_Clientes->OnDrawColumnCell) << "cells drawn by the family's handler";
+        } else {
+            EXPECT_TRUE(form.Edt_Nome->styleSheet().isEmpty());
+            EXPECT_FALSE(form.Grd_Clientes->OnDrawColumnCell);
+        }
+    }
+}
+
+TEST(PF_InterfaceEstiloTest, TagsChooseTheVariant)
+{
+    TemaScope tema(TSysTheme_Padrao);
+    nx::widgets::Form form;
+    auto *vermelho = new QPushButton("X", &form);
+    QPalette p = vermelho->palette();
+    p.setColor(QPalette::ButtonText, Qt::red);
+    vermelho->setPalette(p);
+    auto *l15 = new nx::widgets::Label("L", &form);
+    nx::widgets::setTag(l15, 15);
+    auto *l30 = new nx::widgets::Label("L", &form);
+    nx::widgets::setTag(l30, 30);
+    auto *gradeLivre = new nx::widgets::DBGrid(&form);
+    nx::widgets::setTag(gradeLivre, -1);
+    const auto opcoes = gradeLivre->Options();
+    auto *grade3 = new nx::widgets::DBGrid(&form);
+    nx::widgets::setTag(grade3, 3);
+    TPF_Interface::SetupInterface(&form);
+
+    EXPECT_EQ(vermelho->palette().color(QPalette::ButtonText), QColor(Qt::red)) << "a designed colour stays";
+    EXPECT_EQ(l15->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(l15->font().pointSize(), 12);
+    EXPECT_EQ(l15->height(), 21);
+    EXPECT_TRUE(l30->wordWrap());
+    EXPECT_EQ(l30->size(), QSize(300, 110));
+    EXPECT_EQ(gradeLivre->Options(), opcoes);
+    EXPECT_TRUE(gradeLivre->actions().isEmpty());
+    EXPECT_TRUE(grade3->Options() & nx::widgets::dgMultiSelect);
+    QStringList itens;
+    for (QAction *a : grade3->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, QStringList({"Localizar", "Configurar", "Exportar Dados", "Copiar para área de transferência"}));
+    TPF_Interface::SetupInterface(grade3, CoresSistemaAtual);
+    EXPECT_EQ(grade3->actions().size(), 4) << "the popup items are added once";
+}
+
+TEST(PF_InterfaceEstiloTest, FocusColoursOfEditControls)
+{
+    TemaScope tema(TSysTheme_Padrao);
+    nx::widgets::Form form;
+    auto *edit = new nx::widgets::Edit(&form);
+    edit->setObjectName("Edt_A");
+    auto *outro = new nx::widgets::Edit(&form);
+    outro->setObjectName("Edt_B");
+    auto *desabilitado = new nx::widgets::Edit(&form);
+    desabilitado->setObjectName("Edt_C");
+    desabilitado->setEnabled(false);
+    auto *botao = new QPushButton(&form);
+    int entradas = 0;
+    struct Contador : QObject {
+        int *n;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::FocusIn)
+                ++*n;
+            return false;
+        }
+    } contador;
+    contador.n = &entradas;
+    edit->installEventFilter(&contador);
+    const QColor original = edit->palette().color(QPalette::Base);
+    auto *muda = new TMudaCor(&form, true);
+    EXPECT_FALSE(muda->Registrado(botao));
+    EXPECT_TRUE(muda->Registrado(desabilitado));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    EXPECT_EQ(edit->palette().color(QPalette::Base), toQColor(0xC0DCC0));
+    EXPECT_EQ(entradas, 1) << "the control's own enter handling still runs";
+    outro->setFocus();
+    EXPECT_EQ(edit->palette().color(QPalette::Base), original);
+    desabilitado->setEnabled(true);
+    desabilitado->setFocus();
+    outro->setFocus();
+    EXPECT_EQ(desabilitado->palette().color(QPalette::Base), original);
+}
+
+TEST(PF_InterfaceEstiloTest, TheClickGuardIgnoresASecondTapWhileTheFirstRuns)
+{
+    nx::widgets::Form form;
+    form.setObjectName("fTeste");
+    auto *botao = new QPushButton("Ok", &form);
+    botao->resize(80, 30);
+    int cliques = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] {
+        ++cliques;
+        if (cliques == 1) // a second tap arrives while the handler lets events run
+            QTest::mouseClick(botao, Qt::LeftButton);
+    });
+    TOtr_OnClickSecurity::Guardar(botao);
+    TOtr_OnClickSecurity::Guardar(botao);
+    EXPECT_EQ(botao->findChildren<TOtr_OnClickSecurity *>().size(), 1);
+    form.show();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(cliques, 1);
+    QTest::qWait(20);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(cliques, 2) << "after the first handler returned the guard opens again";
+
+    TOtr_OnClickSecurity::AddFormBloqueado(&form);
+    QTest::qWait(20);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(cliques, 2);
+    TOtr_OnClickSecurity::RmvFormBloqueado(&form);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(cliques, 3);
+}
+
+TEST(PF_InterfaceEstiloTest, TouchScreensGuardClicksAndUseUpperCase)
+{
+    const bool semSessao = !DadosGerais;
+    if (semSessao)
+        TDadosGerais::INICIALIZAR();
+    const bool touch = DadosGerais->SistemaTouch();
+    DadosGerais->setSistemaTouch(true);
+    {
+        TfCad_Exemplo form;
+        EXPECT_TRUE(form.Btn_Novo->findChild<TOtr_OnClickSecurity *>("ClickSecurty"));
+        EXPECT_EQ(form.Edt_Nome->CharCase(), nx::widgets::ecUpperCase);
+    }
+    DadosGerais->setSistemaTouch(touch);
+    if (semSessao)
+        TDadosGerais::FINALIZAR();
+}
+
+TEST(PF_InterfaceEstiloTest, ScreenshotOfTheSampleForm)
+{
+    for (TSysTheme tipo : {TSysTheme_Padrao, TSysTheme_Dashboard2}) {
+        TemaScope tema(tipo);
+        TfCad_Exemplo form;
+        form.show();
+        QTest::qWait(150);
+        const QImage imagem = form.grab().toImage();
+        ASSERT_FALSE(imagem.isNull());
+        const QString arquivo = QDir(QStringLiteral(NX_BINARY_DIR))
+                                    .filePath(QStringLiteral("screenshot-cadastro-%1.png")
+                                                  .arg(tipo == TSysTheme_Dashboard2 ? "dashboard2" : "classico"));
+        ASSERT_TRUE(imagem.save(arquivo)) << arquivo.toStdString();
+        // The form's background is the theme's.
+        EXPECT_EQ(imagem.pixelColor(imagem.width() - 3, imagem.height() / 2 - 30).rgb(),
+                  toQColor(CoresSistemaAtual.CorFundo).rgb());
+    }
+}
