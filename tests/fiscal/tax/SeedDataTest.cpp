@@ -130,7 +130,7 @@ TEST_F(SeedDataTest, OrderTypeCfopsExistAndMatchTheOperation)
 TEST_F(SeedDataTest, CfopCodesAreWellFormed)
 {
     static const QRegularExpression code(QStringLiteral("^[123567][0-9]{3}$"));
-    const auto all = rows(QStringLiteral("SELECT ID, CFOP, DESCRICAO FROM CFOP ORDER BY ID"));
+    const auto all = rows(QStringLiteral("SELECT ID, CFOP, NATUREZA_OPERACAO FROM CFOP ORDER BY ID"));
     ASSERT_FALSE(all.empty());
     for (const QStringList &r : all) {
         SCOPED_TRACE(qPrintable(r[1]));
@@ -168,7 +168,7 @@ TEST_F(SeedDataTest, InterstateCfopsMirrorTheStateOnes)
 {
     const QSet<QString> ownText = {QStringLiteral("6667")};
     const QSet<QString> interstateOnly = {QStringLiteral("6107"), QStringLiteral("6108"), QStringLiteral("6404")};
-    const auto pairs = rows(QStringLiteral("SELECT C.CFOP, C.DESCRICAO, S.DESCRICAO FROM CFOP C "
+    const auto pairs = rows(QStringLiteral("SELECT C.CFOP, C.NATUREZA_OPERACAO, S.NATUREZA_OPERACAO FROM CFOP C "
                                            "LEFT JOIN CFOP S ON S.ID = C.ID - 1000 "
                                            "WHERE C.CFOP STARTING WITH '2' OR C.CFOP STARTING WITH '6'"));
     ASSERT_FALSE(pairs.empty());
@@ -185,19 +185,21 @@ TEST_F(SeedDataTest, InterstateCfopsMirrorTheStateOnes)
 
 TEST_F(SeedDataTest, IpiFrameworkCodes)
 {
-    const auto standard = rows(QStringLiteral("SELECT CODIGO, GRUPO FROM CODIGO_ENQUADRAMENTO_IPI WHERE ID = 126"));
+    const auto standard = rows(QStringLiteral("SELECT CODIGO, TIPO FROM CODIGO_ENQUADRAMENTO_IPI WHERE ID = 126"));
     ASSERT_EQ(standard.size(), 1u);
-    EXPECT_EQ(standard[0].join(u'/').toStdString(), "999/Outros");
+    EXPECT_EQ(standard[0].join(u'/').toStdString(), "999/4");
 
     const QMap<QChar, QString> groupOf = {{u'0', QStringLiteral("Imunidade")}, {u'1', QStringLiteral("Suspensão")},
                                           {u'3', QStringLiteral("Isenção")},  {u'6', QStringLiteral("Redução")},
                                           {u'9', QStringLiteral("Outros")}};
     static const QRegularExpression threeDigits(QStringLiteral("^[0-9]{3}$"));
     QSet<QString> seen;
-    for (const QStringList &r : rows(QStringLiteral("SELECT CODIGO, GRUPO, DESCRICAO FROM CODIGO_ENQUADRAMENTO_IPI"))) {
+    for (const QStringList &r : rows(QStringLiteral("SELECT CODIGO, (CASE TIPO WHEN 0 THEN 'Imunidade' WHEN 1 THEN 'Suspensão' WHEN 2 THEN 'Isenção' "
+                                                       "WHEN 3 THEN 'Redução' WHEN 4 THEN 'Outros' ELSE '' END) GRUPO, DESCRICAO "
+                                                       "FROM CODIGO_ENQUADRAMENTO_IPI"))) {
         SCOPED_TRACE(qPrintable(r[0]));
         ASSERT_TRUE(threeDigits.match(r[0]).hasMatch());
-        EXPECT_EQ(r[1].toStdString(), groupOf.value(r[0].at(0)).toStdString()) << "group of the code";
+        EXPECT_EQ(r[1].trimmed().toStdString(), groupOf.value(r[0].at(0)).toStdString()) << "group of the code";
         EXPECT_FALSE(r[2].trimmed().isEmpty());
         EXPECT_FALSE(seen.contains(r[0])) << "code twice";
         seen.insert(r[0]);
