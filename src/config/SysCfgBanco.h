@@ -1,0 +1,119 @@
+#pragma once
+// What the configuration loader needs of a database connection, and the
+// rows it reads.
+//
+// The loader runs its statements in one transaction of its own with a
+// counter of open levels (only the outermost Commit or Rollback reaches the
+// server), reads whole results into TCfgDataSet and keeps them, and sets
+// one session variable outside any transaction of its own.
+//
+// TSysCfgBancoFb is the implementation over the Firebird layer; the data
+// layer's connection object can stand behind the same interface.
+
+#include "platform/firebird/Value.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace nx::fb {
+class Attachment;
+class Transaction;
+} // namespace nx::fb
+
+struct TCfgParametro {
+    QString Nome;
+    nx::fb::Value Valor;
+};
+using TCfgParametros = QList<TCfgParametro>;
+
+// A result read to its end. Columns are found by name without regard to
+// case; a column the statement does not return raises "Campo não
+// encontrado". A result without rows reads every column as null.
+class TCfgDataSet {
+public:
+    TCfgDataSet() = default;
+    TCfgDataSet(QStringList pColunas, std::vector<std::vector<nx::fb::Value>> pLinhas);
+
+    const QStringList &Colunas() const { return FColunas; }
+    int RecordCount() const { return int(FLinhas.size()); }
+    bool IsEmpty() const { return FLinhas.empty(); }
+    int RecNo() const { return FAtual; }
+    void First() { FAtual = 0; }
+    bool Eof() const { return FAtual >= RecordCount(); }
+    void Next() { ++FAtual; }
+    // The current row, or the last one once the cursor passed the end.
+    void Last() { FAtual = std::max(0, RecordCount() - 1); }
+
+    bool TemColuna(const QString &pColuna) const { return IndiceColuna(pColuna) >= 0; }
+    int IndiceColuna(const QString &pColuna) const;
+    // Columns that the missing-column retry replaced by null: a direct read
+    // gives null, the tolerant readers take them as missing.
+    void setColunasAnuladas(const QStringList &pColunas) { FAnuladas = pColunas; }
+    bool ColunaAnulada(const QString &pColuna) const;
+
+    // The value of the current row (the last one once past the end).
+    nx::fb::Value FieldByName(const QString &pColuna) const;
+
+private:
+    QStringList FColunas;
+    std::vector<std::vector<nx::fb::Value>> FLinhas;
+    QStringList FAnuladas;
+    int FAtual = 0;
+};
+
+class ISysCfgBanco {
+public:
+    virtual ~ISysCfgBanco() = default;
+
+    // The loader's transaction, nesting by a counter of levels.
+    virtual void StartTransaction() = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    virtual int NroTransactionAberta() const = 0;
+
+    // Runs a statement that returns rows in the loader's transaction (which
+    // must be started) and reads it to the end.
+    virtual TCfgDataSet Consultar(const QString &pSQL, const TCfgParametros &pParametros = {}) = 0;
+    // The same in a read-only transaction created and ended for this read.
+    virtual TCfgDataSet ConsultarSomenteLeitura(const QString &pSQL, const TCfgParametros &pParametros = {}) = 0;
+    // Runs a statement in a transaction of its own, committed at once.
+    virtual void ExecuteSQL(const QString &pSQL, const TCfgParametros &pParametros = {}) = 0;
+    virtual bool TableExists(const QString &pTabela) = 0;
+    // Registers an action that runs each time the connection connects again.
+    virtual void AddOnConectAfterConfig(std::function<void()> pAcao) = 0;
+};
+
+// Over one Firebird attachment (not owned).
+class TSysCfgBancoFb : public ISysCfgBanco {
+public:
+    explicit TSysCfgBancoFb(nx::fb::Attachment &pAttachment);
+    ~TSysCfgBancoFb() override;
+
+    void StartTransaction() override;
+    void Commit() override;
+    void Rollback() override;
+    int NroTransactionAberta() const override { return FNivel; }
+
+    TCfgDataSet Consultar(const QString &pSQL, const TCfgParametros &pParametros = {}) override;
+    TCfgDataSet ConsultarSomenteLeitura(const QString &pSQL, const TCfgParametros &pParametros = {}) override;
+    void ExecuteSQL(const QString &pSQL, const TCfgParametros &pParametros = {}) override;
+    bool TableExists(const QString &pTabela) override;
+    void AddOnConectAfterConfig(std::function<void()> pAcao) override;
+
+    // Reconnects the attachment and runs the after-connect actions.
+    void Reconectar();
+    nx::fb::Attachment &Attachment() { return FAttachment; }
+
+private:
+    TCfgDataSet Ler(nx::fb::Transaction &pTransacao, const QString &pSQL, const TCfgParametros &pParametros);
+
+    nx::fb::Attachment &FAttachment;
+    std::unique_ptr<nx::fb::Transaction> FTransacao;
+    int FNivel = 0;
+    std::vector<std::function<void()>> FAoConectar;
+};

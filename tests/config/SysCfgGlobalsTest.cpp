@@ -1,0 +1,134 @@
+// Configuration trees per thread.
+
+#include "config/DadosGerais.h"
+#include "config/Exceptions.h"
+#include "config/SysCfgGlobals.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "support/Migrations.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class SysCfgGlobalsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!DadosGerais)
+            TDadosGerais::INICIALIZAR();
+        TSysCfgGlobals::INICIALIZAR();
+        TSysCfgGlobals::EnviarErro() = [this](const nx::Exception &, int codigo, const QString &texto) {
+            std::lock_guard<std::mutex> trava(travaRelatos);
+            relatos << QStringLiteral("%1 %2").arg(codigo).arg(texto);
+        };
+    }
+    void TearDown() override
+    {
+        TSysCfgGlobals::EnviarErro() = nullptr;
+        TSysCfgGlobals::FINALIZAR();
+    }
+
+    static nx::test::TempDatabase::Options comMigracoes()
+    {
+        nx::test::TempDatabase::Options o;
+        o.afterCreate = nx::test::applyMigrations;
+        return o;
+    }
+
+    nx::test::TempDatabase db{comMigracoes()};
+    std::mutex travaRelatos;
+    QStringList relatos;
+};
+
+TEST_F(SysCfgGlobalsTest, EachRegisteredThreadReadsItsOwnTree)
+{
+    // A different parameter for each thread's read: each thread registers
+    // after its own update, so each tree holds what the database had then.
+    auto trabalho = [this](const char *valor, QString &lido, TSysCfg *&arvore, bool &registrado) {
+        auto att = db.attach();
+        TSysCfgBancoFb banco(*att);
+        {
+            nx::fb::Transaction tr(*att);
+            tr.start();
+            nx::fb::Statement st(tr, QStringLiteral("update PARAMETROS set PS_PREFIX_NOVO = ?"));
+            st.setParam(0, QString::fromLatin1(valor));
+            st.execute(tr);
+            tr.commit();
+        }
+        const qint64 id = TSysCfgGlobals::IdThreadAtual();
+        registrado = GSysCfgRegisterTThread(id, &banco);
+        EXPECT_TRUE(GSysCfgRegisterTThread(id, &banco)); // again: keeps the same tree
+        arvore = GSysCfg();
+        lido = GSysCfg()->Geral()->CfgDefault()->ProdutoSubstitutoPrefixoNovo;
+        EXPECT_EQ(GSysCfgLoader()->Banco().NroTransactionAberta(), 0);
+        EXPECT_TRUE(GSysCfgUnRegisterTThread(id));
+        EXPECT_THROW(GSysCfg(), TExceptionRecursoNaoDisponivel);
+    };
+    QString lidoA, lidoB;
+    TSysCfg *arvoreA = nullptr, *arvoreB = nullptr;
+    bool okA = false, okB = false;
+    std::thread a([&] { trabalho("[a]", lidoA, arvoreA, okA); });
+    a.join();
+    std::thread b([&] { trabalho("[b]", lidoB, arvoreB, okB); });
+    b.join();
+    EXPECT_TRUE(okA);
+    EXPECT_TRUE(okB);
+    EXPECT_EQ(lidoA, QStringLiteral("[A]"));
+    EXPECT_EQ(lidoB, QStringLiteral("[B]"));
+    EXPECT_NE(arvoreA, GSysCfg());
+    EXPECT_EQ(relatos.size(), 2); // one per read after unregistering
+}
+
+TEST_F(SysCfgGlobalsTest, AnUnregisteredThreadIsRefusedAndReported)
+{
+    QString mensagemArvore, mensagemLoader;
+    std::thread t([&] {
+        try {
+            GSysCfg();
+        } catch (const TExceptionRecursoNaoDisponivel &e) {
+            mensagemArvore = e.message();
+        }
+        try {
+            GSysCfgLoader();
+        } catch (const TExceptionRecursoNaoDisponivel &e) {
+            mensagemLoader = e.message();
+        }
+    });
+    t.join();
+    EXPECT_EQ(mensagemArvore,
+              QStringLiteral("GSysCfg dentro de TTheard - Use a função register, e unregister por favor!!!"));
+    EXPECT_EQ(mensagemLoader,
+              QStringLiteral("GSysCfgLoader dentro de TTheard - Use a função register, e unregister por favor!!!"));
+    EXPECT_EQ(relatos, (QStringList{QStringLiteral("9999 GSysCfg em TTheard"),
+                                    QStringLiteral("9999 GSysCfgLoader em TTheard")}));
+}
+
+TEST_F(SysCfgGlobalsTest, MainThreadTreeAndFailedRegistrations)
+{
+    TSysCfgBancoFb banco(db.attachment());
+    TSysCfgGlobals::BancoPadrao() = [&banco] { return &banco; };
+    TSysCfg *principal = GSysCfg();
+    EXPECT_EQ(GSysCfg(), principal);
+    EXPECT_FALSE(principal->Carregado); // loaded only after login
+    GSysCfgLoader()->Load(GSysCfg());
+    EXPECT_TRUE(principal->Carregado);
+    EXPECT_EQ(principal->Geral()->CIEmpresaID, 9999);
+    TSysCfgGlobals::BancoPadrao() = nullptr;
+
+    EXPECT_TRUE(GSysCfgUnRegister(QStringLiteral("nunca-registrada")));
+    {
+        nx::fb::Transaction tr(db.attachment());
+        tr.start();
+        nx::fb::Statement(tr, QStringLiteral("update PARAMETROS set CI = 'x'")).execute(tr);
+        tr.commit();
+    }
+    EXPECT_FALSE(GSysCfgRegister(QStringLiteral("falha"), &banco));
+    EXPECT_TRUE(GSysCfgRegister(QStringLiteral("falha"), &banco)); // stays registered
+    EXPECT_TRUE(GSysCfgUnRegister(QStringLiteral("falha")));
+}
+
+} // namespace
