@@ -84,7 +84,7 @@ public:
     static std::unique_ptr<T> make(A &&...pArgs)
     {
         std::unique_ptr<T> t(new T(std::forward<A>(pArgs)...));
-        t->AfterConstruction();
+        static_cast<T_SysControlled *>(t.get())->AfterConstruction();
         return t;
     }
 
