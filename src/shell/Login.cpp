@@ -184,8 +184,8 @@ void T_Login::CarregaDadosUsuario()
         const QVariantList v = TBaseDadosPadrao::BD()->GetLookup(
             usuario.ID, QStringLiteral("SU.ID"),
             QStringLiteral("SYS_USUARIO SU\rleft join CADASTRO Cad on (Cad.ID = SU.FK_FUNCIONARIO)"),
-            QStringList{QStringLiteral("FK_EMPRESA"), QStringLiteral("FK_FUNCIONARIO"),
-                        QStringLiteral("Coalesce(CHK_VENDEDOR,'N')"), QStringLiteral("TIPO_VENDEDOR"),
+            QStringList{QStringLiteral("SU.FK_EMPRESA"), QStringLiteral("SU.FK_FUNCIONARIO"),
+                        QStringLiteral("Coalesce(Cad.CHK_VENDEDOR,'N')"), QStringLiteral("Cad.TIPO_VENDEDOR"),
                         QStringLiteral("(select first 1 c.ID from SYS_CORES c where c.FK_USUARIO = su.id) as FK_CORES")},
             {}, nullptr, false);
         usuario.Empresa = v.value(0);
