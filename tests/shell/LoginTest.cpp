@@ -74,8 +74,9 @@ TEST_F(LoginTest, SaltedPasswordIsCheckedWithTheUsersOwnSalt)
         int id = -1;
         EXPECT_EQ(validaNome(QString::fromLatin1(c.nome), QString::fromLatin1(c.senha), id), c.aceito)
             << c.nome << "/" << c.senha;
-        if (c.aceito)
+        if (c.aceito) {
             EXPECT_EQ(id, maria);
+        }
     }
 
     // The returned password is the stored hash.

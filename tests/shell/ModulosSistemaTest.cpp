@@ -42,10 +42,12 @@ TEST(ModulosSistemaTest, ProductsKindsAndReferencesOfTheRegistry)
     for (const TSysModulo &m : ModulosSistema()) {
         ++porProduto[m.SISTEMA];
         ++porTipo[m.TIPO];
-        if (m.TIPO == TpMdl_Tablet)
+        if (m.TIPO == TpMdl_Tablet) {
             EXPECT_TRUE(m.MODULO.startsWith(QLatin1Char('G')) || m.MODULO == QLatin1String("NolvexMobile.apk"));
-        if (m.TIPO == TpMdl_Kiosk)
+        }
+        if (m.TIPO == TpMdl_Kiosk) {
             EXPECT_TRUE(m.MODULO.startsWith(QLatin1String("GKiosk")));
+        }
     }
     EXPECT_EQ(porProduto[TpMdlSis_Nolvex], 20);
     EXPECT_EQ(porProduto[TpMdlSis_Mobile], 48);

@@ -20,11 +20,11 @@ namespace {
 
 std::vector<nx::schema::Migration> doShell(nx::schema::ScriptKind pTipo)
 {
-    // The shell's scripts build on the base and configuration migrations
-    // (up to 0099); the other subsystems' scripts are left out.
+    // The schema up to the shell's own scripts; later subsystems' scripts
+    // are left out.
     std::vector<nx::schema::Migration> r;
     for (nx::schema::Migration &m : nx::schema::bundledScripts(pTipo))
-        if (m.version < 100 || (m.version >= 300 && m.version < 350))
+        if (m.version < 350)
             r.push_back(std::move(m));
     return r;
 }

@@ -58,6 +58,18 @@ Command parse(const QStringList &args)
     return cmd;
 }
 
+DatabaseTool::DemoFinisher &demoFinisher()
+{
+    static DatabaseTool::DemoFinisher finisher;
+    return finisher;
+}
+
+void finishDemo(const nx::fb::ConnectParams &params, QTextStream &out)
+{
+    if (demoFinisher())
+        demoFinisher()(params, out);
+}
+
 void printProgress(QTextStream &out, const Migration &m)
 {
     out << "  " << m.name << '\n';
@@ -87,6 +99,8 @@ int create(const Command &cmd, QTextStream &out)
         throw;
     }
     attachment.detach();
+    if (cmd.demo)
+        finishDemo(cmd.params, out);
     return 0;
 }
 
@@ -98,6 +112,8 @@ int upgradeOrDemo(const Command &cmd, QTextStream &out)
     const int applied = cmd.verb == QStringLiteral("demo") ? updater.loadDemoData(progress) : updater.upgrade(progress);
     out << applied << " script(s) aplicado(s); versão " << updater.currentVersion() << '\n';
     attachment.detach();
+    if (cmd.verb == QStringLiteral("demo"))
+        finishDemo(cmd.params, out);
     return 0;
 }
 
@@ -114,6 +130,11 @@ int version(const Command &cmd, QTextStream &out)
 }
 
 } // namespace
+
+void DatabaseTool::setDemoFinisher(DemoFinisher finisher)
+{
+    demoFinisher() = std::move(finisher);
+}
 
 QString DatabaseTool::usage()
 {

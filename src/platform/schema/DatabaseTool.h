@@ -15,6 +15,12 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
+namespace nx::fb {
+struct ConnectParams;
+}
+
 namespace nx::schema {
 
 class DatabaseTool {
@@ -22,6 +28,11 @@ public:
     // Runs one command; returns the process exit code (0 on success).
     static int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
     static QString usage();
+
+    // Runs after demo data was loaded into a database, with its connection
+    // parameters: the program finishes the demo there (users, registry).
+    using DemoFinisher = std::function<void(const nx::fb::ConnectParams &, QTextStream &out)>;
+    static void setDemoFinisher(DemoFinisher finisher);
 };
 
 } // namespace nx::schema
