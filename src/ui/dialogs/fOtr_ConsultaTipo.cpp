@@ -84,17 +84,16 @@ bool TeclasComuns(int key, Qt::KeyboardModifiers shift, int linhas, int atual,
         pFechar(true);
         return true;
     }
-    if (linhas <= 9) {
-        const int linha = LinhaDoTecladoNumerico(key, shift);
-        if (linha >= 0) {
-            if (linha < linhas) {
-                pSelecionar(linha);
-                pFechar(true);
-            }
-            return true;
-        }
+    // Keypad digits pick a row of a short list; in longer lists they do
+    // nothing (the list would take them as paging keys).
+    const int linha = LinhaDoTecladoNumerico(key, shift);
+    if (linha < 0)
+        return false;
+    if (linhas <= 9 && linha < linhas) {
+        pSelecionar(linha);
+        pFechar(true);
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -107,6 +106,8 @@ TfOtr_ConsultaTipo::TfOtr_ConsultaTipo(QWidget *pOwner) : TModal(pOwner)
     setWindowTitle(QStringLiteral("Consulta"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The dialog sizes itself from its rows, even below the list's hint.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     ListBox_Principal = new QListWidget(this);
     ListBox_Principal->setObjectName(QStringLiteral("ListBox_Principal"));
     ListBox_Principal->setFont(FonteSegoe(0, false));
