@@ -136,7 +136,6 @@ protected:
     void FormShow(QObject *Sender) override;
 
 private:
-    friend class TfOtr_ConsultaTipoFMX;
     // True when the key was handled (and so consumed).
     bool ListBox_PrincipalKeyDown(int pKey, Qt::KeyboardModifiers pShift);
     void ListBox_PrincipalClick();
