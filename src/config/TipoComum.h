@@ -1365,6 +1365,10 @@ using TAbsProgressEvent = std::function<void(QObject *pSender, const QString &pM
 class IMainForm {
 public:
     virtual ~IMainForm() = default;
+    // Shows the form of class pFormClass held in pFormVariavel: checks the
+    // user's permission, creates the form when the variable is empty (else
+    // brings the open one to the front) and adds it to the tab bar.
+    virtual void ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass) = 0;
 };
 
 class IMainFormMenus {
