@@ -34,7 +34,9 @@ TEST(PFDataBaseMetadataCacheTest, ConcurrentRequestsRunOneLoader)
     TPFDataBaseMetadataCache cache;
     std::atomic<int> cargas{0};
     std::barrier largada(8);
-    std::vector<bool> respostas(8);
+    // One byte per thread: the bits of a vector<bool> share words, and
+    // threads writing neighbouring bits would race.
+    std::vector<char> respostas(8, 0);
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([&, i] {
@@ -48,7 +50,7 @@ TEST(PFDataBaseMetadataCacheTest, ConcurrentRequestsRunOneLoader)
     for (auto &t : threads)
         t.join();
     EXPECT_EQ(cargas.load(), 1);
-    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), true), 8);
+    EXPECT_EQ(std::count(respostas.begin(), respostas.end(), char(1)), 8);
 }
 
 TEST(PFDataBaseMetadataCacheTest, AFailedLoaderLeavesNothingAndWaitersComputeAgain)

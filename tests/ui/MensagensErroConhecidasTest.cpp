@@ -71,7 +71,7 @@ protected:
         };
         for (const QString &s : ddl)
             Executar(a, s);
-        for (const QString s : QStringList{"insert into CADASTRO (ID) values (1)",
+        for (const QString &s : QStringList{"insert into CADASTRO (ID) values (1)",
                                  "insert into SYS_USUARIO (ID, CODIGO) values (1, 'ABC')",
                                  "insert into PRODUTO_BARRA (ID, CODIGO) values (1, '789')",
                                  "insert into NOTA_FISCAL (ID) values (1)",
