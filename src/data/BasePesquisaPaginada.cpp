@@ -86,8 +86,11 @@ qsizetype palavraDeTopo(const QString &s, qsizetype i, QLatin1String palavra, QL
             const qsizetype fim = s.indexOf(QLatin1String("*/"), i + 2);
             i = fim < 0 ? s.size() : fim + 2;
         } else if (c == QLatin1Char('-') && i + 1 < s.size() && s[i + 1] == QLatin1Char('-')) {
-            const qsizetype fim = s.indexOf(QLatin1Char('\n'), i + 2);
-            i = fim < 0 ? s.size() : fim + 1;
+            // The data layer ends its lines with a carriage return.
+            qsizetype fim = i + 2;
+            while (fim < s.size() && s[fim] != QLatin1Char('\n') && s[fim] != QLatin1Char('\r'))
+                ++fim;
+            i = fim;
         } else if (c == QLatin1Char('(')) {
             ++nivel;
             ++i;
