@@ -1,0 +1,256 @@
+// The permission test, the administrator authorisation, wrapped buttons and
+// the synchronisation of the registry with SYS_MODULO.
+
+#include "ShellTestSupport.h"
+
+#include "config/DadosGerais.h"
+#include "data/BaseDadosPadrao.h"
+#include "shell/ModulosSistema.h"
+#include "shell/PF_ControleUsuario.h"
+#include "shell/PermissaoPadrao.h"
+#include "shell/ShellServicos.h"
+
+namespace {
+
+using shelltest::ShellDbTest;
+
+TSysModulo modulo(const char *pChave)
+{
+    TSysModulo m;
+    m.MODULO = QString::fromLatin1(pChave);
+    return m;
+}
+
+class PermissaoTest : public ShellDbTest {
+protected:
+    void SetUp() override
+    {
+        ShellDbTest::SetUp();
+        avisos.clear();
+        TShellServicos::Instancia().Aviso = [this](const QString &m) { avisos << m; };
+        TShellServicos::Instancia().MessageBox = [this](const QString &m, int) { avisos << m; };
+        TShellServicos::Instancia().LoginSecundario = [this](const TSysModulo &, const QString &c) {
+            legendas << c;
+            return autorizador;
+        };
+        admin = consultar(QStringLiteral("SELECT ID FROM SYS_USUARIO WHERE NOME = 'ADMIN'")).toInt();
+        usuario = novoUsuario(QStringLiteral("USUARIO"), 0, QStringLiteral("X"), QStringLiteral("111111111"));
+        DadosGerais->UsuarioAtual().ID = usuario;
+    }
+    void TearDown() override
+    {
+        TShellServicos::Instancia() = TShellServicos();
+        ShellDbTest::TearDown();
+    }
+
+    QStringList avisos;
+    QStringList legendas;
+    int autorizador = 0;
+    int admin = 0;
+    int usuario = 0;
+};
+
+TEST_F(PermissaoTest, MatrixOfStoredValuesKindsAndAdministrators)
+{
+    // Acesso, Novo, Editar, Excluir: Sim, Nao, NaoSeAplica, Nao
+    permitir(usuario, QStringLiteral("TfCad_Cliente"), SysPerc_Sim, SysPerc_Nao, SysPerc_NaoSeAplica, SysPerc_Nao);
+    permitir(usuario, QStringLiteral("TfCad_Produto"), SysPerc_Nao, SysPerc_Sim, SysPerc_Sim, SysPerc_Sim);
+    // A module row without a permission row for the user.
+    executar(QStringLiteral("INSERT INTO SYS_MODULO (ID, MODULO) VALUES (NEXT VALUE FOR GEN_SYS_MODULO, 'TfCad_Banco')"));
+    novaArvoreConfiguracao();
+
+    struct Caso {
+        const char *modulo;
+        TPermissaoTipo tipo;
+        bool usuario;
+    } casos[] = {
+        {"TfCad_Cliente", TPrmssTp_Acesso, true},   {"TfCad_Cliente", TPrmssTp_Novo, false},
+        {"tfcad_cliente", TPrmssTp_Editar, true},   {"TfCad_Cliente", TPrmssTp_Excluir, false},
+        {"TfCad_Produto", TPrmssTp_Acesso, false},  {"TfCad_Produto", TPrmssTp_Excluir, true},
+        {"TfCad_Banco", TPrmssTp_Acesso, false},    {"TfCad_Banco", TPrmssTp_Novo, false},
+        {"TfCad_Inexistente", TPrmssTp_Acesso, false},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(TPF_ControleUsuario::Permissao(usuario, modulo(c.modulo), true, false, c.tipo), c.usuario)
+            << c.modulo << " " << int(c.tipo);
+        // An administrator passes everything, also a module SYS_MODULO lacks.
+        EXPECT_TRUE(TPF_ControleUsuario::Permissao(admin, modulo(c.modulo), true, false, c.tipo));
+    }
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Modulo não encontrado na Base de Dados, contate a NOLVEX SISTEMAS")});
+    EXPECT_EQ(TPermissaoUltima::getInstance()->FResult, SysPerc_Nao);
+    EXPECT_EQ(TPF_ControleUsuario::PermissaoTipo(usuario, modulo("TfCad_Cliente"), TPrmssTp_Editar), SysPerc_NaoSeAplica);
+    EXPECT_EQ(TPF_ControleUsuario::PermissaoTipo(admin, modulo("TfCad_Inexistente"), TPrmssTp_Novo), SysPerc_Sim);
+
+    // The permissions loaded stay those of the login: a row added later is
+    // not seen until the tree is loaded again.
+    permitir(usuario, QStringLiteral("TfCad_Fornecedor"), SysPerc_Sim);
+    EXPECT_FALSE(TPF_ControleUsuario::Permissao(usuario, modulo("TfCad_Fornecedor")));
+
+    // The test by key goes through the registry list.
+    novaArvoreConfiguracao();
+    avisos.clear();
+    EXPECT_TRUE(TPF_ControleUsuario::Permissao(QStringLiteral("TfCad_Fornecedor"), ModulosSistema()));
+    EXPECT_FALSE(TPF_ControleUsuario::Permissao(QStringLiteral("TfCad_SemRegistro"), ModulosSistema()));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Modulo não encontrado na Lista, contate a NOLVEX SISTEMAS")});
+}
+
+TEST_F(PermissaoTest, LoginPermissionIsAuthorisedByAnotherUsersLogin)
+{
+    const int gerente = novoUsuario(QStringLiteral("GERENTE"), 0, QStringLiteral("G"), QStringLiteral("222222222"));
+    const int colega = novoUsuario(QStringLiteral("COLEGA"), 0, QStringLiteral("C"), QStringLiteral("333333333"));
+    const int adminInativo = novoUsuario(QStringLiteral("ADM2"), 1, QStringLiteral("A"), QStringLiteral("444444444"),
+                                         QString(), 1);
+    permitir(usuario, QStringLiteral("FuncDescontoAcima"), SysPerc_Login);
+    permitir(gerente, QStringLiteral("FuncDescontoAcima"), SysPerc_Sim);
+    permitir(colega, QStringLiteral("FuncDescontoAcima"), SysPerc_Login);
+    novaArvoreConfiguracao();
+    const TSysModulo m = modulo("FuncDescontoAcima");
+
+    struct Caso {
+        int autorizador;
+        bool aceito;
+    } casos[] = {{0, false}, {admin, true}, {gerente, true}, {colega, false}, {adminInativo, false}};
+    for (const Caso &c : casos) {
+        autorizador = c.autorizador;
+        EXPECT_EQ(TPF_ControleUsuario::Permissao(m), c.aceito) << c.autorizador;
+        EXPECT_EQ(TPermissaoUltima::getInstance()->FUserAdmin, c.aceito ? c.autorizador : 0);
+        // An error during the authorisation (the inactive administrator) records a refusal.
+        EXPECT_EQ(TPermissaoUltima::getInstance()->FResult, c.autorizador == adminInativo ? SysPerc_Nao : SysPerc_Login);
+    }
+    EXPECT_EQ(legendas.first(), QStringLiteral("Login: ADMINISTRADOR"));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Usuário inativo!")});
+
+    // Without asking: refused; as super administrator: allowed.
+    legendas.clear();
+    EXPECT_FALSE(TPF_ControleUsuario::Permissao(usuario, m, false, false, TPrmssTp_Acesso));
+    EXPECT_TRUE(TPF_ControleUsuario::Permissao(usuario, m, false, true, TPrmssTp_Acesso));
+    EXPECT_TRUE(legendas.isEmpty());
+}
+
+TEST_F(PermissaoTest, WrappedButtonsRunTheirActionOnlyWhenAllowed)
+{
+    permitir(usuario, QStringLiteral("TfCad_Cliente"), SysPerc_Sim, SysPerc_Sim, SysPerc_Nao, SysPerc_Nao);
+    novaArvoreConfiguracao();
+    const TListaModulos &modulos = ModulosSistema();
+    const QStringList &isentos = ModulosIsentos();
+    TPermissaoPadrao::CopiarModulos(&modulos, &isentos);
+
+    QStringList cliques;
+    QObject remetente;
+    auto acao = [&](const char *nome) { return TNotifyEvent([&cliques, nome](QObject *s) { cliques << QString::fromLatin1(nome); Q_UNUSED(s); }); };
+    TNotifyEvent novo = acao("novo"), editar = acao("editar"), excluir;
+    QObject form;
+    auto *p = new TPermissaoPadrao(&form, &novo, &editar, &excluir, QStringLiteral("TfCad_Cliente"));
+    EXPECT_TRUE(p->Envolvido());
+    novo(&remetente);
+    editar(&remetente);
+    excluir(&remetente); // no original handler: nothing runs, the test still refuses
+    EXPECT_EQ(cliques, QStringList{QStringLiteral("novo")});
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("ACESSO RESTRITO!"), QStringLiteral("ACESSO RESTRITO!")}));
+
+    // An exempt class and a class without a module are not wrapped.
+    for (const char *classe : {"TfRel_Visualizador", "TfCad_SemRegistro"}) {
+        cliques.clear();
+        TNotifyEvent n = acao("n");
+        TPermissaoPadrao q(&form, &n, nullptr, nullptr, QString::fromLatin1(classe));
+        EXPECT_FALSE(q.Envolvido());
+        n(&remetente);
+        EXPECT_EQ(cliques, QStringList{QStringLiteral("n")});
+    }
+
+    // An alias makes the form use another module's key.
+    TPermissaoEspecial::SetInstance(QStringLiteral("TfMov_PedidoEntrega"), QStringLiteral("FuncControleEntrega"));
+    TPermissaoEspecial::SetInstance(QStringLiteral("TfMov_PedidoEntrega"), QStringLiteral("Outro"));
+    EXPECT_EQ(TPermissaoEspecial::GetPermissaoEspecial(QStringLiteral("TfMov_PedidoEntrega")),
+              QStringLiteral("FuncControleEntrega"));
+    EXPECT_TRUE(TPF_ControleUsuario::ModuloExiste(QStringLiteral("TfMov_PedidoEntrega"), modulos));
+    TPermissaoPadrao::INICIALIZAR();
+}
+
+class SincronizaModulosTest : public ShellDbTest {
+protected:
+    void SetUp() override
+    {
+        ShellDbTest::SetUp();
+        executar(QStringLiteral("DELETE FROM SYS_MODULO"));
+        // Counts every row written to SYS_MODULO.
+        executar(QStringLiteral("CREATE SEQUENCE GEN_TESTE_ESCRITAS"));
+        executar(QStringLiteral("CREATE TRIGGER TESTE_SYS_MODULO FOR SYS_MODULO AFTER INSERT OR UPDATE AS "
+                                "DECLARE VARIABLE X BIGINT; BEGIN X = GEN_ID(GEN_TESTE_ESCRITAS, 1); END"));
+    }
+    int escritas() { return consultar(QStringLiteral("SELECT GEN_ID(GEN_TESTE_ESCRITAS, 0) FROM RDB$DATABASE")).toInt(); }
+    QString coluna(const char *pColuna, const char *pModulo)
+    {
+        return consultar(QStringLiteral("SELECT %1 FROM SYS_MODULO WHERE MODULO = ?").arg(QString::fromLatin1(pColuna)),
+                         {QString::fromLatin1(pModulo)})
+            .toString();
+    }
+};
+
+TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndIsIdempotent)
+{
+    ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
+    TPF_ControleUsuario::AguardarSincronizacao();
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 712);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(DISTINCT UPPER(MODULO)) FROM SYS_MODULO")).toInt(), 712);
+    EXPECT_EQ(escritas(), 712);
+    for (const TSysModulo &m : ModulosSistema()) {
+        const QString sistema =
+            consultar(QStringLiteral("SELECT SISTEMA FROM SYS_MODULO WHERE MODULO = ?"), {m.MODULO}).toString();
+        ASSERT_EQ(sistema, QStringLiteral("[%1]").arg(int(m.SISTEMA))) << m.MODULO.toStdString();
+    }
+    EXPECT_EQ(coluna("DESCRICAO", "NolvexVendas.exe"), QStringLiteral("ACESSO AO SISTEMA - NOLVEX VENDAS"));
+    EXPECT_TRUE(consultar(QStringLiteral("SELECT PERMISSOES_REFERENCIADAS FROM SYS_MODULO WHERE MODULO = 'TfCad_Cliente'"))
+                    .isNull());
+
+    // Twice in a row: the second run writes nothing, in the foreground too.
+    ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
+    TPF_ControleUsuario::AguardarSincronizacao();
+    EXPECT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), false));
+    EXPECT_EQ(escritas(), 712);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 712);
+}
+
+TEST_F(SincronizaModulosTest, ChangedRowsAreWrittenBackAndForeignRowsKept)
+{
+    TAbsDataBase &db = *TBaseDadosPadrao::BD();
+    ASSERT_TRUE(TPF_ControleUsuario::SincronizaModulos(db, ModulosSistema()));
+    executar(QStringLiteral("UPDATE SYS_MODULO SET SISTEMA = '[0]' WHERE MODULO = 'TfCns_Cliente'"));
+    executar(QStringLiteral("UPDATE SYS_MODULO SET DESCRICAO = 'velha', MODULO = ' tfcad_cliente ' WHERE MODULO = 'TfCad_Cliente'"));
+    executar(QStringLiteral("UPDATE SYS_MODULO SET PERMISSOES_REFERENCIADAS = '' WHERE MODULO = 'FuncDescontoPorItem'"));
+    executar(QStringLiteral("INSERT INTO SYS_MODULO (ID, MODULO, DESCRICAO) VALUES (-1, 'ModuloDeOutroProduto', 'X')"));
+    const int antes = escritas();
+
+    ASSERT_TRUE(TPF_ControleUsuario::SincronizaModulos(db, ModulosSistema()));
+    EXPECT_EQ(escritas(), antes + 3);
+    EXPECT_EQ(coluna("SISTEMA", "TfCns_Cliente"), QStringLiteral("[0][16]"));
+    EXPECT_EQ(coluna("DESCRICAO", " tfcad_cliente "), QStringLiteral("CADASTRO - CLIENTE"));
+    EXPECT_EQ(coluna("PERMISSOES_REFERENCIADAS", "FuncDescontoPorItem"), QStringLiteral("TfMov_VendaPedido"));
+    EXPECT_EQ(coluna("DESCRICAO", "ModuloDeOutroProduto"), QStringLiteral("X"));
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
+
+    // [0][16] stays so.
+    ASSERT_TRUE(TPF_ControleUsuario::SincronizaModulos(db, ModulosSistema()));
+    EXPECT_EQ(escritas(), antes + 3);
+    EXPECT_EQ(TPF_ControleUsuario::ProcuraModulo(QStringLiteral("FuncDescontoPorItem")).REFERENTE,
+              QStringLiteral("TfMov_VendaPedido"));
+}
+
+TEST_F(SincronizaModulosTest, FailureNamesTheModuleAndRollsBack)
+{
+    TSysModulo longo;
+    longo.MODULO = QStringLiteral("FuncPrimeiro");
+    longo.DESCRICAO = QStringLiteral("PRIMEIRO");
+    TSysModulo ruim;
+    ruim.MODULO = QStringLiteral("FuncDescricaoLonga");
+    ruim.DESCRICAO = QString(200, QLatin1Char('X'));
+    try {
+        TPF_ControleUsuario::SincronizaModulos(*TBaseDadosPadrao::BD(), {longo, ruim});
+        ADD_FAILURE() << "no exception";
+    } catch (const nx::Exception &e) {
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("\rModulo: FuncDescricaoLonga"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 0);
+}
+
+} // namespace
