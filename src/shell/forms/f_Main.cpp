@@ -167,6 +167,11 @@ TfMain::TfMain(QWidget *parent) : nx::widgets::MdiHost(parent)
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         setGeometry(tela->availableGeometry());
     TPF_Interface::SetupInterface(this);
+    // The title panel keeps its own colours over the theme's.
+    pnTituloPrincipal->setColor(QColor(0x1F, 0x4E, 0x79));
+    pnTituloPrincipal->setAutoFillBackground(true);
+    pnTituloPrincipal->setStyleSheet(
+        QStringLiteral("nx--widgets--Panel { background-color: #1F4E79; } QLabel, QPushButton { color: white; }"));
 }
 
 TfMain::~TfMain() = default;
