@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prepares the program folder for a first start: Nolvex.ini pointing at a
 # local demo database, the installation settings, and the demo database
-# itself. Existing files are never overwritten.
+# itself. Existing files are never overwritten. Prints the demo login.
 set -euo pipefail
 BIN=$(cd "${1:-build/bin}" && pwd)
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,6 +35,11 @@ INI
 fi
 
 if [ ! -f "$DB" ]; then
-  "$BIN/nolvex-db" create --demo "$DB"
+  # Creating the demo database also gives its administrator a random
+  # password, kept in nolvex-install.ini (section [DEMO]).
+  "$BIN/nolvex-db" create --demo "$DB" >/dev/null
   echo "prepare-run: created the demo database $DB"
 fi
+
+# The demo login and where its password lives (never the password itself).
+(cd "$BIN" && ./nolvex-db login-demo) || true

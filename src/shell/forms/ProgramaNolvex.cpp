@@ -1,0 +1,171 @@
+#include "shell/forms/ProgramaNolvex.h"
+
+#include "config/ConfiguracaoInstalacao.h"
+#include "config/Constante.h"
+#include "config/CorPadrao.h"
+#include "config/DadosGerais.h"
+#include "config/Exceptions.h"
+#include "config/SysCfgBanco.h"
+#include "config/SysCfgGlobals.h"
+#include "config/TipoComum.h"
+#include "data/AbsDataBase.h"
+#include "data/BaseDadosPadrao.h"
+#include "platform/firebird/Attachment.h"
+#include "platform/schema/SchemaUpdater.h"
+#include "shell/Login.h"
+#include "shell/ModulosSistema.h"
+#include "shell/PF_ControleUsuario.h"
+#include "shell/PermissaoPadrao.h"
+#include "shell/ShellServicos.h"
+#include "shell/SysController.h"
+#include "shell/forms/DM_LoadImages.h"
+#include "shell/forms/f_Login.h"
+#include "shell/forms/f_LoginSecundario.h"
+#include "shell/forms/f_Main.h"
+#include "ui/ExcecaoAplicacao.h"
+#include "ui/Otr_OnClickSecurity.h"
+#include "ui/PF_Interface.h"
+#include "ui/PF_Mensagem.h"
+#include "util/PF_Criptografia.h"
+#include "util/PF_Versao.h"
+
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool semTela()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen")
+        || QGuiApplication::platformName() == QLatin1String("minimal");
+}
+
+// The platform's own message box (not the program's dialogs): a stop icon
+// and OK. Without a screen the text goes to the error output.
+void caixaDoSistema(const QString &pTitulo, const QString &pTexto)
+{
+    std::fprintf(stderr, "%s\n", pTexto.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!semTela())
+        QMessageBox::critical(nullptr, pTitulo, pTexto);
+}
+
+void ligarSegredos()
+{
+    SetDecifradorSenhaAES256(&TPF_Criptografia::DescriptografarAES256);
+    SetDecifradorSenhaAES(&TPF_Criptografia::DesCriptografarAES);
+    TPF_Criptografia::Config().SenhaPadraoBanco = &GetSenhaPadraoBanco;
+}
+
+// Brings the schema of a database entry up to date once per run, before
+// the first login into it.
+void atualizarEsquema(int pIndice)
+{
+    static QSet<int> atualizadas;
+    if (pIndice < 0 || pIndice >= ListaBaseDados.size() || atualizadas.contains(pIndice))
+        return;
+    const TCfcDatabase &base = ListaBaseDados.at(pIndice);
+    if (base.Path.trimmed().isEmpty())
+        throw TExceptionValidacao(QStringLiteral("Caminho do banco de dados não informado (DADOS_PATH)."));
+    nx::fb::ConnectParams p;
+    p.host = base.IP;
+    p.port = base.Porta;
+    p.database = base.Path;
+    p.user = QStringLiteral("SYSDBA");
+    p.password = base.Senha.trimmed().isEmpty() ? GetTextoInternoLogin() : base.Senha;
+    nx::fb::Attachment attachment(p);
+    nx::schema::SchemaUpdater(attachment).upgrade();
+    atualizadas.insert(pIndice);
+}
+
+void ligarServicos()
+{
+    TShellServicos &s = TShellServicos::Instancia();
+    s.Aviso = [](const QString &pMensagem) { TPF_Mensagem::Aviso(pMensagem); };
+    s.MessageBox = [](const QString &pMensagem, int pFlags) {
+        TPF_Mensagem::MessageBox(pMensagem, QStringLiteral("Nolvex"), pFlags);
+    };
+    T_LoginSecundario::Install();
+    Tf_Login::Install();
+    Tf_Login::AntesDoLogin() = &atualizarEsquema;
+    T_Login::AoErroConfiguracao() = [](QObject *pSender, const nx::Exception &pErro) {
+        TPF_Interface::ExceptionShow(pSender, pErro);
+    };
+    TSysCfgGlobals::BancoPadrao() = [] {
+        static std::unique_ptr<TSysCfgBancoFb> banco;
+        nx::fb::Attachment &attachment = TBaseDadosPadrao::Padrao()->Attachment();
+        if (!banco || &banco->Attachment() != &attachment)
+            banco = std::make_unique<TSysCfgBancoFb>(attachment);
+        return banco.get();
+    };
+}
+
+// Saves a picture of the window and closes it (the test-only switch).
+void agendarCaptura(TfMain *pMain, const QString &pArquivo)
+{
+    QTimer::singleShot(1500, pMain, [pMain, pArquivo] {
+        if (!pMain->grab().save(pArquivo, "PNG"))
+            std::fprintf(stderr, "Falha ao gravar a imagem %s\n", pArquivo.toLocal8Bit().constData());
+        pMain->close();
+    });
+}
+
+} // namespace
+
+void TProgramaNolvex::InicializarSistema()
+{
+    TPF_Versao::INICIALIZAR();
+    TBaseDadosPadrao::INICIALIZAR();
+    CacheCorPadraoInicializar();
+    TAbsDataBase::INICIALIZAR();
+    TSysCfgGlobals::INICIALIZAR();
+    TConstanteInitialization::INICIALIZAR();
+    TDadosGerais::INICIALIZAR();
+    TTipoComumInitialization::INICIALIZAR();
+    TPF_Interface::INICIALIZAR();
+    T_SysControlleds::INICIALIZAR();
+    TOtr_OnClickSecurity::INICIALIZAR();
+    TPermissaoPadrao::INICIALIZAR();
+    TDM_LoadImages::INICIALIZAR();
+    T_Login::INICIALIZAR();
+}
+
+int TProgramaNolvex::Executar(TAplicacaoNolvex &)
+{
+    const QString titulo = QString::fromUtf8(Titulo);
+    try {
+        ligarSegredos();
+        ligarServicos();
+        CarregarConfiguracaoIni([] { T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoadIni); });
+
+        const TLoginTipoPass tipoPass = DadosGerais->LoginTipoIni() == 1 ? TpPassCodigo : TpPass_User;
+        if (!T_Login::ExecutaLogin(LgnTabela, tipoPass))
+            return 0;
+
+        GSysCfgLoader()->Load(GSysCfg());
+        TPermissaoPadrao::CopiarModulos(&ModulosSistema(), &ModulosIsentos());
+        TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true);
+    } catch (const std::exception &e) {
+        caixaDoSistema(QStringLiteral("Nolvex"),
+                       TExcecaoAplicacao::ClassName(e) + QStringLiteral(": ") + TExcecaoAplicacao::Mensagem(e));
+        return 1;
+    }
+
+    if (!TPF_ControleUsuario::Permissao(ModuloSistemaPrincipal())) {
+        caixaDoSistema(QCoreApplication::applicationName(), QStringLiteral("ACESSO RESTRITO!"));
+        return 0;
+    }
+
+    QCoreApplication::instance()->setProperty("Title", titulo);
+    TfMain principal;
+    principal.setWindowTitle(titulo);
+    principal.show();
+    const QString captura = qEnvironmentVariable("NOLVEX_SCREENSHOT");
+    if (!captura.isEmpty())
+        agendarCaptura(&principal, captura);
+    return QApplication::exec();
+}

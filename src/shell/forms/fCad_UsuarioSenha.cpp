@@ -1,0 +1,192 @@
+#include "shell/forms/fCad_UsuarioSenha.h"
+
+#include "config/DadosGerais.h"
+#include "config/Exceptions.h"
+#include "data/BaseDadosPadrao.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Edits.h"
+#include "shell/forms/SenhaUsuario.h"
+#include "ui/ExcecaoAplicacao.h"
+#include "ui/PF_Interface.h"
+#include "ui/PF_Mensagem.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+nx::widgets::Edit *senha(QWidget *pPai, const char *pNome)
+{
+    auto *e = new nx::widgets::Edit(pPai);
+    e->setObjectName(QLatin1String(pNome));
+    e->setEchoMode(QLineEdit::Password);
+    e->setCharCase(nx::widgets::ecUpperCase);
+    return e;
+}
+
+} // namespace
+
+TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner) : TModalEscurecer(pOwner)
+{
+    setObjectName(QStringLiteral("fCad_UsuarioSenha"));
+    setWindowTitle(QStringLiteral("Alteração de Senha -  [ESC] para Sair"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(307, 168);
+
+    auto *raiz = new QVBoxLayout(this);
+    auto *campos = new QFormLayout;
+    DBEd_Codigo = new QLineEdit(this);
+    DBEd_Codigo->setObjectName(QStringLiteral("DBEd_Codigo"));
+    DBEd_Codigo->setReadOnly(true);
+    DBEd_Nome = new QLineEdit(this);
+    DBEd_Nome->setObjectName(QStringLiteral("DBEd_Nome"));
+    DBEd_Nome->setEnabled(false);
+    Ed_SenhaAntiga = senha(this, "Ed_SenhaAntiga");
+    Ed_SenhaNova = senha(this, "Ed_SenhaNova");
+    Ed_confirmacao = senha(this, "Ed_confirmacao");
+    campos->addRow(QStringLiteral("Código "), DBEd_Codigo);
+    campos->addRow(QStringLiteral("Usuário "), DBEd_Nome);
+    campos->addRow(QStringLiteral("Antiga Senha "), Ed_SenhaAntiga);
+    campos->addRow(QStringLiteral("Nova Senha "), Ed_SenhaNova);
+    campos->addRow(QStringLiteral("Confirmação "), Ed_confirmacao);
+    raiz->addLayout(campos);
+    auto *botoes = new QHBoxLayout;
+    Btn_Editar = new QPushButton(QStringLiteral("Editar [F3]"), this);
+    Btn_Editar->setObjectName(QStringLiteral("Btn_Editar"));
+    Btn_Gravar = new QPushButton(QStringLiteral("Gravar [F10]"), this);
+    Btn_Gravar->setObjectName(QStringLiteral("Btn_Gravar"));
+    Btn_Cancelar = new QPushButton(QStringLiteral("Cancelar [F9]"), this);
+    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
+    for (QPushButton *b : {Btn_Editar, Btn_Gravar, Btn_Cancelar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    raiz->addLayout(botoes);
+    lbl_MsgPdvPAFNFce = new QLabel(QStringLiteral("[MENU FISCAL INACESSÍVEL NESTA TELA]"), this);
+    lbl_MsgPdvPAFNFce->setObjectName(QStringLiteral("lbl_MsgPdvPAFNFce"));
+    nx::widgets::setTag(lbl_MsgPdvPAFNFce, -999);
+    lbl_MsgPdvPAFNFce->setVisible(false);
+    raiz->addWidget(lbl_MsgPdvPAFNFce);
+
+    auto protegido = [this](auto f) { return TExcecaoAplicacao::Protegido(this, std::move(f)); };
+    connect(Btn_Editar, &QPushButton::clicked, this, protegido([this] { Editar(); }));
+    connect(Btn_Gravar, &QPushButton::clicked, this, protegido([this] { Gravar(); }));
+    connect(Btn_Cancelar, &QPushButton::clicked, this, protegido([this] { Cancelar(); }));
+
+    HabilitaForm(false);
+    carregar();
+    TPF_Interface::SetupInterface(this);
+}
+
+void TfCad_UsuarioSenha::carregar()
+{
+    FUsuarioId = DadosGerais->UsuarioAtual().OldID;
+    const QVariant nome = TBaseDadosPadrao::BD()->GetLookup(FUsuarioId, QStringLiteral("ID"), QStringLiteral("SYS_USUARIO"),
+                                                            QStringLiteral("NOME"), {}, nullptr, false);
+    if (nome.isNull()) {
+        FUsuarioId = 0;
+        DBEd_Codigo->clear();
+        DBEd_Nome->clear();
+        return;
+    }
+    DBEd_Codigo->setText(QString::number(FUsuarioId));
+    DBEd_Nome->setText(nome.toString().toUpper());
+}
+
+void TfCad_UsuarioSenha::LimpaEdits()
+{
+    Ed_SenhaAntiga->clear();
+    Ed_SenhaNova->clear();
+    Ed_confirmacao->clear();
+}
+
+void TfCad_UsuarioSenha::HabilitaForm(bool pEnabled)
+{
+    FEmEdicao = pEnabled;
+    Btn_Editar->setEnabled(!pEnabled);
+    for (QWidget *w : {static_cast<QWidget *>(Btn_Gravar), static_cast<QWidget *>(Btn_Cancelar),
+                       static_cast<QWidget *>(Ed_SenhaAntiga), static_cast<QWidget *>(Ed_SenhaNova),
+                       static_cast<QWidget *>(Ed_confirmacao)})
+        w->setEnabled(pEnabled);
+    DBEd_Nome->setEnabled(false);
+    LimpaEdits();
+}
+
+void TfCad_UsuarioSenha::Editar()
+{
+    if (FUsuarioId == 0)
+        return;
+    HabilitaForm(true);
+    Ed_SenhaAntiga->setFocus();
+}
+
+void TfCad_UsuarioSenha::Gravar()
+{
+    if (!FEmEdicao)
+        return;
+    if (!TSenhaUsuario::Confere(*TBaseDadosPadrao::BD(), FUsuarioId, Ed_SenhaAntiga->text())) {
+        Ed_SenhaAntiga->setFocus();
+        throw TExceptionValidacao(QStringLiteral("Senha Antiga não corresponde com a cadastrada !"));
+    }
+    const QString nova = Ed_SenhaNova->text();
+    if (nova != Ed_confirmacao->text()) {
+        Ed_SenhaNova->setFocus();
+        throw TExceptionValidacao(QStringLiteral("Senha nova diferente da Confirmação !"));
+    }
+    const QString erro = TSenhaUsuario::ValidaNovaSenha(nova);
+    if (!erro.isEmpty()) {
+        Ed_SenhaNova->setFocus();
+        throw TExceptionValidacao(erro);
+    }
+    TSenhaUsuario::Gravar(*TBaseDadosPadrao::BD(), FUsuarioId, nova);
+    carregar();
+    HabilitaForm(false);
+    TPF_Mensagem::Aviso(QStringLiteral("Senha alterada com sucesso!"));
+}
+
+void TfCad_UsuarioSenha::Cancelar()
+{
+    carregar();
+    HabilitaForm(false);
+}
+
+void TfCad_UsuarioSenha::keyPressEvent(QKeyEvent *event)
+{
+    auto protegido = [this](auto f) {
+        TExcecaoAplicacao::Despachar(this, [&] {
+            f();
+            return true;
+        });
+    };
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_F3:
+        if (Btn_Editar->isEnabled())
+            protegido([this] { Editar(); });
+        return;
+    case Qt::Key_F9:
+        if (Btn_Cancelar->isEnabled())
+            protegido([this] { Cancelar(); });
+        return;
+    case Qt::Key_F10:
+        if (Btn_Gravar->isEnabled())
+            protegido([this] { Gravar(); });
+        return;
+    default:
+        TModalEscurecer::keyPressEvent(event);
+    }
+}
+
+void TfCad_UsuarioSenha::done(int r)
+{
+    // Closing is refused while the password is being edited.
+    if (FEmEdicao)
+        return;
+    TModalEscurecer::done(r);
+}
