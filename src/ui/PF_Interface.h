@@ -104,9 +104,9 @@ public:
     static void SetupInterface(QObject *pComponent);
     static void SetupInterface(QObject *pComponent, const TCoresSistema &pCores);
     static double GetSizeRatio();
-    // The theme table (entry 13 is the default "Dashboard2" theme).
+    // The built-in themes of the configuration, by theme number (entry 13
+    // is the default "Dashboard2" theme).
     static const std::vector<TCoresSistema> &TabelaTemas();
-    static void SetTabelaTemas(std::vector<TCoresSistema> pTemas);
     static int NumeroTema();
     static TPFInterfaceProdutos &Produtos();
     // The running program's product code and copyright text as the set-up
@@ -115,10 +115,6 @@ public:
     static QString CopyrightAtual();
     static void DefinirVersao(int pSistemaAtual, const QString &pCopyrightAtual);
     static bool EdicaoGenerica();
-    // Readers of the configuration tree (empty: the configuration is not
-    // available, which the set-up treats as a failed read).
-    static std::function<bool()> LerLayoutPDVTouch;
-    static std::function<bool()> LerPermiteConfigurarGrid;
 
     // ---- styling
     static void SetarInterfaceIndividual(QObject *pComp, const TCoresSistema &pCores);
