@@ -3,23 +3,6 @@
 #include "platform/db/DataSet.h"
 #include "platform/widgets/DBGrid.h"
 
-TPFInterfaceConsultaSQL::TPFInterfaceConsultaSQL(nx::db::DataSet *pDataSet) : QObject(pDataSet)
-{
-    setObjectName(QStringLiteral("PFInterfaceConsultaSQL"));
-}
-
-TPFInterfaceConsultaSQL *TPFInterfaceConsultaSQL::Do(nx::db::DataSet *pDataSet)
-{
-    return pDataSet ? pDataSet->findChild<TPFInterfaceConsultaSQL *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-void TPFInterfaceConsultaSQL::Reabrir(const QString &pSQL)
-{
-    if (AbrirSQL)
-        AbrirSQL(pSQL);
-    emit aposAbrir();
-}
-
 TPFInterfaceGridListener::TPFInterfaceGridListener(nx::db::DataSet *pDataSet, nx::widgets::DBGrid *pGrid)
     : QObject(pDataSet), m_dataSet(pDataSet), m_grid(pGrid)
 {
@@ -66,23 +49,27 @@ void TPFInterfaceGridListener::RestaurarFormatacao(nx::db::DataSet *pQuery)
             f->setDisplayFormat(it.value());
 }
 
-void TPFInterfaceGridListener::OuvirConsulta(TPFInterfaceConsultaSQL *pConsulta)
+void TPFInterfaceGridListener::OuvirConsulta(TAbsQuery *pQuery)
 {
-    if (m_ouvindo)
+    if (m_consultaOuvida == pQuery)
         return;
-    m_ouvindo = true;
-    connect(pConsulta, &TPFInterfaceConsultaSQL::aposAbrir, this, [this, pConsulta] { QueryAfterOpen(pConsulta); });
+    m_consultaOuvida = pQuery;
+    QPointer<TPFInterfaceGridListener> eu(this);
+    pQuery->AddAfterOpen([eu](TAbsQuery *q) {
+        if (eu && eu->m_consultaOuvida == q)
+            eu->QueryAfterOpen(q);
+    });
 }
 
-void TPFInterfaceGridListener::QueryAfterOpen(TPFInterfaceConsultaSQL *pConsulta)
+void TPFInterfaceGridListener::QueryAfterOpen(TAbsQuery *pQuery)
 {
-    if (!m_grid || !pConsulta->SQL)
+    if (!m_grid)
         return;
-    const QString sql = pConsulta->SQL();
+    const QString sql = pQuery->SQL().Text();
     for (int i = 0; i < m_grid->ColumnCount(); ++i) {
         nx::widgets::Column &c = m_grid->Columns(i);
-        nx::db::Field *f = m_dataSet->FindField(c.FieldName);
-        c.Title.Font.setBold(f && sql.contains(QStringLiteral("/*INDEX_%1_*/").arg(f->FieldNo())));
+        const int posicao = c.FieldName.isEmpty() ? -1 : pQuery->FieldIndex(c.FieldName);
+        c.Title.Font.setBold(posicao >= 0 && sql.contains(QStringLiteral("/*INDEX_%1_*/").arg(posicao + 1)));
     }
     m_grid->RefreshColumns();
 }

@@ -1,9 +1,14 @@
 #pragma once
-// What a grid sort needs from the dataset behind it. A query dataset owns a
-// TPFInterfaceConsultaSQL that gives its statement and reopens it with
-// another; TPFInterfaceGridListener (one per dataset and grid) keeps the
-// fields' text handlers and display formats across the reopening and makes
-// the sort column's title bold.
+// What a grid keeps about its dataset while a title click sorts it: the
+// fields' text handlers and display formats across the reopening of a query,
+// and the bold title of the sort column. One per dataset and grid, owned by
+// the dataset.
+
+// QPointer<TAbsQuery> needs the complete query class and, through it, the
+// connection and transaction classes.
+#include "data/AbsDataBase.h"
+#include "data/AbsQuery.h"
+#include "data/AbsTransaction.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,22 +25,6 @@ namespace nx::widgets {
 class DBGrid;
 }
 
-class TPFInterfaceConsultaSQL : public QObject {
-    Q_OBJECT
-public:
-    explicit TPFInterfaceConsultaSQL(nx::db::DataSet *pDataSet);
-    static TPFInterfaceConsultaSQL *Do(nx::db::DataSet *pDataSet);
-
-    std::function<QString()> SQL;
-    // Sets the statement and opens the query with it; raises when the
-    // database refuses it.
-    std::function<void(const QString &)> AbrirSQL;
-    void Reabrir(const QString &pSQL);
-
-signals:
-    void aposAbrir();
-};
-
 class TPFInterfaceGridListener : public QObject {
     Q_OBJECT
 public:
@@ -47,8 +36,9 @@ public:
     bool EhDaGrid(nx::widgets::DBGrid *pGrid) const;
     void CapturarFormatacao(nx::db::DataSet *pQuery);
     void RestaurarFormatacao(nx::db::DataSet *pQuery);
-    void OuvirConsulta(TPFInterfaceConsultaSQL *pConsulta);
-    void QueryAfterOpen(TPFInterfaceConsultaSQL *pConsulta);
+    // Makes the sort column's title bold after every opening of the query.
+    void OuvirConsulta(TAbsQuery *pQuery);
+    void QueryAfterOpen(TAbsQuery *pQuery);
     void IndexChange(nx::db::DataSet *pDataSet);
 
 private:
@@ -56,5 +46,5 @@ private:
     QPointer<nx::widgets::DBGrid> m_grid;
     QHash<QString, std::function<void(nx::db::Field *, QString &, bool)>> m_getText;
     QHash<QString, QString> m_displayFormat;
-    bool m_ouvindo = false;
+    QPointer<TAbsQuery> m_consultaOuvida;
 };

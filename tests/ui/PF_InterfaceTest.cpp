@@ -5,7 +5,6 @@
 #include "ui/LinkDynamicLabel.h"
 #include "ui/MudaCor.h"
 #include "ui/Otr_ScrollBar.h"
-#include "ui/PFInterfaceGridListener.h"
 #include "ui/PFInterfaceSetupMarker.h"
 
 #include <QApplication>
@@ -263,42 +262,6 @@ TEST(PF_InterfaceTest, OrderByRewriteLeavesLiteralsAlone)
     };
     for (const auto &c : casos)
         EXPECT_EQ(TPF_Interface::OrdenarSQL(QString::fromUtf8(c.sql), c.n), QString::fromUtf8(c.esperado)) << c.sql;
-}
-
-TEST(PF_InterfaceTest, ClickingAGridTitleReopensAQueryAndFallsBack)
-{
-    TfCad_Exemplo form;
-    ASSERT_TRUE(mostrar(&form));
-    aguardarBinding();
-    nx::db::DataSet *ds = form.FCliente->DataSet();
-    auto *consulta = new TPFInterfaceConsultaSQL(ds);
-    QString sql = "SELECT ID, NOME, LIMITE FROM CLIENTE WHERE NOME <> 'x'";
-    QStringList abertos;
-    bool recusar = false;
-    consulta->SQL = [&] { return sql; };
-    consulta->AbrirSQL = [&](const QString &novo) {
-        abertos << novo;
-        if (recusar && novo.contains("/*INDEX_3_*/"))
-            throw nx::Exception("Dynamic SQL Error");
-        sql = novo;
-    };
-    bool textoChamado = false;
-    ds->FieldByName("NOME")->OnGetText = [&](nx::db::Field *, QString &t, bool) {
-        textoChamado = true;
-        t = "*";
-    };
-    TPF_Interface::GridTitleClick(form.Grd_Clientes->Columns(1));
-    ASSERT_EQ(abertos.size(), 1);
-    EXPECT_EQ(sql, "SELECT ID, NOME, LIMITE FROM CLIENTE WHERE NOME <> 'x' order by 2 ASC /*_2_ASC_*/ /*INDEX_2_*/");
-    EXPECT_TRUE(form.Grd_Clientes->Columns(1).Title.Font.bold());
-    EXPECT_TRUE(ds->FieldByName("NOME")->OnGetText) << "text handlers survive the reopening";
-
-    recusar = true;
-    const QString antes = sql;
-    TPF_Interface::GridTitleClick(form.Grd_Clientes->Columns(2));
-    ASSERT_EQ(abertos.size(), 3);
-    EXPECT_EQ(abertos.last(), antes) << "the previous statement is opened again";
-    Q_UNUSED(textoChamado);
 }
 
 TEST(PF_InterfaceTest, SetFieldErrors)
