@@ -1365,16 +1365,32 @@ using TAbsProgressEvent = std::function<void(QObject *pSender, const QString &pM
 class IMainForm {
 public:
     virtual ~IMainForm() = default;
+    // Opens the single instance of a form class (after the user's permission
+    // for the class) or brings the open one forward; the instance is left in
+    // pFormVariavel.
+    virtual void ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass) = 0;
 };
 
 class IMainFormMenus {
 public:
     virtual ~IMainFormMenus() = default;
+    // Every form the main menu opens: class, menu item and form variable.
+    virtual QList<TMenuRec> MenuRecs() const = 0;
 };
 
+// A registration or document form that loads and shows one record on
+// request. Its class says so in its meta-object as well,
+//     Q_CLASSINFO("IRegisterForm", "getRegistro")
+// so that a caller can tell it before an instance exists.
 class IRegisterForm {
 public:
     virtual ~IRegisterForm() = default;
+    virtual void getRegistro(int pValue, const QVariant &pTipo) = 0;
+
+    static bool ImplementadoPor(const QMetaObject *pFormClass)
+    {
+        return pFormClass && pFormClass->indexOfClassInfo("IRegisterForm") >= 0;
+    }
 };
 
 class ICadForm {

@@ -224,6 +224,13 @@ public:
                                nx::widgets::TWindowState pWindowsState, TFormShow pFormShow, QWidget *pParent);
     static void ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass, QWidget *pParent,
                          TFormShow pFormShow);
+    // Through the main window's IMainForm (permission test, one instance, a tab).
+    static void ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass);
+    // Opens the forms of the main menu whose class has that name (any case)
+    // and that implement IRegisterForm, and has each shown form load record
+    // pValue. Raises when the main window offers no IMainFormMenus.
+    static void OpenFormSetLink(const QString &pFormName, int pValue, const QVariant &pTipo);
+    static bool IsFormNameInMenuRec(const QString &pFormName);
     static bool FormCreated(const QMetaObject *pFormClass);
     static void AjustarTamanho(double pPercentual, QWidget *pForm);
     static void FormSemBorda(QWidget *Sender);
