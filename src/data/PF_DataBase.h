@@ -32,6 +32,7 @@ class Field;
 } // namespace nx::db
 
 class QComboBox;
+struct TCfcDatabase;
 class TAbsQuery;
 class TAbsTransaction;
 class TPFDataBaseMetadataCache;
@@ -193,4 +194,23 @@ public:
     static void FiltroGenerico(TSQLFiltro &pFiltro, const QString &pFiltroGenerico, const QStringList &pValues,
                                const QList<TStringFiltro> &pTipoFiltro);
     static void FiltroGenerico(TSQLFiltro &pFiltro, const QString &pFiltroGenerico);
+
+    // ---- business days (PF_DataBaseDiaUtil.cpp): neither Saturday, Sunday
+    // nor a holiday of the company (FERIADO). Dates move by whole days and
+    // keep their time of day. pTrans only chooses the connection.
+    static bool Feriado(const QDateTime &pData, int pEmpresa, TAbsTransaction *pTrans = nullptr);
+    static bool DiaUtil(const QDateTime &pDate, int pEmpresa);
+    static QDateTime ProximoDiaUtil(int pDiasAContar, const QDateTime &pDataInicial, int pEmpresa,
+                                    TAbsTransaction *pTrans = nullptr);
+    static QDateTime ProximoDiaUtil(const QDateTime &pDataInicial, int pEmpresa, TAbsTransaction *pTrans = nullptr);
+    static QDateTime AnteriorDiaUtil(int pDiasAContar, const QDateTime &pDataInicial, int pEmpresa,
+                                     TAbsTransaction *pTrans = nullptr);
+    static QDateTime ProximoDiaUtilSequencial(int pDiaUtilDoMes, int pMes, int pAno, int pEmpresa,
+                                              TAbsTransaction *pTrans = nullptr);
+
+    // ---- hosted databases (PF_DataBaseConfigHospedada.cpp): the connection
+    // settings of the maker's hosted databases, read from its configuration
+    // service. pBase 255 picks one of the first four at random.
+    static TCfcDatabase GetConfigDbNolvex(int pBase);
+    static TCfcDatabase GetConfigDbBaseFiscal();
 };

@@ -1,0 +1,19 @@
+-- Holidays of the companies, one row per holiday and year, written by the
+-- holiday import. TIPO: 1 national, 2 optional day, 3 state, 4 municipal,
+-- 5 several. FK_EMPRESA null: a holiday of every company.
+
+CREATE GENERATOR GEN_FERIADO_ID;
+
+CREATE TABLE FERIADO (
+  ID INTEGER NOT NULL,
+  DIA SMALLINT NOT NULL,
+  MES SMALLINT NOT NULL,
+  ANO SMALLINT NOT NULL,
+  DESCRICAO VARCHAR(100),
+  TIPO SMALLINT NOT NULL,
+  FK_EMPRESA INTEGER,
+  DATA_HORA_IMPORTADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  CONSTRAINT PK_FERIADO PRIMARY KEY (ID)
+);
+
+CREATE INDEX IDX_FERIADO_DATA ON FERIADO (ANO, MES, DIA);

@@ -1,0 +1,142 @@
+#include "data/BasePesquisaCursor.h"
+
+#include "config/Constante.h"
+#include "data/AbsDataBase.h"
+#include "data/AbsQuery.h"
+#include "data/AbsTransaction.h"
+#include "data/CampoValor.h"
+#include "data/PF_DataBase.h"
+
+#include <QScopeGuard>
+
+TBasePesquisaCursor::TBasePesquisaCursor(QObject *AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
+{
+    FQuery = new TAbsQuery(this);
+    FQuery->setAbsDataBase(Transaction()->AbsDataBase());
+    FQuery->setAbsTransaction(Transaction());
+}
+
+TBasePesquisaCursor::~TBasePesquisaCursor()
+{
+    try {
+        if (FQuery)
+            FQuery->Close();
+        if (Transaction() && Transaction()->InTransaction())
+            Transaction()->Commit();
+    } catch (...) {
+        // A destructor never throws: a lost connection left nothing to end,
+        // and the transaction's own destructor rolls back what is left.
+    }
+}
+
+void TBasePesquisaCursor::AfterConstruction()
+{
+    LimpaFiltro();
+    SetFiltroPadrao();
+    if (DonoDaTransacao())
+        Transaction()->AddReadOnly();
+}
+
+bool TBasePesquisaCursor::ConexaoPerdida(const QString &pMensagem)
+{
+    const QString m = pMensagem.toUpper();
+    return m.contains(QLatin1String("NOT ACTIVE")) || m.contains(QLatin1String("WRITING DATA TO THE CONNECTION"))
+        || m.contains(QLatin1String("READING DATA FROM THE CONNECTION"));
+}
+
+QString TBasePesquisaCursor::Preambulo(const QString &pSQL)
+{
+    static const QString abre = QStringLiteral("/*<EXECUTAR_ANTES>");
+    if (!pSQL.trimmed().toUpper().contains(abre))
+        return {};
+    return TAbsSQL::Preambulo(pSQL);
+}
+
+void TBasePesquisaCursor::ExecutarPreambulo(const QString &pSQL)
+{
+    const QString preambulo = Preambulo(pSQL);
+    if (!preambulo.isEmpty())
+        Transaction()->AbsDataBase()->ExecuteSQL(Transaction(), preambulo);
+}
+
+void TBasePesquisaCursor::EncerrarTransacao()
+{
+    try {
+        while (Transaction()->InTransaction())
+            Transaction()->Commit();
+    } catch (const std::exception &e) {
+        if (!DonoDaTransacao() || !ConexaoPerdida(QString::fromUtf8(e.what())))
+            throw;
+    }
+}
+
+void TBasePesquisaCursor::Abrir()
+{
+    Fechar(false);
+    FInLoading = true;
+    auto fim = qScopeGuard([this] {
+        FInLoading = false;
+        LimpaFiltro();
+    });
+    Transaction()->StartTransaction();
+    try {
+        const QString sql = RetornaSQL();
+        ExecutarPreambulo(sql);
+        FQuery->SQL().setText(sql);
+        FQuery->Open();
+        AfterOpenDtSet();
+    } catch (...) {
+        try {
+            Transaction()->Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TBasePesquisaCursor::Fechar(bool pLimpaFiltro)
+{
+    FQuery->Close();
+    FQuery->SQL().Clear();
+    FFormatos.clear();
+    EncerrarTransacao();
+    if (pLimpaFiltro)
+        LimpaFiltro();
+    SetFiltroPadrao();
+}
+
+QString TBasePesquisaCursor::MascaraDaColuna(int pIndex) const
+{
+    const nx::fb::Column &coluna = FQuery->FieldDef(pIndex);
+    int tamanho = 0;
+    const nx::db::FieldType tipo = TipoCampoDaColuna(coluna, tamanho);
+    if (!nx::db::isNumericType(tipo) || tipo == nx::db::ftInteger || tipo == nx::db::ftLargeint)
+        return {};
+    const QString tabela = coluna.relation.trimmed();
+    const QString campo = coluna.name.trimmed();
+    QString mascara;
+    if (!tabela.isEmpty() && !campo.isEmpty() && tabela.compare(QLatin1String("SP_GET_PRODUTO_SALDO"), Qt::CaseInsensitive) != 0)
+        mascara = TPF_DataBase::GetCasaDecimaisMascara(tabela, campo, Transaction());
+    return mascara.isEmpty() ? MascaraValor : mascara;
+}
+
+void TBasePesquisaCursor::AfterOpenDtSet()
+{
+    FFormatos.clear();
+    for (int i = 0; i < FQuery->FieldCount(); ++i) {
+        const QString mascara = MascaraDaColuna(i);
+        if (!mascara.isEmpty())
+            FFormatos.insert(FQuery->Fields(i).FieldName().toUpper(), mascara);
+    }
+}
+
+QString TBasePesquisaCursor::DisplayFormat(const QString &pFieldName) const
+{
+    return FFormatos.value(pFieldName.toUpper());
+}
+
+int TBasePesquisaCursor::QuantidadeRegistros()
+{
+    // Fetches every row; the current row stays where it was.
+    return FQuery->Active() ? FQuery->RecordCount() : 0;
+}

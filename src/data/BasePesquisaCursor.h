@@ -1,0 +1,70 @@
+#pragma once
+// The base of the query objects (the TCns_ classes): a descendant says which
+// SQL to run (RetornaSQL, usually a fixed select, RetornaFiltro and an
+// order) and how to reset its filter properties (LimpaFiltro); the base
+// opens the query in its transaction, runs the text's preamble block first,
+// works out the display format of the numeric columns, counts rows, and
+// closes again, tolerating a dropped connection while closing its own
+// transaction.
+//
+// The filter properties are consumed by each search: LimpaFiltro runs after
+// every Abrir, and SetFiltroPadrao after construction and every Fechar.
+// The query is a database cursor, not a memory dataset: screens that bind
+// a grid use the paged search (TBasePesquisaPaginada).
+
+#include "data/Base.h"
+
+#include <QHash>
+#include <QString>
+
+class TAbsQuery;
+
+class TBasePesquisaCursor : public TBase {
+    Q_OBJECT
+public:
+    TBasePesquisaCursor(QObject *AOwner, TAbsDataBase *pBase = nullptr);
+    ~TBasePesquisaCursor() override;
+
+    TAbsQuery *Query() const { return FQuery; }
+    bool InLoading() const { return FInLoading; }
+
+    virtual QString RetornaSQL() = 0;
+    virtual QString RetornaFiltro() = 0;
+    virtual void LimpaFiltro() = 0;
+    virtual void SetFiltroPadrao() {}
+    virtual void AfterOpenDtSet();
+    virtual void Abrir();
+    virtual void Fechar(bool pLimpaFiltro = false);
+    virtual int QuantidadeRegistros();
+
+    // The display format AfterOpenDtSet chose for a numeric column ("" when
+    // it has none).
+    QString DisplayFormat(const QString &pFieldName) const;
+
+    // The statements between "/*<executar_antes>" and "</executar_antes>*/"
+    // of a text, or "" when it has none.
+    static QString Preambulo(const QString &pSQL);
+    // A connection-lost message that closing an own transaction may ignore.
+    static bool ConexaoPerdida(const QString &pMensagem);
+
+protected:
+    void AfterConstruction() override;
+    // Runs the preamble of pSQL in the object's transaction.
+    void ExecutarPreambulo(const QString &pSQL);
+    // The display mask of a numeric column of the open query ("" for
+    // integers and non-numeric columns).
+    QString MascaraDaColuna(int pIndex) const;
+    void setInLoading(bool pValue) { FInLoading = pValue; }
+    // Commits every open level; lost-connection errors are ignored for an
+    // own transaction.
+    void EncerrarTransacao();
+
+    QHash<QString, QString> FFormatos;
+
+private:
+    TAbsQuery *FQuery = nullptr;
+    bool FInLoading = false;
+};
+
+// The usual parent of the TCns_ classes.
+using TBasePesquisa = TBasePesquisaCursor;
