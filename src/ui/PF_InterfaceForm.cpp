@@ -237,13 +237,13 @@ bool TPF_Interface::HelpActive(int, qintptr, bool &CallHelp)
 
 // ---- lookup links
 
-namespace {
-
-bool produtoComLinks()
+bool ProdutoComLinks()
 {
     return TPF_Interface::Produtos().ComLinks.contains(TPF_Interface::SistemaAtual())
         && TPF_Interface::EdicaoGenerica();
 }
+
+namespace {
 
 bool tipoComLink(TRelDinamicoTipoLkp tipo)
 {
@@ -278,7 +278,7 @@ T_DynamicLabel *TPF_Interface::setLink(nx::widgets::Label *pLabel, nx::widgets::
                                        const std::function<void(QObject *)> &pValidaCadastro)
 {
     if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || pTipoLookup == RelDinTpLkp_CFOP_Codigo
-        || !produtoComLinks() || !tipoComLink(pTipoLookup))
+        || !ProdutoComLinks() || !tipoComLink(pTipoLookup))
         return nullptr;
     SetupInterface(pLabel);
     auto *link = novoLink<T_DynamicLabel>(pLabel, pBtnEdit, 0xF040, QStringLiteral("_LINK"), -703);
@@ -304,7 +304,7 @@ T_DynamicLabel *TPF_Interface::setLink(nx::widgets::Label *pLabel, nx::widgets::
 T_DynamicLabelDb *TPF_Interface::setLink(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
                                          TRelDinamicoTipoLkp pTipoLookup)
 {
-    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !produtoComLinks() || !tipoComLink(pTipoLookup))
+    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !ProdutoComLinks() || !tipoComLink(pTipoLookup))
         return nullptr;
     SetupInterface(pLabel);
     auto *link = novoLink<T_DynamicLabelDb>(pLabel, pBtnEdit, 0xF040, QStringLiteral("_LINK"), -703);
@@ -318,7 +318,7 @@ T_DynamicLabelDb *TPF_Interface::setLink(nx::widgets::DBLabel *pLabel, nx::widge
 T_DynamicLabelDbAdd *TPF_Interface::setAdd(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
                                            TRelDinamicoTipoLkp pTipoLookup)
 {
-    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !produtoComLinks())
+    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !ProdutoComLinks())
         return nullptr;
     SetupInterface(pLabel);
     auto *link = novoLink<T_DynamicLabelDbAdd>(pLabel, pBtnEdit, 0xF067, QStringLiteral("_ADD"), -705);
