@@ -1,5 +1,6 @@
 #include "ui/PFInterfaceGridListener.h"
 
+#include "data/BasePesquisaPaginada.h"
 #include "platform/db/DataSet.h"
 #include "platform/widgets/DBGrid.h"
 
@@ -61,17 +62,44 @@ void TPFInterfaceGridListener::OuvirConsulta(TAbsQuery *pQuery)
     });
 }
 
-void TPFInterfaceGridListener::QueryAfterOpen(TAbsQuery *pQuery)
+void TPFInterfaceGridListener::MarcarTitulos(const QString &pSQL, const std::function<int(const QString &)> &pPosicao)
 {
     if (!m_grid)
         return;
-    const QString sql = pQuery->SQL().Text();
     for (int i = 0; i < m_grid->ColumnCount(); ++i) {
         nx::widgets::Column &c = m_grid->Columns(i);
-        const int posicao = c.FieldName.isEmpty() ? -1 : pQuery->FieldIndex(c.FieldName);
-        c.Title.Font.setBold(posicao >= 0 && sql.contains(QStringLiteral("/*INDEX_%1_*/").arg(posicao + 1)));
+        const int posicao = c.FieldName.isEmpty() ? -1 : pPosicao(c.FieldName);
+        c.Title.Font.setBold(posicao >= 0 && pSQL.contains(QStringLiteral("/*INDEX_%1_*/").arg(posicao + 1)));
     }
     m_grid->RefreshColumns();
+}
+
+void TPFInterfaceGridListener::QueryAfterOpen(TAbsQuery *pQuery)
+{
+    MarcarTitulos(pQuery->SQL().Text(), [pQuery](const QString &campo) { return pQuery->FieldIndex(campo); });
+}
+
+void TPFInterfaceGridListener::OuvirPesquisa(TBasePesquisaPaginada *pPesquisa)
+{
+    if (m_pesquisaOuvida == pPesquisa)
+        return;
+    m_pesquisaOuvida = pPesquisa;
+    QPointer<TPFInterfaceGridListener> eu(this);
+    pPesquisa->OnAfterFirstOpen = [eu, pPesquisa, anterior = pPesquisa->OnAfterFirstOpen](QObject *Sender) {
+        if (anterior)
+            anterior(Sender);
+        if (eu && eu->m_pesquisaOuvida == pPesquisa)
+            eu->DtPaginadoAfterOpen(pPesquisa);
+    };
+}
+
+void TPFInterfaceGridListener::DtPaginadoAfterOpen(TBasePesquisaPaginada *pPesquisa)
+{
+    nx::db::DataSet *ds = pPesquisa->DtSet();
+    MarcarTitulos(pPesquisa->SQLPaginacaoBase(), [ds](const QString &campo) {
+        const nx::db::Field *f = ds->FindField(campo);
+        return f ? f->FieldNo() - 1 : -1;
+    });
 }
 
 void TPFInterfaceGridListener::IndexChange(nx::db::DataSet *pDataSet)

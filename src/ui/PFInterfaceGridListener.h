@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class TBasePesquisaPaginada;
 namespace nx::db {
 class DataSet;
 class Field;
@@ -39,6 +40,10 @@ public:
     // Makes the sort column's title bold after every opening of the query.
     void OuvirConsulta(TAbsQuery *pQuery);
     void QueryAfterOpen(TAbsQuery *pQuery);
+    // The same after every first opening of a paged search (its previous
+    // after-first-open handler still runs first).
+    void OuvirPesquisa(TBasePesquisaPaginada *pPesquisa);
+    void DtPaginadoAfterOpen(TBasePesquisaPaginada *pPesquisa);
     void IndexChange(nx::db::DataSet *pDataSet);
 
 private:
@@ -47,4 +52,8 @@ private:
     QHash<QString, std::function<void(nx::db::Field *, QString &, bool)>> m_getText;
     QHash<QString, QString> m_displayFormat;
     QPointer<TAbsQuery> m_consultaOuvida;
+    QPointer<TBasePesquisaPaginada> m_pesquisaOuvida;
+    // Bold titles where the statement carries the index mark of the
+    // column's position (pPosicao gives it, -1 for none).
+    void MarcarTitulos(const QString &pSQL, const std::function<int(const QString &)> &pPosicao);
 };

@@ -1,11 +1,12 @@
 // Sorting a grid by a click on a column title, whatever feeds it: a query
-// (TPFInterfaceQueryDataSet) reopens with its ORDER BY rewritten, a memory
-// dataset gets an index. The
+// (TPFInterfaceQueryDataSet) or a paged search reopens with its ORDER BY
+// rewritten, a memory dataset gets an index. The
 // sort column's title is bold. Also proportional column widths and text
 // measuring.
 
 #include "ui/PF_Interface.h"
 
+#include "data/BasePesquisaPaginada.h"
 #include "platform/db/DataSet.h"
 #include "platform/widgets/DBGrid.h"
 #include "ui/PFInterfaceGridListener.h"
@@ -160,6 +161,21 @@ void TPF_Interface::GridTitleClick(nx::widgets::Column &Column)
             reabrir(*q, anterior);
         }
         nivel.Commit();
+        listener->RestaurarFormatacao(ds);
+        return;
+    }
+    if (auto *pesquisa = qobject_cast<TBasePesquisaPaginada *>(ds->parent());
+        pesquisa && ds == pesquisa->DtSet()) {
+        const QString anterior = pesquisa->SQLPaginacaoBase();
+        if (anterior.isEmpty() || !ds->FindField(field->FieldName()))
+            return;
+        listener->OuvirPesquisa(pesquisa);
+        listener->CapturarFormatacao(ds);
+        try {
+            pesquisa->ReOpenOnTitleClick(OrdenarSQL(anterior, field->FieldNo()));
+        } catch (const std::exception &) {
+            pesquisa->Abrir();
+        }
         listener->RestaurarFormatacao(ds);
         return;
     }

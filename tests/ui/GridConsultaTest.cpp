@@ -1,6 +1,7 @@
 #include "BancoTeste.h"
 
 #include "data/AbsQuery.h"
+#include "data/BasePesquisaPaginada.h"
 #include "platform/db/DataSource.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Form.h"
@@ -148,4 +149,57 @@ TEST_F(GridConsultaTest, SortingAnEmptyQueryDoesNothing)
     ASSERT_TRUE(FDados->IsEmpty());
     TPF_Interface::GridTitleClick(FGrade->Columns(1));
     EXPECT_EQ(FQuery->SQL().Text(), kConsulta);
+}
+
+namespace {
+
+// The paged search of the same rows, as search screens have it.
+class TCns_Cadastro : public TBasePesquisaPaginada {
+public:
+    using TBasePesquisaPaginada::TBasePesquisaPaginada;
+    QString SQL = QStringLiteral("select ID, FANTASIA from CADASTRO where ID between 101 and 105 "
+                                 "and RAZAO_SOCIAL <> 'Excluída' order by ID");
+    QString RetornaSQL() override { return SQL; }
+    QString RetornaFiltro() override { return {}; }
+    void LimpaFiltro() override {}
+};
+
+} // namespace
+
+TEST_F(GridConsultaTest, APagedSearchSortsThroughItsOwnStatement)
+{
+    auto pesquisa = makeUnique<TCns_Cadastro>(Banco());
+    int aberturas = 0;
+    pesquisa->OnAfterFirstOpen = [&](QObject *) { ++aberturas; };
+    pesquisa->Abrir();
+    auto *fonte = pesquisa->DataSource();
+    TPF_Interface::SetField(fonte, {"ID", "FANTASIA", "ID"}, FGrade);
+    nx::db::DataSet *ds = pesquisa->DtSet();
+    ds->FieldByName("FANTASIA")->OnGetText = [](nx::db::Field *f, QString &t, bool) { t = f->AsString().toUpper(); };
+    auto fantasias = [ds] {
+        QStringList v;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            v << ds->FieldByName("FANTASIA")->AsString();
+        return v;
+    };
+    ASSERT_EQ(fantasias(), QStringList({"Bacuri", "Amora", "Caqui", "Damasco"}));
+
+    TPF_Interface::GridTitleClick(FGrade->Columns(1));
+    EXPECT_EQ(fantasias(), QStringList({"Amora", "Bacuri", "Caqui", "Damasco"}));
+    EXPECT_TRUE(pesquisa->SQLPaginacaoBase().endsWith(" order by 2 ASC /*_2_ASC_*/ /*INDEX_2_*/"));
+    EXPECT_EQ(TitulosNegrito(), QList<bool>({false, true, false}));
+    EXPECT_EQ(aberturas, 2) << "the search's own after-open handler still runs";
+    ASSERT_TRUE(ds->FieldByName("FANTASIA")->OnGetText) << "text handlers survive the reopening";
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("FANTASIA")->DisplayText(), "AMORA");
+
+    TPF_Interface::GridTitleClick(FGrade->Columns(1));
+    EXPECT_EQ(fantasias(), QStringList({"Damasco", "Caqui", "Bacuri", "Amora"}));
+
+    // A statement the database refuses: the search opens its own again.
+    pesquisa->SQL = QStringLiteral("select ID, FANTASIA from CADASTRO where ID between 101 and 105 rows 10");
+    pesquisa->Abrir();
+    TPF_Interface::GridTitleClick(FGrade->Columns(1));
+    EXPECT_EQ(pesquisa->SQLPaginacaoBase(), pesquisa->SQL);
+    EXPECT_EQ(ds->RecordCount(), 5);
 }
