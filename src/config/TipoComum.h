@@ -1374,11 +1374,23 @@ public:
 class IMainFormMenus {
 public:
     virtual ~IMainFormMenus() = default;
+    // Every form the main menu opens: class, menu item and form variable.
+    virtual QList<TMenuRec> MenuRecs() const = 0;
 };
 
+// A registration or document form that loads and shows one record on
+// request. Its class says so in its meta-object as well,
+//     Q_CLASSINFO("IRegisterForm", "getRegistro")
+// so that a caller can tell it before an instance exists.
 class IRegisterForm {
 public:
     virtual ~IRegisterForm() = default;
+    virtual void getRegistro(int pValue, const QVariant &pTipo) = 0;
+
+    static bool ImplementadoPor(const QMetaObject *pFormClass)
+    {
+        return pFormClass && pFormClass->indexOfClassInfo("IRegisterForm") >= 0;
+    }
 };
 
 class ICadForm {

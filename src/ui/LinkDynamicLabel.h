@@ -60,6 +60,7 @@ public:
     using T_LinkLabelBase::T_LinkLabelBase;
     nx::db::DataSet *DataSet = nullptr;
     QString FieldKey, LookupName, TableLookup;
+    TTipoLookup LookupType = TpLk_Generico;
 };
 
 class T_LinkAnalyticsLabel : public T_LinkLabelBase {

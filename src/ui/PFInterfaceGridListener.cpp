@@ -1,24 +1,8 @@
 #include "ui/PFInterfaceGridListener.h"
 
+#include "data/BasePesquisaPaginada.h"
 #include "platform/db/DataSet.h"
 #include "platform/widgets/DBGrid.h"
-
-TPFInterfaceConsultaSQL::TPFInterfaceConsultaSQL(nx::db::DataSet *pDataSet) : QObject(pDataSet)
-{
-    setObjectName(QStringLiteral("PFInterfaceConsultaSQL"));
-}
-
-TPFInterfaceConsultaSQL *TPFInterfaceConsultaSQL::Do(nx::db::DataSet *pDataSet)
-{
-    return pDataSet ? pDataSet->findChild<TPFInterfaceConsultaSQL *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-void TPFInterfaceConsultaSQL::Reabrir(const QString &pSQL)
-{
-    if (AbrirSQL)
-        AbrirSQL(pSQL);
-    emit aposAbrir();
-}
 
 TPFInterfaceGridListener::TPFInterfaceGridListener(nx::db::DataSet *pDataSet, nx::widgets::DBGrid *pGrid)
     : QObject(pDataSet), m_dataSet(pDataSet), m_grid(pGrid)
@@ -66,25 +50,56 @@ void TPFInterfaceGridListener::RestaurarFormatacao(nx::db::DataSet *pQuery)
             f->setDisplayFormat(it.value());
 }
 
-void TPFInterfaceGridListener::OuvirConsulta(TPFInterfaceConsultaSQL *pConsulta)
+void TPFInterfaceGridListener::OuvirConsulta(TAbsQuery *pQuery)
 {
-    if (m_ouvindo)
+    if (m_consultaOuvida == pQuery)
         return;
-    m_ouvindo = true;
-    connect(pConsulta, &TPFInterfaceConsultaSQL::aposAbrir, this, [this, pConsulta] { QueryAfterOpen(pConsulta); });
+    m_consultaOuvida = pQuery;
+    QPointer<TPFInterfaceGridListener> eu(this);
+    pQuery->AddAfterOpen([eu](TAbsQuery *q) {
+        if (eu && eu->m_consultaOuvida == q)
+            eu->QueryAfterOpen(q);
+    });
 }
 
-void TPFInterfaceGridListener::QueryAfterOpen(TPFInterfaceConsultaSQL *pConsulta)
+void TPFInterfaceGridListener::MarcarTitulos(const QString &pSQL, const std::function<int(const QString &)> &pPosicao)
 {
-    if (!m_grid || !pConsulta->SQL)
+    if (!m_grid)
         return;
-    const QString sql = pConsulta->SQL();
     for (int i = 0; i < m_grid->ColumnCount(); ++i) {
         nx::widgets::Column &c = m_grid->Columns(i);
-        nx::db::Field *f = m_dataSet->FindField(c.FieldName);
-        c.Title.Font.setBold(f && sql.contains(QStringLiteral("/*INDEX_%1_*/").arg(f->FieldNo())));
+        const int posicao = c.FieldName.isEmpty() ? -1 : pPosicao(c.FieldName);
+        c.Title.Font.setBold(posicao >= 0 && pSQL.contains(QStringLiteral("/*INDEX_%1_*/").arg(posicao + 1)));
     }
     m_grid->RefreshColumns();
+}
+
+void TPFInterfaceGridListener::QueryAfterOpen(TAbsQuery *pQuery)
+{
+    MarcarTitulos(pQuery->SQL().Text(), [pQuery](const QString &campo) { return pQuery->FieldIndex(campo); });
+}
+
+void TPFInterfaceGridListener::OuvirPesquisa(TBasePesquisaPaginada *pPesquisa)
+{
+    if (m_pesquisaOuvida == pPesquisa)
+        return;
+    m_pesquisaOuvida = pPesquisa;
+    QPointer<TPFInterfaceGridListener> eu(this);
+    pPesquisa->OnAfterFirstOpen = [eu, pPesquisa, anterior = pPesquisa->OnAfterFirstOpen](QObject *Sender) {
+        if (anterior)
+            anterior(Sender);
+        if (eu && eu->m_pesquisaOuvida == pPesquisa)
+            eu->DtPaginadoAfterOpen(pPesquisa);
+    };
+}
+
+void TPFInterfaceGridListener::DtPaginadoAfterOpen(TBasePesquisaPaginada *pPesquisa)
+{
+    nx::db::DataSet *ds = pPesquisa->DtSet();
+    MarcarTitulos(pPesquisa->SQLPaginacaoBase(), [ds](const QString &campo) {
+        const nx::db::Field *f = ds->FindField(campo);
+        return f ? f->FieldNo() - 1 : -1;
+    });
 }
 
 void TPFInterfaceGridListener::IndexChange(nx::db::DataSet *pDataSet)

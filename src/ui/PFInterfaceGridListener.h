@@ -1,9 +1,14 @@
 #pragma once
-// What a grid sort needs from the dataset behind it. A query dataset owns a
-// TPFInterfaceConsultaSQL that gives its statement and reopens it with
-// another; TPFInterfaceGridListener (one per dataset and grid) keeps the
-// fields' text handlers and display formats across the reopening and makes
-// the sort column's title bold.
+// What a grid keeps about its dataset while a title click sorts it: the
+// fields' text handlers and display formats across the reopening of a query,
+// and the bold title of the sort column. One per dataset and grid, owned by
+// the dataset.
+
+// QPointer<TAbsQuery> needs the complete query class and, through it, the
+// connection and transaction classes.
+#include "data/AbsDataBase.h"
+#include "data/AbsQuery.h"
+#include "data/AbsTransaction.h"
 
 #include <QHash>
 #include <QObject>
@@ -12,6 +17,7 @@
 
 #include <functional>
 
+class TBasePesquisaPaginada;
 namespace nx::db {
 class DataSet;
 class Field;
@@ -19,22 +25,6 @@ class Field;
 namespace nx::widgets {
 class DBGrid;
 }
-
-class TPFInterfaceConsultaSQL : public QObject {
-    Q_OBJECT
-public:
-    explicit TPFInterfaceConsultaSQL(nx::db::DataSet *pDataSet);
-    static TPFInterfaceConsultaSQL *Do(nx::db::DataSet *pDataSet);
-
-    std::function<QString()> SQL;
-    // Sets the statement and opens the query with it; raises when the
-    // database refuses it.
-    std::function<void(const QString &)> AbrirSQL;
-    void Reabrir(const QString &pSQL);
-
-signals:
-    void aposAbrir();
-};
 
 class TPFInterfaceGridListener : public QObject {
     Q_OBJECT
@@ -47,8 +37,13 @@ public:
     bool EhDaGrid(nx::widgets::DBGrid *pGrid) const;
     void CapturarFormatacao(nx::db::DataSet *pQuery);
     void RestaurarFormatacao(nx::db::DataSet *pQuery);
-    void OuvirConsulta(TPFInterfaceConsultaSQL *pConsulta);
-    void QueryAfterOpen(TPFInterfaceConsultaSQL *pConsulta);
+    // Makes the sort column's title bold after every opening of the query.
+    void OuvirConsulta(TAbsQuery *pQuery);
+    void QueryAfterOpen(TAbsQuery *pQuery);
+    // The same after every first opening of a paged search (its previous
+    // after-first-open handler still runs first).
+    void OuvirPesquisa(TBasePesquisaPaginada *pPesquisa);
+    void DtPaginadoAfterOpen(TBasePesquisaPaginada *pPesquisa);
     void IndexChange(nx::db::DataSet *pDataSet);
 
 private:
@@ -56,5 +51,9 @@ private:
     QPointer<nx::widgets::DBGrid> m_grid;
     QHash<QString, std::function<void(nx::db::Field *, QString &, bool)>> m_getText;
     QHash<QString, QString> m_displayFormat;
-    bool m_ouvindo = false;
+    QPointer<TAbsQuery> m_consultaOuvida;
+    QPointer<TBasePesquisaPaginada> m_pesquisaOuvida;
+    // Bold titles where the statement carries the index mark of the
+    // column's position (pPosicao gives it, -1 for none).
+    void MarcarTitulos(const QString &pSQL, const std::function<int(const QString &)> &pPosicao);
 };

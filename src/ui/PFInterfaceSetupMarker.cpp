@@ -1,6 +1,7 @@
 #include "ui/PFInterfaceSetupMarker.h"
 
 #include "config/DadosGerais.h"
+#include "config/SysCfgGlobals.h"
 #include "ui/LinkDynamicLabel.h"
 #include "ui/PF_Interface.h"
 
@@ -16,12 +17,12 @@ TSetupContext::TSetupContext(const TCoresSistema &pCores) : Cores(pCores)
     }
     Dashboard2 = Cores.Tipo == TSysTheme_Dashboard2;
     try {
-        LayoutPDVTouch = TPF_Interface::LerLayoutPDVTouch && TPF_Interface::LerLayoutPDVTouch();
+        LayoutPDVTouch = GSysCfg()->Empresa(EmpresaID)->LayoutPDV == TML_PDV_Touch;
     } catch (...) {
         LayoutPDVTouch = false;
     }
     try {
-        PermiteConfigurarGrid = !TPF_Interface::LerPermiteConfigurarGrid || TPF_Interface::LerPermiteConfigurarGrid();
+        PermiteConfigurarGrid = GSysCfg()->Geral()->CfgDefault()->ParametroConfiguraGrid != TNaoConfiguraGrid;
     } catch (...) {
         PermiteConfigurarGrid = true;
     }

@@ -104,9 +104,9 @@ public:
     static void SetupInterface(QObject *pComponent);
     static void SetupInterface(QObject *pComponent, const TCoresSistema &pCores);
     static double GetSizeRatio();
-    // The theme table (entry 13 is the default "Dashboard2" theme).
+    // The built-in themes of the configuration, by theme number (entry 13
+    // is the default "Dashboard2" theme).
     static const std::vector<TCoresSistema> &TabelaTemas();
-    static void SetTabelaTemas(std::vector<TCoresSistema> pTemas);
     static int NumeroTema();
     static TPFInterfaceProdutos &Produtos();
     // The running program's product code and copyright text as the set-up
@@ -115,10 +115,6 @@ public:
     static QString CopyrightAtual();
     static void DefinirVersao(int pSistemaAtual, const QString &pCopyrightAtual);
     static bool EdicaoGenerica();
-    // Readers of the configuration tree (empty: the configuration is not
-    // available, which the set-up treats as a failed read).
-    static std::function<bool()> LerLayoutPDVTouch;
-    static std::function<bool()> LerPermiteConfigurarGrid;
 
     // ---- styling
     static void SetarInterfaceIndividual(QObject *pComp, const TCoresSistema &pCores);
@@ -228,6 +224,13 @@ public:
                                nx::widgets::TWindowState pWindowsState, TFormShow pFormShow, QWidget *pParent);
     static void ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass, QWidget *pParent,
                          TFormShow pFormShow);
+    // Through the main window's IMainForm (permission test, one instance, a tab).
+    static void ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass);
+    // Opens the forms of the main menu whose class has that name (any case)
+    // and that implement IRegisterForm, and has each shown form load record
+    // pValue. Raises when the main window offers no IMainFormMenus.
+    static void OpenFormSetLink(const QString &pFormName, int pValue, const QVariant &pTipo);
+    static bool IsFormNameInMenuRec(const QString &pFormName);
     static bool FormCreated(const QMetaObject *pFormClass);
     static void AjustarTamanho(double pPercentual, QWidget *pForm);
     static void FormSemBorda(QWidget *Sender);

@@ -5,6 +5,7 @@
 #include "ui/PF_Interface.h"
 
 #include "config/Exceptions.h"
+#include "data/BaseSistema.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/widgets/Containers.h"
@@ -209,12 +210,129 @@ void linkCalendarioDoCampo(nx::widgets::DBEdit *edit, TSetupContext *ctx)
         ctx->Marcador->RegistrarComponenteAuxiliar(link);
 }
 
+// The lookup that fills a field of a business object, found once per
+// object class, table, number of lookups and field (misses too).
+struct TLookupCacheInfo {
+    bool Encontrado = false;
+    QString FieldKey;
+    QString LookupName;
+    QString TableLookup;
+    TTipoLookup LookupType = TpLk_Generico;
+};
+
+QHash<QString, TLookupCacheInfo> &cacheLookups()
+{
+    static QHash<QString, TLookupCacheInfo> c;
+    return c;
+}
+
+TLookupCacheInfo lookupDoCampo(const TBaseSistema &pObjeto, const QString &pCampo)
+{
+    const TAbsDefTabela &def = pObjeto.DefTabela();
+    const QString nome = pCampo.toUpper();
+    const QString chave = QStringLiteral("%1|%2|%3|%4")
+                              .arg(QLatin1String(pObjeto.metaObject()->className()), def.TableName)
+                              .arg(def.FieldLookups.size())
+                              .arg(nome);
+    auto it = cacheLookups().constFind(chave);
+    if (it != cacheLookups().constEnd())
+        return *it;
+    TLookupCacheInfo info;
+    for (const TAbsLookups &lk : def.FieldLookups) {
+        for (const TAbsLookupsResult &r : lk.LookupsResult) {
+            if (r.FieldResult.compare(pCampo, Qt::CaseInsensitive) != 0)
+                continue;
+            info.Encontrado = true;
+            info.FieldKey = lk.FieldKey;
+            info.LookupName = nome;
+            info.TableLookup = lk.LookupTable;
+            info.LookupType = r.LookupType;
+            break;
+        }
+        if (info.Encontrado)
+            break;
+    }
+    cacheLookups().insert(chave, info);
+    return info;
+}
+
+template <class T>
+T *novoLinkDoRotulo(nx::widgets::DBLabel *pLabel, const char *pSufixo, uint pGlifo, const std::function<void(QObject *)> &pClique)
+{
+    auto *link = new T(pLabel->parentWidget());
+    link->setObjectName(pLabel->objectName() + QLatin1String(pSufixo));
+    link->setLLabel(pLabel);
+    link->SistemaAtual = TPF_Interface::SistemaAtual();
+    link->setGlyph(pGlifo);
+    link->setFontColor(pLabel->palette().color(QPalette::WindowText));
+    link->setCursor(Qt::PointingHandCursor);
+    nx::widgets::setTag(link, -703);
+    if (pClique)
+        link->OnClick = pClique;
+    return link;
+}
+
+// A right-justified field shows beside its links left-justified.
+void alinharAEsquerda(nx::db::Field *pCampo)
+{
+    if (pCampo && (pCampo->Alignment() & Qt::AlignRight))
+        pCampo->setAlignment((pCampo->Alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
+}
+
+// The lookup link (and the customer-analysis link) of a label bound to a
+// field that a lookup of its business object fills; else the tracking link.
+void linksDoRotulo(nx::widgets::DBLabel *pLabel, nx::db::DataSource *pDtSrc, const QString &pCampo,
+                   TSetupContext *pCtx, bool pExibeLookup, const std::function<void(QObject *)> &pAbrirAnaliseCliente,
+                   const std::function<void(QObject *)> &pAbrirRastreio)
+{
+    if (!pLabel->parentWidget())
+        return;
+    nx::db::DataSet *ds = pDtSrc ? pDtSrc->DataSet() : nullptr;
+    auto *objeto = ds ? qobject_cast<TBaseSistema *>(ds->parent()) : nullptr;
+    if (pExibeLookup && ProdutoComLinks() && !pLabel->isHidden() && objeto) {
+        TPF_Interface::SetupInterface(pLabel);
+        const TLookupCacheInfo info = lookupDoCampo(*objeto, pCampo);
+        if (info.Encontrado && !VerificarFase(pLabel, pCtx, 22)) {
+            auto *link = novoLinkDoRotulo<T_LinkDynamicLabel>(pLabel, "_LINK", 0xF040, {});
+            link->DataSet = ds;
+            link->FieldKey = info.FieldKey;
+            link->LookupName = info.LookupName;
+            link->TableLookup = info.TableLookup;
+            link->LookupType = info.LookupType;
+            PosicionarLinkNoLabel(link, pLabel, TPosicaoLink::Principal);
+            link->raise();
+            ConfigurarComponenteTardio(link);
+            if (pAbrirAnaliseCliente) {
+                auto *analise = novoLinkDoRotulo<T_LinkAnalyticsLabelDB>(pLabel, "_ANALISE", 0xF643,
+                                                                         pAbrirAnaliseCliente);
+                const QRect l = pLabel->geometry();
+                analise->setGeometry(l.right() + 1 - 2 * l.height() + 2, l.y() + 1, l.height() - 2, l.height() - 2);
+                analise->raise();
+                ConfigurarComponenteTardio(analise);
+            }
+            alinharAEsquerda(ds->FindField(pCampo));
+            RegistrarFase(pLabel, pCtx, 22);
+            return;
+        }
+    }
+    if (pAbrirRastreio && !VerificarFase(pLabel, pCtx, 23)) {
+        auto *link = novoLinkDoRotulo<T_LinkRastreioLabelDB>(pLabel, "_RASTREIO", 0xF002, pAbrirRastreio);
+        PosicionarLinkNoLabel(link, pLabel, TPosicaoLink::Rastreio);
+        link->raise();
+        ConfigurarComponenteTardio(link);
+        if (ds)
+            alinharAEsquerda(ds->FindField(pCampo));
+        RegistrarFase(pLabel, pCtx, 23);
+    }
+}
+
 } // namespace
 
 void LimparCachesBinding()
 {
     cacheHandlers().clear();
     cacheRtti().clear();
+    cacheLookups().clear();
 }
 
 std::function<void(const QString &)> TPF_Interface::ShowMessage = [](const QString &texto) {
@@ -275,26 +393,9 @@ void TPF_Interface::SetField(nx::db::DataSource *pDtSrc, const QStringList &pFie
     if (tem(sfRzDBCheckBox))
         ligado = ligar<DBCheckBox>(pComponent, pDtSrc, campo);
     if (tem(sfRzDBLabel)) {
-        // Lookup and tracking links come with the business objects' lookup
-        // definitions; the label itself binds like any other control.
         ligado = ligar<DBLabel>(pComponent, pDtSrc, campo);
-        if (pAbrirRastreio && ctx && !VerificarFase(pComponent, ctx, 23)) {
-            auto *label = static_cast<DBLabel *>(pComponent);
-            if (label->parentWidget()) {
-                auto *link = new T_LinkRastreioLabelDB(label->parentWidget());
-                link->setObjectName(label->objectName() + QStringLiteral("_RASTREIO"));
-                link->setLLabel(label);
-                link->setGlyph(0xF002);
-                nx::widgets::setTag(link, -703);
-                link->OnClick = pAbrirRastreio;
-                PosicionarLinkNoLabel(link, label, TPosicaoLink::Rastreio);
-                link->raise();
-                ConfigurarComponenteTardio(link);
-                RegistrarFase(pComponent, ctx, 23);
-            }
-        }
-        Q_UNUSED(pExibeLookup);
-        Q_UNUSED(pAbrirAnaliseCliente);
+        linksDoRotulo(static_cast<DBLabel *>(pComponent), pDtSrc, campo, ctx, pExibeLookup, pAbrirAnaliseCliente,
+                      pAbrirRastreio);
     }
     if (tem(sfRzDBDateTimeEdit))
         ligado = ligar<DBDateEdit>(pComponent, pDtSrc, campo);

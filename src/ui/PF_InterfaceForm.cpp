@@ -142,6 +142,53 @@ void TPF_Interface::ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject
     main->CreateForm(pFormVariavel, pFormClass, pFormShow, pParent);
 }
 
+void TPF_Interface::ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass)
+{
+    auto *main = dynamic_cast<IMainForm *>(nx::widgets::MdiHost::mainHost());
+    if (!main)
+        throw TExceptionRecursoNaoDisponivel(
+            QStringLiteral("O Main Form não implementa a Interface necessaria! (IMainForm/IMainCrateForm)"));
+    main->ShowForm(pFormVariavel, pFormClass);
+}
+
+namespace {
+
+QList<TMenuRec> menuDoMain()
+{
+    auto *menus = dynamic_cast<IMainFormMenus *>(nx::widgets::MdiHost::mainHost());
+    if (!menus)
+        throw TExceptionRecursoNaoDisponivel(
+            QStringLiteral("O Main Form não implementa a Interface necessaria! (IMainFormMenus)"));
+    return menus->MenuRecs();
+}
+
+bool mesmoNome(const TMenuRec &pRec, const QString &pFormName)
+{
+    return pRec.FormClass
+        && QString::fromLatin1(pRec.FormClass->className()).trimmed().compare(pFormName, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void TPF_Interface::OpenFormSetLink(const QString &pFormName, int pValue, const QVariant &pTipo)
+{
+    for (const TMenuRec &rec : menuDoMain()) {
+        if (!mesmoNome(rec, pFormName) || !rec.FormVariavel || !IRegisterForm::ImplementadoPor(rec.FormClass))
+            continue;
+        ShowForm(*rec.FormVariavel, rec.FormClass);
+        QWidget *form = *rec.FormVariavel;
+        if (auto *registro = dynamic_cast<IRegisterForm *>(form); registro && form->isVisible())
+            registro->getRegistro(pValue, pTipo);
+    }
+}
+
+bool TPF_Interface::IsFormNameInMenuRec(const QString &pFormName)
+{
+    const QString nome = pFormName.trimmed();
+    const QList<TMenuRec> recs = menuDoMain();
+    return std::any_of(recs.cbegin(), recs.cend(), [&](const TMenuRec &r) { return mesmoNome(r, nome); });
+}
+
 bool TPF_Interface::FormCreated(const QMetaObject *pFormClass)
 {
     for (QWidget *w : QApplication::allWidgets())
@@ -190,13 +237,13 @@ bool TPF_Interface::HelpActive(int, qintptr, bool &CallHelp)
 
 // ---- lookup links
 
-namespace {
-
-bool produtoComLinks()
+bool ProdutoComLinks()
 {
     return TPF_Interface::Produtos().ComLinks.contains(TPF_Interface::SistemaAtual())
         && TPF_Interface::EdicaoGenerica();
 }
+
+namespace {
 
 bool tipoComLink(TRelDinamicoTipoLkp tipo)
 {
@@ -231,7 +278,7 @@ T_DynamicLabel *TPF_Interface::setLink(nx::widgets::Label *pLabel, nx::widgets::
                                        const std::function<void(QObject *)> &pValidaCadastro)
 {
     if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || pTipoLookup == RelDinTpLkp_CFOP_Codigo
-        || !produtoComLinks() || !tipoComLink(pTipoLookup))
+        || !ProdutoComLinks() || !tipoComLink(pTipoLookup))
         return nullptr;
     SetupInterface(pLabel);
     auto *link = novoLink<T_DynamicLabel>(pLabel, pBtnEdit, 0xF040, QStringLiteral("_LINK"), -703);
@@ -257,7 +304,7 @@ T_DynamicLabel *TPF_Interface::setLink(nx::widgets::Label *pLabel, nx::widgets::
 T_DynamicLabelDb *TPF_Interface::setLink(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
                                          TRelDinamicoTipoLkp pTipoLookup)
 {
-    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !produtoComLinks() || !tipoComLink(pTipoLookup))
+    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !ProdutoComLinks() || !tipoComLink(pTipoLookup))
         return nullptr;
     SetupInterface(pLabel);
     auto *link = novoLink<T_DynamicLabelDb>(pLabel, pBtnEdit, 0xF040, QStringLiteral("_LINK"), -703);
@@ -271,7 +318,7 @@ T_DynamicLabelDb *TPF_Interface::setLink(nx::widgets::DBLabel *pLabel, nx::widge
 T_DynamicLabelDbAdd *TPF_Interface::setAdd(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
                                            TRelDinamicoTipoLkp pTipoLookup)
 {
-    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !produtoComLinks())
+    if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !ProdutoComLinks())
         return nullptr;
     SetupInterface(pLabel);
     auto *link = novoLink<T_DynamicLabelDbAdd>(pLabel, pBtnEdit, 0xF067, QStringLiteral("_ADD"), -705);

@@ -1,13 +1,16 @@
 // Sorting a grid by a click on a column title, whatever feeds it: a query
-// reopens with its ORDER BY rewritten, a memory dataset gets an index. The
+// (TPFInterfaceQueryDataSet) or a paged search reopens with its ORDER BY
+// rewritten, a memory dataset gets an index. The
 // sort column's title is bold. Also proportional column widths and text
 // measuring.
 
 #include "ui/PF_Interface.h"
 
+#include "data/BasePesquisaPaginada.h"
 #include "platform/db/DataSet.h"
 #include "platform/widgets/DBGrid.h"
 #include "ui/PFInterfaceGridListener.h"
+#include "ui/PFInterfaceQueryDataSet.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -96,6 +99,19 @@ QString maiusculasForaDeLiterais(const QString &sql, const QVector<bool> &codigo
     return out;
 }
 
+// Opens the query with another text; the parameter values stay (sorting
+// adds no parameter).
+void reabrir(TAbsQuery &pQuery, const QString &pSQL)
+{
+    std::vector<nx::fb::Value> valores;
+    for (int i = 0; i < pQuery.ParamCount(); ++i)
+        valores.push_back(pQuery.Params(i).Value());
+    pQuery.SQL().setText(pSQL);
+    for (int i = 0; i < pQuery.ParamCount() && i < int(valores.size()); ++i)
+        pQuery.Params(i).setValue(valores[std::size_t(i)]);
+    pQuery.Open();
+}
+
 } // namespace
 
 QString TPF_Interface::OrdenarSQL(const QString &pSQL, int pPosicao)
@@ -128,18 +144,37 @@ void TPF_Interface::GridTitleClick(nx::widgets::Column &Column)
         return;
     nx::db::DataSet *ds = field->DataSet();
     TPFInterfaceGridListener *listener = TPFInterfaceGridListener::Para(ds, grid);
-    if (TPFInterfaceConsultaSQL *consulta = TPFInterfaceConsultaSQL::Do(ds)) {
-        if (ds->IsEmpty() || !ds->FindField(field->FieldName()))
+    if (auto *dq = qobject_cast<TPFInterfaceQueryDataSet *>(ds)) {
+        TAbsQuery *q = dq->Query();
+        const int coluna = q ? q->FieldIndex(field->FieldName()) : -1;
+        if (!q || !q->AbsTransaction() || ds->IsEmpty() || coluna < 0)
             return;
-        listener->OuvirConsulta(consulta);
+        listener->OuvirConsulta(q);
         listener->CapturarFormatacao(ds);
-        const QString anterior = consulta->SQL ? consulta->SQL() : QString();
-        const QString novo = OrdenarSQL(anterior, field->FieldNo());
+        const QString anterior = q->SQL().Text();
+        const QString novo = OrdenarSQL(anterior, coluna + 1);
+        TAbsTransactionGuard nivel(*q->AbsTransaction());
         try {
-            consulta->Reabrir(novo);
+            reabrir(*q, novo);
         } catch (const std::exception &) {
             // A statement the database refuses leaves the previous one open.
-            consulta->Reabrir(anterior);
+            reabrir(*q, anterior);
+        }
+        nivel.Commit();
+        listener->RestaurarFormatacao(ds);
+        return;
+    }
+    if (auto *pesquisa = qobject_cast<TBasePesquisaPaginada *>(ds->parent());
+        pesquisa && ds == pesquisa->DtSet()) {
+        const QString anterior = pesquisa->SQLPaginacaoBase();
+        if (anterior.isEmpty() || !ds->FindField(field->FieldName()))
+            return;
+        listener->OuvirPesquisa(pesquisa);
+        listener->CapturarFormatacao(ds);
+        try {
+            pesquisa->ReOpenOnTitleClick(OrdenarSQL(anterior, field->FieldNo()));
+        } catch (const std::exception &) {
+            pesquisa->Abrir();
         }
         listener->RestaurarFormatacao(ds);
         return;

@@ -18,6 +18,9 @@ struct TSetupDispatchInfo {
 };
 
 TSetupDispatchInfo DispatchInfo(const QMetaObject *pClass);
+// The running product gets lookup links beside labels (one of its codes, in
+// the generic edition).
+bool ProdutoComLinks();
 TSetupContext *ContextoAtual();
 void SetCriandoForm(bool pCriando);
 void LimparCachesBinding();

@@ -4,6 +4,7 @@
 
 #include "ui/PF_Interface.h"
 
+#include "config/Cfg_CoresSistema.h"
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
 #include "platform/settings/IniFile.h"
@@ -50,73 +51,6 @@ int &numeroTema()
 {
     static int n = TemaDashboard2Padrao;
     return n;
-}
-
-TCoresSistema temaClassico()
-{
-    TCoresSistema c;
-    c.Tipo = TSysTheme_Padrao;
-    c.Descricao = QStringLiteral("Padrão");
-    c.CorTitulo = 0xA96630;         // #3066A9
-    c.CorFundo = 0xF0F0F0;
-    c.CorBotaoPrincipal = 0xA96630;
-    c.CorBotaoSecundario = 0xE1E1E1;
-    c.CorBotaoOutros = 0xD7E4F2;
-    c.CorBotaoPadrao = 0xFFFFFF;
-    c.CorFont = 0x000000;
-    c.CorFontTitulo = 0xFFFFFF;
-    c.CorFontSecundaria = 0x6D6D6D;
-    c.CorNotificacao = 0x2323D8;
-    c.FontName = QStringLiteral("Tahoma");
-    c.CorDestaque = 0x23A6F5;
-    c.CorCard = 0xFFFFFF;
-    return c;
-}
-
-TCoresSistema temaDashboard2()
-{
-    TCoresSistema c;
-    c.Tipo = TSysTheme_Dashboard2;
-    c.Descricao = QStringLiteral("Dashboard 2");
-    c.CorTitulo = 0xA96630;          // #3066A9
-    c.CorFundo = 0xFAF6F4;           // #F4F6FA
-    c.CorBotaoPrincipal = 0xA96630;
-    c.CorBotaoSecundario = 0xF0E8E3; // #E3E8F0
-    c.CorBotaoOutros = 0xE6E6E6;
-    c.CorBotaoPadrao = 0xFFFFFF;
-    c.CorFont = 0x333333;
-    c.CorFontTitulo = 0xA96630;
-    c.CorFontSecundaria = 0x8A8A8A;
-    c.CorNotificacao = 0x2323D8;
-    c.FontName = QStringLiteral("Segoe UI");
-    c.CorFonteBotaoPrincipal = 0xFFFFFF;
-    c.CorFonteBotaoSecundario = 0x333333;
-    c.CorFonteBotaoOutros = 0x333333;
-    c.CorFonteBotaoPadrao = 0xA96630;
-    c.CorCard = 0xFFFFFF;
-    c.CorFonteBotaoPrincipalDesabilitado = 0xE0D0C0;
-    c.CorFonteBotaoSecundarioDesabilitado = 0xA0A0A0;
-    c.CorFonteBotaoOutrosDesabilitado = 0xA0A0A0;
-    c.CorFonteBotaoPadraoDesabilitado = 0xA0A0A0;
-    c.CorReadOnly = 0xF6F1EE;        // #EEF1F6
-    c.CorFontInvertida = 0xFFFFFF;
-    c.CorDestaque = 0x23A6F5;
-    c.CorFundoEdit = 0xFFFFFF;
-    c.CorFonteTituloDesabilitado = 0xC0C0C0;
-    c.CorFontMenuPrincipal = 0xFFFFFF;
-    c.CorFontLabelDestaque = 0xA96630;
-    c.CorFocoEdit = 0xFBF0E8;        // #E8F0FB
-    return c;
-}
-
-std::vector<TCoresSistema> &tabelaTemas()
-{
-    static std::vector<TCoresSistema> tabela = [] {
-        std::vector<TCoresSistema> t(TemaDashboard2Padrao + 1, temaClassico());
-        t[TemaDashboard2Padrao] = temaDashboard2();
-        return t;
-    }();
-    return tabela;
 }
 
 void carregarVersao()
@@ -172,7 +106,7 @@ void copiarCoresDoTema()
     c.ThemaAvancado.clear();
     c.ImagemInicial = nullptr;
     c.KeyboardSize = 100;
-    const auto &tabela = tabelaTemas();
+    const auto &tabela = TCfg_CoresSistema::Temas();
     auto entrada = [&](int n) -> const TCoresSistema * {
         return n >= 0 && n < int(tabela.size()) ? &tabela[n] : nullptr;
     };
@@ -487,8 +421,6 @@ void ConfigurarComponenteTardio(QObject *pComponent)
 
 // ---- TPF_Interface
 
-std::function<bool()> TPF_Interface::LerLayoutPDVTouch;
-std::function<bool()> TPF_Interface::LerPermiteConfigurarGrid;
 
 void TPF_Interface::INICIALIZAR()
 {
@@ -581,12 +513,7 @@ double TPF_Interface::GetSizeRatio()
 
 const std::vector<TCoresSistema> &TPF_Interface::TabelaTemas()
 {
-    return tabelaTemas();
-}
-
-void TPF_Interface::SetTabelaTemas(std::vector<TCoresSistema> pTemas)
-{
-    tabelaTemas() = std::move(pTemas);
+    return TCfg_CoresSistema::Temas();
 }
 
 int TPF_Interface::NumeroTema()

@@ -1,17 +1,23 @@
 #include "FormularioExemplo.h"
 
+#include "config/Cfg_CoresSistema.h"
+#include "config/DadosGerais.h"
 #include "config/Exceptions.h"
+#include "config/SysCfgGlobals.h"
+#include "platform/settings/IniFile.h"
+#include "platform/settings/Paths.h"
+#include "util/PF_Versao.h"
 #include "platform/widgets/MdiHost.h"
 #include "ui/LinkDynamicLabel.h"
 #include "ui/MudaCor.h"
 #include "ui/Otr_ScrollBar.h"
-#include "ui/PFInterfaceGridListener.h"
 #include "ui/PFInterfaceSetupMarker.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -265,42 +271,6 @@ TEST(PF_InterfaceTest, OrderByRewriteLeavesLiteralsAlone)
         EXPECT_EQ(TPF_Interface::OrdenarSQL(QString::fromUtf8(c.sql), c.n), QString::fromUtf8(c.esperado)) << c.sql;
 }
 
-TEST(PF_InterfaceTest, ClickingAGridTitleReopensAQueryAndFallsBack)
-{
-    TfCad_Exemplo form;
-    ASSERT_TRUE(mostrar(&form));
-    aguardarBinding();
-    nx::db::DataSet *ds = form.FCliente->DataSet();
-    auto *consulta = new TPFInterfaceConsultaSQL(ds);
-    QString sql = "SELECT ID, NOME, LIMITE FROM CLIENTE WHERE NOME <> 'x'";
-    QStringList abertos;
-    bool recusar = false;
-    consulta->SQL = [&] { return sql; };
-    consulta->AbrirSQL = [&](const QString &novo) {
-        abertos << novo;
-        if (recusar && novo.contains("/*INDEX_3_*/"))
-            throw nx::Exception("Dynamic SQL Error");
-        sql = novo;
-    };
-    bool textoChamado = false;
-    ds->FieldByName("NOME")->OnGetText = [&](nx::db::Field *, QString &t, bool) {
-        textoChamado = true;
-        t = "*";
-    };
-    TPF_Interface::GridTitleClick(form.Grd_Clientes->Columns(1));
-    ASSERT_EQ(abertos.size(), 1);
-    EXPECT_EQ(sql, "SELECT ID, NOME, LIMITE FROM CLIENTE WHERE NOME <> 'x' order by 2 ASC /*_2_ASC_*/ /*INDEX_2_*/");
-    EXPECT_TRUE(form.Grd_Clientes->Columns(1).Title.Font.bold());
-    EXPECT_TRUE(ds->FieldByName("NOME")->OnGetText) << "text handlers survive the reopening";
-
-    recusar = true;
-    const QString antes = sql;
-    TPF_Interface::GridTitleClick(form.Grd_Clientes->Columns(2));
-    ASSERT_EQ(abertos.size(), 3);
-    EXPECT_EQ(abertos.last(), antes) << "the previous statement is opened again";
-    Q_UNUSED(textoChamado);
-}
-
 TEST(PF_InterfaceTest, SetFieldErrors)
 {
     TfCad_Exemplo form;
@@ -362,6 +332,107 @@ TEST(PF_InterfaceTest, ExitValidators)
     EXPECT_NO_THROW(TPF_Interface::ExitValidarPeriodo(&inicio, &fim));
     QObject naoEdit;
     EXPECT_THROW(TPF_Interface::ExitValidarPeriodo(&naoEdit, &fim), TExceptionErroInterno);
+}
+
+TEST(PF_InterfaceTest, ThePeriodValidatorClearsTheDateItRefuses)
+{
+    const struct {
+        const char *inicio, *fim;
+        const char *erro;                     // empty: accepted
+        const char *inicioDepois, *fimDepois; // Text() trimmed
+    } casos[] = {
+        // The end is checked first: an invalid end is cleared, the start stays.
+        {"10/05/2024", "31/02/2024", "Data invalida!", "10/05/2024", "/  /"},
+        {"45/13/2024", "31/02/2024", "Data invalida!", "45/13/2024", "/  /"},
+        {"45/13/2024", "11/05/2024", "Data invalida!", "/  /", "11/05/2024"},
+        {"12/05/2024", "11/05/2024", "Data de início deve ser menor ou igual a data final!", "12/05/2024", "/  /"},
+        // An open end accepts any start.
+        {"12/05/2024", "", "", "12/05/2024", "/  /"},
+        {"11/05/2024", "11/05/2024", "", "11/05/2024", "11/05/2024"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " - " + c.fim);
+        nx::widgets::MaskEdit inicio, fim;
+        inicio.setEditMask("99/99/9999;1; ");
+        fim.setEditMask("99/99/9999;1; ");
+        inicio.setText(c.inicio);
+        fim.setText(c.fim);
+        try {
+            TPF_Interface::ExitValidarPeriodo(&inicio, &fim);
+            EXPECT_STREQ(c.erro, "");
+        } catch (const TExceptionValidacao &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.erro));
+        }
+        EXPECT_EQ(inicio.Text().trimmed(), QString::fromUtf8(c.inicioDepois));
+        EXPECT_EQ(fim.Text().trimmed(), QString::fromUtf8(c.fimDepois));
+    }
+}
+
+TEST(PF_InterfaceTest, TheSetUpContextReadsTheCompanyLayoutAndTheGridPermission)
+{
+    TSysCfgEmpresa *empresa = GSysCfg()->Empresa(DadosGerais ? DadosGerais->EmpresaID() : 0);
+    TSysCfgGeralDefault *padrao = GSysCfg()->Geral()->CfgDefault();
+    const TModeloLayoutPDV layout = empresa->LayoutPDV;
+    const TConfiguraGrid grade = padrao->ParametroConfiguraGrid;
+    empresa->LayoutPDV = TML_PDV_Classico;
+    padrao->ParametroConfiguraGrid = TPorUsuarioConfiguraGrid;
+    const TSetupContext antes(CoresSistemaAtual);
+    empresa->LayoutPDV = TML_PDV_Touch;
+    padrao->ParametroConfiguraGrid = TNaoConfiguraGrid;
+    const TSetupContext depois(CoresSistemaAtual);
+    empresa->LayoutPDV = layout;
+    padrao->ParametroConfiguraGrid = grade;
+    EXPECT_FALSE(antes.LayoutPDVTouch);
+    EXPECT_TRUE(antes.PermiteConfigurarGrid);
+    EXPECT_TRUE(depois.LayoutPDVTouch);
+    EXPECT_FALSE(depois.PermiteConfigurarGrid);
+    EXPECT_NE(antes.Chave, depois.Chave) << "forms are styled again under the new key";
+}
+
+TEST(PF_InterfaceTest, TheStartUpTakesItsThemeFromTheBuiltInTable)
+{
+    const TCoresSistema anterior = CoresSistemaAtual;
+    const QString copyright = TPF_Interface::Produtos().CopyrightGenerico;
+    QTemporaryDir pasta;
+    nx::Paths::SetBaseFolder(pasta.path());
+    // The test program counts as the generic edition of a dashboard product.
+    TPF_Interface::Produtos().CopyrightGenerico = TPF_Versao::GetCurrentVersionInformation().LegalCopyright;
+    const auto &temas = TCfg_CoresSistema::Temas();
+    const struct {
+        const char *dashboard;
+        int tipo;
+        TSysTheme esperado;
+        int numero;
+    } casos[] = {
+        {"S", 14, TSysTheme_Dashboard2, 14},
+        {"S", 2, TSysTheme_Dashboard2, 13}, // a classic entry: the default "Dashboard2" theme
+        {"S", 99, TSysTheme_Dashboard2, 13},
+        {"N", 5, TSysTheme_Padrao, 5},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        nx::IniFile ini(nx::Paths::ThemeIniFile());
+        ini.WriteString("TEMA", "UTILIZA_DASHBOARD_2", c.dashboard);
+        ini.WriteString("TEMA", "TIPO", QString::number(c.tipo));
+        ini.UpdateFile();
+        TPF_Interface::INICIALIZAR();
+        EXPECT_EQ(CoresSistemaAtual.Tipo, c.esperado);
+        ASSERT_EQ(TPF_Interface::NumeroTema(), c.numero);
+        const TCoresSistema &t = temas[std::size_t(c.numero)];
+        EXPECT_EQ(CoresSistemaAtual.CorTitulo, t.CorTitulo);
+        EXPECT_EQ(CoresSistemaAtual.CorBotaoPrincipal, t.CorBotaoPrincipal);
+        if (c.esperado == TSysTheme_Dashboard2) {
+            EXPECT_EQ(CoresSistemaAtual.CorFocoEdit, t.CorFocoEdit);
+            EXPECT_EQ(CoresSistemaAtual.CorCard, t.CorCard);
+        } else {
+            EXPECT_EQ(CoresSistemaAtual.CorCard, 0xFFFFFF);
+            EXPECT_EQ(CoresSistemaAtual.CorFontLabelDestaque, 0);
+        }
+    }
+    TPF_Interface::Produtos().CopyrightGenerico = copyright;
+    nx::Paths::SetBaseFolder(QString());
+    TPF_Interface::INICIALIZAR();
+    CoresSistemaAtual = anterior;
 }
 
 TEST(PF_InterfaceTest, KeyPressFilters)

@@ -2,7 +2,9 @@
 
 #include "platform/widgets/Form.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,8 +29,37 @@ void setTag(QObject *object, int tag)
         object->setProperty("Tag", tag);
 }
 
+namespace {
+QPalette::ColorRole papelDaCorDeSistema(int indice)
+{
+    switch (indice) {
+    case 4: return QPalette::Window;          // menu
+    case 5: return QPalette::Base;            // window
+    case 7: return QPalette::WindowText;      // menu text
+    case 8: return QPalette::Text;            // window text
+    case 13: return QPalette::Highlight;
+    case 14: return QPalette::HighlightedText;
+    case 15: return QPalette::Button;         // button face
+    case 16: return QPalette::Dark;           // button shadow
+    case 18: return QPalette::ButtonText;
+    case 20: return QPalette::Light;          // button highlight
+    case 21: return QPalette::Shadow;
+    case 22: return QPalette::Midlight;
+    case 23: return QPalette::ToolTipText;
+    case 24: return QPalette::ToolTipBase;
+    default: return QPalette::Window;
+    }
+}
+} // namespace
+
 QColor toQColor(int tcolor)
 {
+    if ((quint32(tcolor) & 0xFF000000u) == 0xFF000000u) {
+        const int indice = tcolor & 0xFF;
+        if (indice == 17) // grey text
+            return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        return QApplication::palette().color(papelDaCorDeSistema(indice));
+    }
     return QColor(tcolor & 0xFF, (tcolor >> 8) & 0xFF, (tcolor >> 16) & 0xFF);
 }
 

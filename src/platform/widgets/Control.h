@@ -19,7 +19,9 @@ namespace nx::widgets {
 int Tag(const QObject *object);
 void setTag(QObject *object, int tag);
 
-// A TColor (0x00BBGGRR) as a QColor and back.
+// A TColor (0x00BBGGRR) as a QColor and back. A system colour (0xFF0000nn,
+// nn the Windows colour index, clBtnFace = 0xFF00000F) takes the matching
+// colour of the application's palette.
 QColor toQColor(int tcolor);
 int toTColor(const QColor &color);
 

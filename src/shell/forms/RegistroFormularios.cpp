@@ -29,6 +29,16 @@ const QMetaObject *TRegistroFormularios::Classe(const QString &pNome)
     return registro().classes.value(pNome.toUpper(), nullptr);
 }
 
+QList<const QMetaObject *> TRegistroFormularios::Classes()
+{
+    QStringList nomes = registro().classes.keys();
+    nomes.sort();
+    QList<const QMetaObject *> r;
+    for (const QString &n : nomes)
+        r << registro().classes.value(n);
+    return r;
+}
+
 QPointer<QWidget> &TRegistroFormularios::Variavel(const QMetaObject *pClasse)
 {
     return registro().variaveis[pClasse];

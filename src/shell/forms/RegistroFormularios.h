@@ -18,6 +18,8 @@ public:
     // The class of that name (compared ignoring case); nullptr when no
     // subsystem registered it.
     static const QMetaObject *Classe(const QString &pNome);
+    // Every registered class, ordered by name.
+    static QList<const QMetaObject *> Classes();
     // The application-wide reference of the class's instance.
     static QPointer<QWidget> &Variavel(const QMetaObject *pClasse);
     // Forgets every class and reference (tests).

@@ -462,3 +462,16 @@ void TfMain::closeEvent(QCloseEvent *event)
     if (EncerrarProcesso())
         EncerrarProcesso()();
 }
+
+QList<TMenuRec> TfMain::MenuRecs() const
+{
+    QList<TMenuRec> recs;
+    for (const QMetaObject *classe : TRegistroFormularios::Classes()) {
+        TMenuRec rec;
+        rec.FormClass = classe;
+        rec.Menu = MainMenu ? MainMenu->findChild<QAction *>(QString::fromLatin1(classe->className())) : nullptr;
+        rec.FormVariavel = &TRegistroFormularios::Variavel(classe);
+        recs << rec;
+    }
+    return recs;
+}

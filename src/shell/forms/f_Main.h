@@ -38,7 +38,7 @@ public:
     virtual void MenuDinamico() = 0;
 };
 
-class TfMain : public nx::widgets::MdiHost, public IMainFormOperacoes, public IMainCrateForm {
+class TfMain : public nx::widgets::MdiHost, public IMainFormOperacoes, public IMainFormMenus, public IMainCrateForm {
     Q_OBJECT
 public:
     explicit TfMain(QWidget *parent = nullptr);
@@ -64,6 +64,9 @@ public:
     void FecharClick(QObject *Sender) override;
     void FormsAtivoChange(const QString &pCaption) override;
     void MenuDinamico() override;
+    // IMainFormMenus: every form class the window opens, with the menu item
+    // named after it when the menu has one.
+    QList<TMenuRec> MenuRecs() const override;
     // IMainCrateForm
     void CreateForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pFormClass, TFormShow pFormShow,
                     QWidget *pParent) override;
