@@ -223,9 +223,9 @@ void DataSet::finishOpen(const Row *keep)
     notify(DataEvent::UpdateState);
     notify(DataEvent::LayoutChange);
     notify(DataEvent::DataSetChange);
-    fire(AfterOpen, this);
+    DoAfterOpen();
     if (!IsEmpty())
-        fire(AfterScroll, this);
+        DoAfterScroll();
 }
 
 void DataSet::CreateDataSet()
@@ -637,7 +637,7 @@ void DataSet::moveTo(int pos, bool bof, bool eof)
     m_bof = bof || m_view.empty();
     m_eof = eof || m_view.empty();
     notify(DataEvent::DataSetScroll);
-    fire(AfterScroll, this);
+    DoAfterScroll();
 }
 
 void DataSet::First()
@@ -680,7 +680,7 @@ int DataSet::MoveBy(int distance)
         syncCurrent(moved != 0);
         if (moved != 0)
             notify(DataEvent::DataSetScroll);
-        fire(AfterScroll, this);
+        DoAfterScroll();
     }
     return moved;
 }
@@ -742,7 +742,7 @@ void DataSet::beginInsert(bool append)
     notify(DataEvent::UpdateState);
     m_bof = m_eof = false;
     try {
-        fire(OnNewRecord, this);
+        DoOnNewRecord();
         calculate(m_buffer);
     } catch (...) {
         removePending();
@@ -753,7 +753,7 @@ void DataSet::beginInsert(bool append)
     m_modified = false;
     notify(DataEvent::DataSetScroll);
     fire(AfterInsert, this);
-    fire(AfterScroll, this);
+    DoAfterScroll();
 }
 
 void DataSet::removePending()
@@ -778,7 +778,7 @@ void DataSet::Edit()
         return;
     }
     checkCanModify();
-    fire(BeforeEdit, this);
+    DoBeforeEdit();
     m_buffer = m_current->cells;
     m_editRow = m_current;
     m_state = dsEdit;
@@ -786,7 +786,7 @@ void DataSet::Edit()
     calculate(m_buffer);
     notify(DataEvent::UpdateState);
     notify(DataEvent::RecordChange);
-    fire(AfterEdit, this);
+    DoAfterEdit();
 }
 
 void DataSet::checkRequired()
@@ -812,7 +812,7 @@ void DataSet::Post()
 {
     checkActive();
     UpdateRecord();
-    fire(BeforePost, this);
+    DoBeforePost();
     checkRequired();
     if (m_state == dsEdit) {
         if (!m_editRow)
@@ -837,14 +837,14 @@ void DataSet::Post()
     m_bof = m_eof = m_view.empty();
     notify(DataEvent::UpdateState);
     notify(DataEvent::DataSetScroll);
-    fire(AfterPost, this);
+    DoAfterPost();
 }
 
 void DataSet::Cancel()
 {
     if (!editing())
         return;
-    fire(BeforeCancel, this);
+    DoBeforeCancel();
     if (m_state == dsInsert) {
         removePending();
     } else {
@@ -859,7 +859,7 @@ void DataSet::Cancel()
     notify(DataEvent::UpdateState);
     notify(DataEvent::RecordChange);
     notify(DataEvent::DataSetScroll);
-    fire(AfterCancel, this);
+    DoAfterCancel();
 }
 
 void DataSet::Delete()
@@ -872,7 +872,7 @@ void DataSet::Delete()
     if (m_view.empty())
         error(fmt(msg::DataSetEmpty));
     checkCanModify();
-    fire(BeforeDelete, this);
+    DoBeforeDelete();
     fire(BeforeScroll, this);
     if (m_state == dsEdit) {
         m_state = dsBrowse;
@@ -885,7 +885,7 @@ void DataSet::Delete()
     m_bof = m_eof = m_view.empty();
     notify(DataEvent::DataSetScroll);
     fire(AfterDelete, this);
-    fire(AfterScroll, this);
+    DoAfterScroll();
 }
 
 void DataSet::EmptyDataSet()

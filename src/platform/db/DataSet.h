@@ -110,8 +110,8 @@ public:
     void Edit();
     void Post();
     void Cancel();
-    void Delete();
-    void EmptyDataSet();
+    virtual void Delete();
+    virtual void EmptyDataSet();
     void CheckBrowseMode();     // posts a changed row, cancels an unchanged one
     void UpdateRecord();        // asks controls to write their pending edits
     bool Modified() const { return m_modified; }
@@ -128,7 +128,7 @@ public:
     const QString &Filter() const { return m_filterText; }
     void setFilter(const QString &text);
     bool Filtered() const { return m_filtered; }
-    void setFiltered(bool on);
+    virtual void setFiltered(bool on);
     nx::db::FilterOptions FilterOptions() const { return m_filterOptions; }
     void setFilterOptions(nx::db::FilterOptions options);
 
@@ -207,6 +207,20 @@ public:
     void registerDataSource(DataSource *source);
     void unregisterDataSource(DataSource *source);
     void notify(DataEvent event, Field *field = nullptr, int a = 0, int b = 0);
+
+protected:
+    // Where a derived dataset adds behaviour of its own around an event: each
+    // runs exactly where its event runs and by default only calls it.
+    virtual void DoBeforeEdit() { fire(BeforeEdit, this); }
+    virtual void DoAfterEdit() { fire(AfterEdit, this); }
+    virtual void DoOnNewRecord() { fire(OnNewRecord, this); }
+    virtual void DoBeforePost() { fire(BeforePost, this); }
+    virtual void DoAfterPost() { fire(AfterPost, this); }
+    virtual void DoBeforeCancel() { fire(BeforeCancel, this); }
+    virtual void DoAfterCancel() { fire(AfterCancel, this); }
+    virtual void DoBeforeDelete() { fire(BeforeDelete, this); }
+    virtual void DoAfterScroll() { fire(AfterScroll, this); }
+    virtual void DoAfterOpen() { fire(AfterOpen, this); }
 
 private:
     friend class Field;

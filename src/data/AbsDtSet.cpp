@@ -1,0 +1,496 @@
+#include "data/AbsDtSet.h"
+
+#include "config/Exceptions.h"
+#include "data/AbsDataBase.h"
+#include "data/AbsQuery.h"
+#include "data/AbsTransaction.h"
+#include "data/CacheTBase.h"
+#include "data/CampoValor.h"
+#include "data/PF_DataBase.h"
+#include "data/VariantValue.h"
+#include "platform/db/Field.h"
+#include "util/PF_String.h"
+
+#include <QScopeGuard>
+#include <QSet>
+
+using nx::db::Field;
+
+namespace {
+
+// Enables the dataset's controls on every path.
+class ControlesDesligados {
+public:
+    explicit ControlesDesligados(nx::db::DataSet &pDtSet) : FDtSet(pDtSet) { FDtSet.DisableControls(); }
+    ~ControlesDesligados() { FDtSet.EnableControls(); }
+
+private:
+    nx::db::DataSet &FDtSet;
+};
+
+bool chaveVazia(const QVariant &pValor)
+{
+    if (!pValor.isValid() || pValor.isNull())
+        return true;
+    switch (pValor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float: return pValor.toDouble() == 0;
+    case QMetaType::QString: return pValor.toString().trimmed().isEmpty();
+    default: return false;
+    }
+}
+
+bool zeroOuNulo(const Field *pCampo)
+{
+    if (pCampo->IsNull())
+        return true;
+    return nx::db::isNumericType(pCampo->DataType()) && pCampo->AsFloat() == 0;
+}
+
+// Copies the query's current row into the dataset row being edited.
+class CopiaDeLinha {
+public:
+    CopiaDeLinha(TAbsQuery &pQuery, nx::db::DataSet &pDtSet)
+    {
+        for (int i = 0; i < pQuery.FieldCount(); ++i)
+            if (Field *f = pDtSet.FindField(pQuery.Fields(i).FieldName().trimmed()))
+                FPares.emplace_back(i, f);
+    }
+    void copiar(TAbsQuery &pQuery) const
+    {
+        for (const auto &[coluna, campo] : FPares)
+            AtribuirValorAoCampo(*campo, pQuery.CurrentValue(coluna));
+    }
+
+private:
+    std::vector<std::pair<int, Field *>> FPares;
+};
+
+} // namespace
+
+// The rows waiting for one statement: the query, the field of each of its
+// parameters and the parameter values of every row added.
+struct TAbsDtSet::Lote {
+    TAbsQuery *Query = nullptr;
+    std::vector<Field *> Campos;
+    std::vector<std::vector<nx::fb::Value>> Linhas;
+
+    void preparar(TAbsQuery *pQuery, nx::db::DataSet &pDtSet)
+    {
+        Query = pQuery;
+        if (!Query)
+            return;
+        Query->Prepare();
+        for (int i = 0; i < Query->ParamCount(); ++i)
+            Campos.push_back(pDtSet.FieldByName(Query->Params(i).Name()));
+    }
+    void adicionar()
+    {
+        std::vector<nx::fb::Value> valores;
+        valores.reserve(Campos.size());
+        for (const Field *campo : Campos)
+            valores.push_back(ValorDoCampo(*campo));
+        Linhas.push_back(std::move(valores));
+    }
+    void executar(const std::vector<nx::fb::Value> &pValores)
+    {
+        for (std::size_t i = 0; i < pValores.size(); ++i)
+            Query->Params(int(i)).setValue(pValores[i]);
+        Query->ExecSQL();
+    }
+    void executarAgora()
+    {
+        adicionar();
+        auto limpar = qScopeGuard([this] { Linhas.clear(); });
+        executar(Linhas.back());
+    }
+    void executarLote()
+    {
+        for (const auto &linha : Linhas)
+            executar(linha);
+        Linhas.clear();
+    }
+};
+
+TAbsDtSet::TAbsDtSet(QObject *AOwner) : TDtSetTemp(AOwner) {}
+
+TAbsDtSet::~TAbsDtSet() = default;
+
+TAbsDataBase *TAbsDtSet::conexao() const
+{
+    if (FDefTabela.Transaction && FDefTabela.Transaction->AbsDataBase())
+        return FDefTabela.Transaction->AbsDataBase();
+    return FDefTabela.DataBase;
+}
+
+TAbsTransaction &TAbsDtSet::transacao() const
+{
+    if (!FDefTabela.Transaction)
+        throw TExceptionErroInterno(
+            QStringLiteral("A tabela \"%1\" não tem transação definida.").arg(FDefTabela.TableName));
+    return *FDefTabela.Transaction;
+}
+
+std::unique_ptr<TAbsQuery> TAbsDtSet::novaConsulta(const QString &pSQL) const
+{
+    auto q = std::make_unique<TAbsQuery>();
+    q->setAbsDataBase(conexao());
+    q->setAbsTransaction(FDefTabela.Transaction);
+    q->SQL().setText(pSQL);
+    return q;
+}
+
+TAbsQuery &TAbsDtSet::consultaSelect(bool pPorPosicao)
+{
+    if (!FQr_Select) {
+        FQr_Select = novaConsulta(FDefTabela.SQL_Select);
+        FQr_Select->setUniDirectional(true);
+        FQr_Select->setParamBindMode(pPorPosicao ? TAbsQuery::TParamBindMode::ByNumber
+                                                 : TAbsQuery::TParamBindMode::ByName);
+    }
+    return *FQr_Select;
+}
+
+void TAbsDtSet::liberarConsultas()
+{
+    FQr_Select.reset();
+    FQr_Insert.reset();
+    FQr_Update.reset();
+    FQr_Delete.reset();
+}
+
+void TAbsDtSet::CreateDataSet(const TAbsDefTabela &pDefTabela)
+{
+    liberarConsultas();
+    FDefTabela = pDefTabela;
+    Close();
+    FieldDefs().Clear();
+    DefinirCamposDoLog();
+    TPF_DataBase::SetFieldInDtSet(FDefTabela, this);
+    for (const TAbsLookups &lookup : FDefTabela.FieldLookups) {
+        for (const TAbsLookupsResult &r : lookup.LookupsResult) {
+            try {
+                FieldDefs().Add(r.FieldResult, r.FieldResultType, r.FieldResultSize);
+            } catch (const nx::Exception &) {
+                // A result already defined (the table's own column) stays as it is.
+            }
+        }
+    }
+    if (OnBeforeCreateFields)
+        OnBeforeCreateFields(this);
+    TDtSetTemp::CreateDataSet();
+
+    for (const TAbsLookups &lookup : FDefTabela.FieldLookups)
+        if (Field *chave = FindField(lookup.FieldKey))
+            chave->OnChange = [this](Field *f) { FieldOnChangeDefault(f); };
+
+    // A typed text without digits clears a date and zeroes a decimal field.
+    for (int i = 0; i < FieldCount(); ++i) {
+        Field *f = Fields(i);
+        if (f->DataType() == nx::db::ftDate || f->DataType() == nx::db::ftDateTime) {
+            f->OnSetText = [](Field *s, const QString &texto) {
+                if (TPF_String::GetNumber(texto).isEmpty())
+                    s->Clear();
+                else
+                    s->setAsString(texto);
+            };
+        }
+    }
+    for (const TAbsNumeric &numerico : FDefTabela.FieldNumeric) {
+        if (numerico.CasasDecimais < 1)
+            continue;
+        if (Field *f = FindField(numerico.FieldName.trimmed().toUpper())) {
+            f->OnSetText = [](Field *s, const QString &texto) {
+                if (TPF_String::GetNumber(texto).isEmpty())
+                    s->setAsInteger(0);
+                else
+                    s->setAsString(texto);
+            };
+        }
+    }
+}
+
+void TAbsDtSet::ValoresPadraoNovoRegistro()
+{
+    const auto nomeIn = [](const QString &nome, const QStringList &lista) {
+        return lista.contains(nome, Qt::CaseInsensitive);
+    };
+    for (int i = 0; i < FieldCount(); ++i) {
+        Field *f = Fields(i);
+        if (f->FieldKind() != nx::db::fkData)
+            continue;
+        if (f->DataType() == nx::db::ftString && nomeIn(f->FieldName(), FDefTabela.DomainSimNao)) {
+            f->setAsString(QStringLiteral("N"));
+        } else if (nx::db::isNumericType(f->DataType()) && !nomeIn(f->FieldName(), FDefTabela.ForeignKeys)) {
+            bool chaveDeLookup = false;
+            for (const TAbsLookups &lookup : FDefTabela.FieldLookups)
+                chaveDeLookup = chaveDeLookup || lookup.FieldKey.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
+            if (!chaveDeLookup)
+                f->setAsInteger(0);
+        }
+    }
+}
+
+int TAbsDtSet::GetCasasDecimais(const QString &pFieldName)
+{
+    TAbsDataBase *db = conexao();
+    if (!db)
+        return 2;
+    try {
+        const int casas = TCacheTBase::Of(*db).GetCasaDecimais(FDefTabela.TableName, pFieldName);
+        return casas < 1 ? 2 : casas;
+    } catch (...) {
+        return 2;
+    }
+}
+
+void TAbsDtSet::FieldOnChangeDefault(Field *Sender)
+{
+    if (Status() != DtSetSt_Browsing || !Sender)
+        return;
+    for (const TAbsLookups &lookup : FDefTabela.FieldLookups) {
+        if (lookup.FieldKey.compare(Sender->FieldName(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (Sender->IsNull()) {
+            for (const TAbsLookupsResult &r : lookup.LookupsResult)
+                if (Field *f = FindField(r.FieldResult); f && !f->IsNull())
+                    f->Clear();
+            continue;
+        }
+        QStringList campos;
+        for (const TAbsLookupsResult &r : lookup.LookupsResult)
+            campos << r.LookupField;
+        TAbsDataBase *db = conexao();
+        if (!db)
+            continue;
+        const QVariantList valores = db->GetLookup(Sender->AsVariant(), lookup.LookupKey, lookup.LookupTable, campos,
+                                                   lookup.LookupCondicao, FDefTabela.Transaction, true);
+        for (int i = 0; i < lookup.LookupsResult.size(); ++i) {
+            const TAbsLookupsResult &r = lookup.LookupsResult[i];
+            const QVariant valor = valores.value(i);
+            Field *f = FindField(r.FieldResult);
+            if (f && f->AsVariant() != valor)
+                f->setAsVariant(valor);
+            if (valor.isNull() && r.FieldResultRequired) {
+                Sender->Clear();
+                break;
+            }
+        }
+    }
+}
+
+void TAbsDtSet::atribuirParametros(TAbsQuery &pQuery, const QVariantList &pKeyValue)
+{
+    try {
+        for (int i = 0; i < pKeyValue.size(); ++i) {
+            QVariant valor = pKeyValue[i];
+            if (valor.typeId() == QMetaType::QDate)
+                valor = QDateTime(valor.toDate(), QTime(0, 0));
+            pQuery.Params(i).setValue(valor);
+        }
+    } catch (const std::exception &) {
+        throw TExceptionErroInterno(QStringLiteral("Erro durante a atribuição dos parametros da \"LoadOfDB\""));
+    }
+}
+
+void TAbsDtSet::LoadOfDB(const QVariantList &pKeyValue)
+{
+    ClearIndex();
+    ControlesDesligados controles(*this);
+    if (pKeyValue.size() == 1 && chaveVazia(pKeyValue.first())) {
+        EmptyDataSet();
+        return;
+    }
+    TAbsQuery &q = consultaSelect(true);
+    if (q.SQL().Text() != FDefTabela.SQL_Select)
+        q.SQL().setText(FDefTabela.SQL_Select);
+    {
+        auto navegar = qScopeGuard([this] { setStatus(DtSetSt_Browsing); });
+        setStatus(DtSetSt_Loading);
+        EmptyDataSet();
+        TAbsTransactionGuard nivel(transacao());
+        q.Close();
+        atribuirParametros(q, pKeyValue);
+        q.Open();
+        const CopiaDeLinha copia(q, *this);
+        for (; !q.Eof(); q.Next()) {
+            Append();
+            copia.copiar(q);
+            Post();
+        }
+        nivel.Commit();
+    }
+    if (OnLoadDataSet)
+        OnLoadDataSet(this);
+}
+
+void TAbsDtSet::ReLoadOfDB(const QVariantList &pKeyValue, const QString &pKeyLocation,
+                           const QStringList &pSQlFieldReplace)
+{
+    ClearIndex();
+    if (pKeyValue.size() == 1 && pKeyValue.first().canConvert<double>() && !pKeyValue.first().isNull()
+        && pKeyValue.first().toDouble() == 0) {
+        EmptyDataSet();
+        return;
+    }
+    QString texto = FDefTabela.SQL_Select;
+    for (const QString &trecho : pSQlFieldReplace)
+        if (!trecho.isEmpty())
+            texto.remove(trecho, Qt::CaseInsensitive);
+    TAbsQuery &q = consultaSelect(true);
+    q.SQL().setText(texto);
+
+    ControlesDesligados controles(*this);
+    auto navegar = qScopeGuard([this] { setStatus(DtSetSt_Browsing); });
+    setStatus(DtSetSt_Loading);
+    TAbsTransactionGuard nivel(transacao());
+    q.Close();
+    atribuirParametros(q, pKeyValue);
+    q.Open();
+    Field *chave = FieldByName(pKeyLocation);
+    const int colunaChave = q.FieldIndex(pKeyLocation);
+    const CopiaDeLinha copia(q, *this);
+    QSet<QString> lidas;
+    for (; !q.Eof(); q.Next()) {
+        if (Locate(pKeyLocation, ValueToVariant(q.CurrentValue(colunaChave))))
+            Edit();
+        else
+            Append();
+        copia.copiar(q);
+        Post();
+        lidas.insert(chave->AsString());
+    }
+    First();
+    while (!Eof()) {
+        if (lidas.contains(chave->AsString()))
+            Next();
+        else
+            Delete();
+    }
+    nivel.Commit();
+}
+
+void TAbsDtSet::ReloadSQLSelect(const QString &pSQL)
+{
+    FDefTabela.SQL_Select = pSQL;
+    consultaSelect(false).SQL().setText(pSQL);
+}
+
+void TAbsDtSet::copiarChaveMestre()
+{
+    if (FDefTabela.FieldKeyMaster.isEmpty() || FDefTabela.FieldKeyDetail.isEmpty() || !OnGetMasterField)
+        return;
+    Field *mestre = OnGetMasterField(FDefTabela.FieldKeyMaster);
+    Field *detalhe = FindField(FDefTabela.FieldKeyDetail);
+    if (!mestre || !detalhe || !zeroOuNulo(detalhe))
+        return;
+    Edit();
+    detalhe->setAsVariant(mestre->AsVariant());
+    Post();
+}
+
+void TAbsDtSet::gerarChave()
+{
+    if (FDefTabela.GeneratorField.isEmpty())
+        return;
+    Field *chave = FieldByName(FDefTabela.GeneratorField);
+    if (!zeroOuNulo(chave))
+        return;
+    TAbsDataBase *db = conexao();
+    if (!db)
+        throw TExceptionErroInterno(
+            QStringLiteral("A tabela \"%1\" não tem conexão definida.").arg(FDefTabela.TableName));
+    if (State() != nx::db::dsEdit && State() != nx::db::dsInsert)
+        Edit();
+    if (FDefTabela.PrimaryKeyIs64)
+        chave->setAsLargeInt(db->GetAutoIncrementInt64(FDefTabela.Generator));
+    else
+        chave->setAsInteger(db->GetAutoIncrement(FDefTabela.Generator));
+    Post();
+}
+
+void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes)
+{
+    const TRegStatus estado = RegStatus();
+    if (OnBeforeSendReg)
+        OnBeforeSendReg(this, estado);
+    copiarChaveMestre();
+    if (estado == RegSt_Inserting)
+        gerarChave();
+    if (estado >= RegSt_Inserting && estado <= RegSt_Deleting) {
+        Lote &lote = *pLotes[std::size_t(estado) - 1];
+        if (!lote.Query)
+            throw TExceptionErroInterno(
+                QStringLiteral("A tabela \"%1\" não tem o comando para o estado %2.").arg(FDefTabela.TableName).arg(estado));
+        if (OnBeforeSendReg || OnAfterSendReg)
+            lote.executarAgora();
+        else
+            lote.adicionar();
+    }
+    if (OnAfterSendReg)
+        OnAfterSendReg(this, estado);
+    if (estado == RegSt_Deleting) {
+        Delete();
+    } else {
+        Edit();
+        FieldByName(CampoRegSt)->setAsInteger(RegSt_Browsing);
+        Post();
+    }
+}
+
+void TAbsDtSet::SendToDB()
+{
+    TAbsTransaction &tr = transacao();
+    ControlesDesligados controles(*this);
+    auto fim = qScopeGuard([this, &tr] {
+        try {
+            if (TAbsDataBase *db = tr.AbsDataBase())
+                db->CacheInvalidate(FDefTabela.TableName);
+        } catch (...) {
+            // The cache only loses freshness.
+        }
+        setStatus(DtSetSt_Browsing);
+    });
+    setStatus(DtSetSt_Sending);
+    TAbsTransactionGuard nivel(tr);
+
+    const auto garantir = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) {
+        if (pSQL.trimmed().isEmpty()) {
+            pQuery.reset();
+            return;
+        }
+        if (!pQuery)
+            pQuery = novaConsulta(pSQL);
+        else if (pQuery->SQL().Text() != pSQL)
+            pQuery->SQL().setText(pSQL);
+    };
+    garantir(FQr_Insert, FDefTabela.SQL_Insert);
+    garantir(FQr_Update, FDefTabela.SQL_Update);
+    garantir(FQr_Delete, FDefTabela.SQL_Delete);
+    Lote insercoes, alteracoes, exclusoes;
+    std::array<Lote *, 3> lotes{&insercoes, &alteracoes, &exclusoes};
+    {
+        auto desfazer = qScopeGuard([this] {
+            for (TAbsQuery *q : {FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get()})
+                if (q)
+                    q->Unprepare();
+        });
+        insercoes.preparar(FQr_Insert.get(), *this);
+        alteracoes.preparar(FQr_Update.get(), *this);
+        exclusoes.preparar(FQr_Delete.get(), *this);
+        while (!IsEmpty()) {
+            First();
+            enviarRegistro(lotes);
+        }
+        for (Lote *lote : lotes)
+            if (lote->Query)
+                lote->executarLote();
+    }
+    nivel.Commit();
+}
