@@ -5,6 +5,7 @@
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
 #include "platform/firebird/DatabaseError.h"
+#include "ui/PF_Mensagem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +88,7 @@ void anexar(N &pNo, TSysCfgLoader *pLoader, void (TSysCfgLoader::*pMetodo)(N &, 
 
 std::function<void(const QString &)> &TSysCfgLoader::Aviso()
 {
-    static std::function<void(const QString &)> aviso;
+    static std::function<void(const QString &)> aviso = [](const QString &pTexto) { TPF_Mensagem::Aviso(pTexto); };
     return aviso;
 }
 
@@ -317,10 +318,11 @@ void TSysCfgLoader::SessaoConsumidor(TSysCfgGeralDefault &pCfgDefault)
     const QString sql = QStringLiteral(
         "Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION','CLIENTE_CONSUMIDOR',:id_Consumidor)");
     if (IsMainThread() && IsMainThread()()) {
+        // The listener keeps this tree: it is the main thread's, which lives
+        // as long as the session's connection.
         TSysCfgGeralDefault *cfg = &pCfgDefault;
-        ISysCfgBanco *banco = &Banco();
-        Banco().AddOnConectAfterConfig([banco, cfg, sql] {
-            banco->ExecuteSQL(sql, parametro("id_Consumidor", cfg->ClienteId));
+        Banco().AddOnConectAfterConfig([cfg, sql](ISysCfgBanco &pBanco) {
+            pBanco.ExecuteSQL(sql, parametro("id_Consumidor", cfg->ClienteId));
         });
     }
     Banco().ExecuteSQL(sql, parametro("id_Consumidor", pCfgDefault.ClienteId));
