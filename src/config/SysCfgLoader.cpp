@@ -55,22 +55,6 @@ bool letraS(const TCfgDataSet &pDs, const QString &pColuna)
     return pDs.FieldByName(pColuna).toString() == QLatin1String("S");
 }
 
-// Raises the exception again with the prefix in front of its message.
-[[noreturn]] void relancarComPrefixo(const QString &pPrefixo)
-{
-    try {
-        throw;
-    } catch (const nx::Exception &e) {
-        std::unique_ptr<nx::Exception> copia = e.clone();
-        copia->setMessage(pPrefixo + e.message());
-        copia->raise();
-    } catch (const std::exception &e) {
-        throw nx::Exception(pPrefixo + QString::fromUtf8(e.what()));
-    }
-    // Anything that is no std::exception went on unchanged from the try.
-    std::terminate();
-}
-
 // Attaches a loader method to a general group.
 template <class N>
 void anexar(N *pNo, TSysCfgLoader *pLoader, void (TSysCfgLoader::*pMetodo)(N &))
@@ -309,7 +293,7 @@ void TSysCfgLoader::Load(TSysCfg *pSysCfg)
         Banco().Commit();
     } catch (...) {
         Banco().Rollback();
-        relancarComPrefixo(QStringLiteral("Erro ao carregar configurações\r"));
+        RelancarComPrefixo(QStringLiteral("Erro ao carregar configurações\r"));
     }
 }
 
