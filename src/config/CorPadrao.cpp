@@ -1,5 +1,7 @@
 #include "config/CorPadrao.h"
 
+#include "config/SysCfgBancoAbs.h"
+#include "data/BaseDadosPadrao.h"
 #include "platform/rtl/Exception.h"
 
 #include <QHash>
@@ -37,10 +39,10 @@ QHash<QString, int> lerUsuario(int pUsuarioId, ISysCfgBanco *pBanco)
         }
         pBanco->Commit();
     } else {
-        ISysCfgBanco *padrao = CacheCorPadraoBancoPadrao() ? CacheCorPadraoBancoPadrao()() : nullptr;
+        TAbsDataBase *padrao = CacheCorPadraoBaseDados() ? CacheCorPadraoBaseDados()() : nullptr;
         if (!padrao)
             throw nx::Exception(QStringLiteral("Transacao deve ser informada."));
-        ds = padrao->ConsultarSomenteLeitura(sql, parametros);
+        ds = TSysCfgBancoAbs(*padrao).ConsultarSomenteLeitura(sql, parametros);
     }
     QHash<QString, int> cores;
     for (; !ds.Eof(); ds.Next()) {
@@ -73,10 +75,16 @@ TCache &cacheIniciado()
 
 } // namespace
 
-std::function<ISysCfgBanco *()> &CacheCorPadraoBancoPadrao()
+std::function<TAbsDataBase *()> &CacheCorPadraoBaseDados()
 {
-    static std::function<ISysCfgBanco *()> banco;
-    return banco;
+    static std::function<TAbsDataBase *()> baseDados = []() -> TAbsDataBase * {
+        if (TAbsDataBase::IsMainThread()) {
+            TAbsDataBase *padrao = TBaseDadosPadrao::Padrao();
+            return padrao->Connected() ? padrao : nullptr;
+        }
+        return TBaseDadosPadrao::GetRegisterTThread(TBaseDadosPadrao::CurrentThreadID());
+    };
+    return baseDados;
 }
 
 void CacheCorPadraoInicializar()

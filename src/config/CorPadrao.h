@@ -17,9 +17,13 @@ void CacheCorPadraoFinalizar();
 // True and the colour when the user has one for the key. pBanco is the
 // connection whose transaction is used for the first load; without one, a
 // read-only transaction of the thread's default connection
-// (CacheCorPadraoBancoPadrao).
+// (CacheCorPadraoBaseDados).
 bool CacheCorPadraoGet(int pUsuarioId, const QString &pChave, ISysCfgBanco *pBanco, int &pCor);
 void CacheCorPadraoSet(int pUsuarioId, const QString &pChave, int pCor);
 
-// The calling thread's default connection, or null.
-std::function<ISysCfgBanco *()> &CacheCorPadraoBancoPadrao();
+class TAbsDataBase;
+
+// The calling thread's default connection, or null when it has none: the
+// session's connection once connected in the main thread, the registered
+// one in any other.
+std::function<TAbsDataBase *()> &CacheCorPadraoBaseDados();

@@ -7,8 +7,7 @@
 // server), reads whole results into TCfgDataSet and keeps them, and sets
 // one session variable outside any transaction of its own.
 //
-// TSysCfgBancoFb is the implementation over the Firebird layer; the data
-// layer's connection object can stand behind the same interface.
+// TSysCfgBancoAbs is the implementation over the data layer's connection.
 
 #include "platform/firebird/Value.h"
 
@@ -19,11 +18,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace nx::fb {
-class Attachment;
-class Transaction;
-} // namespace nx::fb
 
 struct TCfgParametro {
     QString Nome;
@@ -84,36 +78,7 @@ public:
     // Runs a statement in a transaction of its own, committed at once.
     virtual void ExecuteSQL(const QString &pSQL, const TCfgParametros &pParametros = {}) = 0;
     virtual bool TableExists(const QString &pTabela) = 0;
-    // Registers an action that runs each time the connection connects again.
-    virtual void AddOnConectAfterConfig(std::function<void()> pAcao) = 0;
-};
-
-// Over one Firebird attachment (not owned).
-class TSysCfgBancoFb : public ISysCfgBanco {
-public:
-    explicit TSysCfgBancoFb(nx::fb::Attachment &pAttachment);
-    ~TSysCfgBancoFb() override;
-
-    void StartTransaction() override;
-    void Commit() override;
-    void Rollback() override;
-    int NroTransactionAberta() const override { return FNivel; }
-
-    TCfgDataSet Consultar(const QString &pSQL, const TCfgParametros &pParametros = {}) override;
-    TCfgDataSet ConsultarSomenteLeitura(const QString &pSQL, const TCfgParametros &pParametros = {}) override;
-    void ExecuteSQL(const QString &pSQL, const TCfgParametros &pParametros = {}) override;
-    bool TableExists(const QString &pTabela) override;
-    void AddOnConectAfterConfig(std::function<void()> pAcao) override;
-
-    // Reconnects the attachment and runs the after-connect actions.
-    void Reconectar();
-    nx::fb::Attachment &Attachment() { return FAttachment; }
-
-private:
-    TCfgDataSet Ler(nx::fb::Transaction &pTransacao, const QString &pSQL, const TCfgParametros &pParametros);
-
-    nx::fb::Attachment &FAttachment;
-    std::unique_ptr<nx::fb::Transaction> FTransacao;
-    int FNivel = 0;
-    std::vector<std::function<void()>> FAoConectar;
+    // Registers an action that runs each time the connection connects again;
+    // it gets a bank over the connection as it is then.
+    virtual void AddOnConectAfterConfig(std::function<void(ISysCfgBanco &)> pAcao) = 0;
 };

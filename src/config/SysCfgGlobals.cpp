@@ -1,7 +1,10 @@
 #include "config/SysCfgGlobals.h"
 
 #include "config/Exceptions.h"
+#include "config/SysCfgBancoAbs.h"
+#include "data/BaseDadosPadrao.h"
 
+#include <QPointer>
 #include <QThread>
 
 #include <map>
@@ -49,7 +52,18 @@ qint64 TSysCfgGlobals::IdThreadAtual()
 
 std::function<ISysCfgBanco *()> &TSysCfgGlobals::BancoPadrao()
 {
-    static std::function<ISysCfgBanco *()> banco;
+    // A bank over the session's connection, made again only when that
+    // connection object was freed and created anew.
+    static std::function<ISysCfgBanco *()> banco = []() -> ISysCfgBanco * {
+        static std::unique_ptr<TSysCfgBancoAbs> padrao;
+        static QPointer<TAbsDataBase> ligada;
+        TAbsDataBase *sessao = TBaseDadosPadrao::Padrao();
+        if (!padrao || ligada != sessao) {
+            padrao = std::make_unique<TSysCfgBancoAbs>(*sessao);
+            ligada = sessao;
+        }
+        return padrao.get();
+    };
     return banco;
 }
 

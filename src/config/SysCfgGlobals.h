@@ -40,7 +40,8 @@ public:
     // The id of the calling thread, as the registration functions take it.
     static qint64 IdThreadAtual();
 
-    // The default connection of the main thread.
+    // The default connection of the main thread: unless set, a bank over
+    // the session's connection (TBaseDadosPadrao::Padrao()).
     static std::function<ISysCfgBanco *()> &BancoPadrao();
     // The crash reporter: (exception, code, text).
     static std::function<void(const nx::Exception &, int, const QString &)> &EnviarErro();

@@ -5,6 +5,7 @@
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
 #include "platform/firebird/DatabaseError.h"
+#include "ui/PF_Mensagem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,22 +55,6 @@ bool letraS(const TCfgDataSet &pDs, const QString &pColuna)
     return pDs.FieldByName(pColuna).toString() == QLatin1String("S");
 }
 
-// Raises the exception again with the prefix in front of its message.
-[[noreturn]] void relancarComPrefixo(const QString &pPrefixo)
-{
-    try {
-        throw;
-    } catch (const nx::Exception &e) {
-        std::unique_ptr<nx::Exception> copia = e.clone();
-        copia->setMessage(pPrefixo + e.message());
-        copia->raise();
-    } catch (const std::exception &e) {
-        throw nx::Exception(pPrefixo + QString::fromUtf8(e.what()));
-    }
-    // Anything that is no std::exception went on unchanged from the try.
-    std::terminate();
-}
-
 // Attaches a loader method to a general group.
 template <class N>
 void anexar(N *pNo, TSysCfgLoader *pLoader, void (TSysCfgLoader::*pMetodo)(N &))
@@ -87,7 +72,7 @@ void anexar(N &pNo, TSysCfgLoader *pLoader, void (TSysCfgLoader::*pMetodo)(N &, 
 
 std::function<void(const QString &)> &TSysCfgLoader::Aviso()
 {
-    static std::function<void(const QString &)> aviso;
+    static std::function<void(const QString &)> aviso = [](const QString &pTexto) { TPF_Mensagem::Aviso(pTexto); };
     return aviso;
 }
 
@@ -308,7 +293,7 @@ void TSysCfgLoader::Load(TSysCfg *pSysCfg)
         Banco().Commit();
     } catch (...) {
         Banco().Rollback();
-        relancarComPrefixo(QStringLiteral("Erro ao carregar configurações\r"));
+        RelancarComPrefixo(QStringLiteral("Erro ao carregar configurações\r"));
     }
 }
 
@@ -317,10 +302,11 @@ void TSysCfgLoader::SessaoConsumidor(TSysCfgGeralDefault &pCfgDefault)
     const QString sql = QStringLiteral(
         "Execute procedure SP_SET_CONTEXT_INTEGER('USER_SESSION','CLIENTE_CONSUMIDOR',:id_Consumidor)");
     if (IsMainThread() && IsMainThread()()) {
+        // The listener keeps this tree: it is the main thread's, which lives
+        // as long as the session's connection.
         TSysCfgGeralDefault *cfg = &pCfgDefault;
-        ISysCfgBanco *banco = &Banco();
-        Banco().AddOnConectAfterConfig([banco, cfg, sql] {
-            banco->ExecuteSQL(sql, parametro("id_Consumidor", cfg->ClienteId));
+        Banco().AddOnConectAfterConfig([cfg, sql](ISysCfgBanco &pBanco) {
+            pBanco.ExecuteSQL(sql, parametro("id_Consumidor", cfg->ClienteId));
         });
     }
     Banco().ExecuteSQL(sql, parametro("id_Consumidor", pCfgDefault.ClienteId));

@@ -85,8 +85,8 @@ public:
     void LoadUsuario(TSysCfgUsuarios &pNo, int pUsuarioId);
 
     // Services of other subsystems the loader calls: the warning message
-    // box and the main-thread test. Unset, the warning is dropped and the
-    // main thread is the application's thread.
+    // box (TPF_Mensagem::Aviso unless replaced; unset, the warning is
+    // dropped) and the main-thread test (the application's thread).
     static std::function<void(const QString &)> &Aviso();
     static std::function<bool()> &IsMainThread();
 

@@ -112,3 +112,19 @@ QVariant TSysCfgLoaderDefault::Ler(const TCfgDataSet &pDataSet, const QString &p
     }
     return {};
 }
+
+void TSysCfgLoaderDefault::RelancarComPrefixo(const QString &pPrefixo)
+{
+    try {
+        throw;
+    } catch (const nx::Exception &e) {
+        std::unique_ptr<nx::Exception> copia = e.clone();
+        copia->setMessage(pPrefixo + e.message());
+        copia->raise();
+    } catch (const std::exception &e) {
+        throw nx::Exception(pPrefixo + QString::fromUtf8(e.what()));
+    }
+    // Anything that is no std::exception went on unchanged from the try.
+    std::terminate();
+}
+

@@ -46,6 +46,10 @@ public:
             campo.Gravar(pNo, LerCampo(pDataSet, campo));
     }
 
+    // Inside a catch block: raises the exception in flight again with the
+    // prefix in front of its message.
+    [[noreturn]] static void RelancarComPrefixo(const QString &pPrefixo);
+
     // A direct read: a missing column raises; null stays null.
     static QVariant CampoDireto(const TCfgDataSet &pDataSet, const QString &pColuna);
 

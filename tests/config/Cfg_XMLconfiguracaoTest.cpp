@@ -1,6 +1,8 @@
 // Settings stored as an XML document in a blob column.
 
+#include "config/CfgDataSetXML.h"
 #include "config/Cfg_XMLconfiguracao.h"
+#include "platform/db/DataSet.h"
 #include "platform/rtl/ConvertError.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,59 @@ TEST_F(Cfg_XMLconfiguracaoTest, NewDocumentsOlderDocumentsAndForeignFields)
     TCfg_XMLconfiguracao quebrado(nullptr, &ds);
     quebrado.setBlobFieldName(QStringLiteral("CONFIG"));
     EXPECT_THROW(quebrado.LoadXML(), nx::Exception);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CfgDataSetXML, SettingsRoundTripThroughAPlatformDataset)
+{
+    using namespace nx::db;
+    DataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("CONFIG"), ftBlob);
+    ds.FieldDefs().Add(QStringLiteral("FVIRTUAL_TAXA"), ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("FVIRTUAL_VALOR"), ftCurrency);
+    ds.FieldDefs().Add(QStringLiteral("FVIRTUAL_DIAS"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("FVIRTUAL_ACEITE"), ftString, 1);
+    ds.CreateDataSet();
+    TCfgDataSetXML adaptador(ds);
+    EXPECT_TRUE(adaptador.IsFloatField(QStringLiteral("FVIRTUAL_TAXA")));
+    EXPECT_TRUE(adaptador.IsFloatField(QStringLiteral("FVIRTUAL_VALOR")));
+    EXPECT_FALSE(adaptador.IsFloatField(QStringLiteral("FVIRTUAL_DIAS")));
+
+    TCfg_XMLconfiguracao xml(nullptr, &adaptador);
+    xml.setBlobFieldName(QStringLiteral("CONFIG"));
+    ds.Append();
+    xml.LoadXML();
+    ds.FieldByName(QStringLiteral("FVIRTUAL_TAXA"))->setAsFloat(0.123456789);
+    ds.FieldByName(QStringLiteral("FVIRTUAL_VALOR"))->setAsFloat(1234.5);
+    ds.FieldByName(QStringLiteral("FVIRTUAL_DIAS"))->setAsInteger(30);
+    ds.FieldByName(QStringLiteral("FVIRTUAL_ACEITE"))->setAsString(QStringLiteral("S"));
+    xml.SaveXML();
+    ds.Post();
+
+    // Another object reads the posted blob back into cleared fields.
+    ds.Edit();
+    for (const char *c : {"FVIRTUAL_TAXA", "FVIRTUAL_VALOR", "FVIRTUAL_DIAS", "FVIRTUAL_ACEITE"})
+        ds.FieldByName(QString::fromLatin1(c))->Clear();
+    TCfg_XMLconfiguracao outro(nullptr, &adaptador);
+    outro.setBlobFieldName(QStringLiteral("CONFIG"));
+    outro.LoadXML();
+    EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("FVIRTUAL_TAXA"))->AsFloat(), 0.123456789);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("FVIRTUAL_VALOR"))->AsString(), QStringLiteral("1234,5"));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("FVIRTUAL_DIAS"))->AsInteger(), 30);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("FVIRTUAL_ACEITE"))->AsString(), QStringLiteral("S"));
+
+    // A text that is no number for a number field is a conversion error;
+    // an empty element clears the field.
+    ds.FieldByName(QStringLiteral("CONFIG"))
+        ->setAsBytes("<CONFIG><FVIRTUAL_DIAS>trinta</FVIRTUAL_DIAS><FVIRTUAL_ACEITE/></CONFIG>");
+    EXPECT_THROW(outro.LoadXML(), nx::rtl::EConvertError);
+    ds.FieldByName(QStringLiteral("CONFIG"))->setAsBytes("<CONFIG><FVIRTUAL_ACEITE/></CONFIG>");
+    outro.LoadXML();
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("FVIRTUAL_ACEITE"))->IsNull());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // The cache of the colours users chose for form elements.
 
+#include "BaseTeste.h"
+
 #include "config/CorPadrao.h"
+#include "config/SysCfgBancoAbs.h"
+#include "data/BaseDadosPadrao.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "support/Migrations.h"
@@ -8,20 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
-class BancoContador : public TSysCfgBancoFb {
+// A connection that counts the reads of SYS_ATUALIZACAO.
+class ConexaoContadora : public TAbsDataBase {
 public:
-    using TSysCfgBancoFb::TSysCfgBancoFb;
-    TCfgDataSet ConsultarSomenteLeitura(const QString &pSQL, const TCfgParametros &pParametros = {}) override
+    bool RastreioAtivo() const override { return true; }
+    void RastrearSQL(const QObject *, const QString &pMensagem) override
     {
-        ++Leituras;
-        return TSysCfgBancoFb::ConsultarSomenteLeitura(pSQL, pParametros);
-    }
-    TCfgDataSet Consultar(const QString &pSQL, const TCfgParametros &pParametros = {}) override
-    {
-        ++Leituras;
-        return TSysCfgBancoFb::Consultar(pSQL, pParametros);
+        if (pMensagem.contains(QStringLiteral("SYS_ATUALIZACAO")))
+            ++Leituras;
     }
     int Leituras = 0;
 };
@@ -30,7 +32,7 @@ class CorPadraoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nx::fb::Transaction tr(db.attachment());
+        nx::fb::Transaction tr(base.Db.attachment());
         tr.start();
         const char *linhas[] = {
             "insert into SYS_ATUALIZACAO (ID, FK_SYS_USUARIO, UUID, PARAMETRO, VALOR) values (1, 1, ' abc ', '[XSHP]x', '255')",
@@ -41,23 +43,21 @@ protected:
         for (const char *sql : linhas)
             nx::fb::Statement(tr, QString::fromLatin1(sql)).execute(tr);
         tr.commit();
+        ASSERT_TRUE(conexao.Conectar(base.conexao()));
         CacheCorPadraoInicializar();
-        CacheCorPadraoBancoPadrao() = [this] { return &banco; };
+        padrao = CacheCorPadraoBaseDados();
+        CacheCorPadraoBaseDados() = [this] { return &conexao; };
     }
     void TearDown() override
     {
-        CacheCorPadraoBancoPadrao() = nullptr;
+        CacheCorPadraoBaseDados() = padrao;
         CacheCorPadraoFinalizar();
     }
 
-    static nx::test::TempDatabase::Options comMigracoes()
-    {
-        nx::test::TempDatabase::Options o;
-        o.afterCreate = nx::test::applyMigrations;
-        return o;
-    }
-    nx::test::TempDatabase db{comMigracoes()};
-    BancoContador banco{db.attachment()};
+    teste::BaseTeste base;
+    ConexaoContadora conexao;
+    std::function<TAbsDataBase *()> padrao;
+    int Leituras() const { return conexao.Leituras; }
 };
 
 TEST_F(CorPadraoTest, LoadsEachUserOnceAndKeepsUsersApart)
@@ -65,32 +65,33 @@ TEST_F(CorPadraoTest, LoadsEachUserOnceAndKeepsUsersApart)
     int cor = 0;
     EXPECT_TRUE(CacheCorPadraoGet(1, QStringLiteral("abc"), nullptr, cor));
     EXPECT_EQ(cor, 255);
-    EXPECT_EQ(banco.Leituras, 1);
+    EXPECT_EQ(Leituras(), 1);
     EXPECT_FALSE(CacheCorPadraoGet(1, QStringLiteral("def"), nullptr, cor)); // not an integer
     EXPECT_FALSE(CacheCorPadraoGet(1, QStringLiteral("ghi"), nullptr, cor)); // another prefix
     EXPECT_FALSE(CacheCorPadraoGet(1, QStringLiteral("xyz"), nullptr, cor)); // another user's
-    EXPECT_EQ(banco.Leituras, 1);
+    EXPECT_EQ(Leituras(), 1);
 
     // Setting a colour of a user not loaded yet loads the stored ones first.
     CacheCorPadraoSet(2, QStringLiteral(" nova "), 12);
-    EXPECT_EQ(banco.Leituras, 2);
+    EXPECT_EQ(Leituras(), 2);
     EXPECT_TRUE(CacheCorPadraoGet(2, QStringLiteral("nova"), nullptr, cor));
     EXPECT_EQ(cor, 12);
     EXPECT_TRUE(CacheCorPadraoGet(2, QStringLiteral("xyz"), nullptr, cor));
     EXPECT_EQ(cor, 9);
-    EXPECT_EQ(banco.Leituras, 2);
+    EXPECT_EQ(Leituras(), 2);
 }
 
 TEST_F(CorPadraoTest, ErrorsOfAMissingCacheOrConnection)
 {
     int cor = 0;
-    CacheCorPadraoBancoPadrao() = nullptr;
+    CacheCorPadraoBaseDados() = [] { return nullptr; };
     try {
         CacheCorPadraoGet(3, QStringLiteral("a"), nullptr, cor);
         FAIL();
     } catch (const nx::Exception &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Transacao deve ser informada."));
     }
+    TSysCfgBancoAbs banco(conexao);
     EXPECT_TRUE(CacheCorPadraoGet(1, QStringLiteral("abc"), &banco, cor)); // with the given connection
     CacheCorPadraoFinalizar();
     try {
@@ -99,6 +100,32 @@ TEST_F(CorPadraoTest, ErrorsOfAMissingCacheOrConnection)
     } catch (const nx::Exception &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Cache de cores nao foi inicializado pela Biblioteca."));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CorPadraoTest, WithoutAGivenConnectionTheCacheReadsThroughTheThreadsDefaultConnection)
+{
+    CacheCorPadraoBaseDados() = padrao;
+    int cor = 0;
+    // The session's connection is not connected: no connection to read from.
+    EXPECT_THROW(CacheCorPadraoGet(1, QStringLiteral("abc"), nullptr, cor), nx::Exception);
+
+    // A worker thread reads through the connection it registered.
+    bool achou = false;
+    std::thread t([&] {
+        TAbsDataBase propria;
+        propria.Conectar(base.conexao());
+        TBaseDadosPadrao::RegisterTThread(TBaseDadosPadrao::CurrentThreadID(), &propria);
+        achou = CacheCorPadraoGet(1, QStringLiteral("abc"), nullptr, cor);
+        TBaseDadosPadrao::UnRegisterTThread(TBaseDadosPadrao::CurrentThreadID());
+        propria.Desconectar(true);
+    });
+    t.join();
+    EXPECT_TRUE(achou);
+    EXPECT_EQ(cor, 255);
 }
 
 } // namespace

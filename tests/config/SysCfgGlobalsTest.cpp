@@ -2,7 +2,10 @@
 
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
+#include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgGlobals.h"
+#include "data/BaseDadosPadrao.h"
+#include "BaseTeste.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "support/Migrations.h"
@@ -32,14 +35,8 @@ protected:
         TSysCfgGlobals::FINALIZAR();
     }
 
-    static nx::test::TempDatabase::Options comMigracoes()
-    {
-        nx::test::TempDatabase::Options o;
-        o.afterCreate = nx::test::applyMigrations;
-        return o;
-    }
-
-    nx::test::TempDatabase db{comMigracoes()};
+    teste::BaseTeste base;
+    nx::test::TempDatabase &db = base.Db;
     std::mutex travaRelatos;
     QStringList relatos;
 };
@@ -50,15 +47,11 @@ TEST_F(SysCfgGlobalsTest, EachRegisteredThreadReadsItsOwnTree)
     // after its own update, so each tree holds what the database had then.
     auto trabalho = [this](const char *valor, QString &lido, TSysCfg *&arvore, bool &registrado) {
         auto att = db.attach();
-        TSysCfgBancoFb banco(*att);
-        {
-            nx::fb::Transaction tr(*att);
-            tr.start();
-            nx::fb::Statement st(tr, QStringLiteral("update PARAMETROS set PS_PREFIX_NOVO = ?"));
-            st.setParam(0, QString::fromLatin1(valor));
-            st.execute(tr);
-            tr.commit();
-        }
+        teste::Executar(*att, {QStringLiteral("update PARAMETROS set PS_PREFIX_NOVO = ?")},
+                        {QString::fromLatin1(valor)});
+        TAbsDataBase conexao; // of this thread
+        ASSERT_TRUE(conexao.Conectar(base.conexao()));
+        TSysCfgBancoAbs banco(conexao);
         const qint64 id = TSysCfgGlobals::IdThreadAtual();
         registrado = GSysCfgRegisterTThread(id, &banco);
         EXPECT_TRUE(GSysCfgRegisterTThread(id, &banco)); // again: keeps the same tree
@@ -109,7 +102,8 @@ TEST_F(SysCfgGlobalsTest, AnUnregisteredThreadIsRefusedAndReported)
 
 TEST_F(SysCfgGlobalsTest, MainThreadTreeAndFailedRegistrations)
 {
-    TSysCfgBancoFb banco(db.attachment());
+    TSysCfgBancoAbs banco(*base.Conexao);
+    const auto padrao = TSysCfgGlobals::BancoPadrao();
     TSysCfgGlobals::BancoPadrao() = [&banco] { return &banco; };
     TSysCfg *principal = GSysCfg();
     EXPECT_EQ(GSysCfg(), principal);
@@ -117,7 +111,7 @@ TEST_F(SysCfgGlobalsTest, MainThreadTreeAndFailedRegistrations)
     GSysCfgLoader()->Load(GSysCfg());
     EXPECT_TRUE(principal->Carregado);
     EXPECT_EQ(principal->Geral()->CIEmpresaID, 9999);
-    TSysCfgGlobals::BancoPadrao() = nullptr;
+    TSysCfgGlobals::BancoPadrao() = padrao;
 
     EXPECT_TRUE(GSysCfgUnRegister(QStringLiteral("nunca-registrada")));
     {
@@ -129,6 +123,37 @@ TEST_F(SysCfgGlobalsTest, MainThreadTreeAndFailedRegistrations)
     EXPECT_FALSE(GSysCfgRegister(QStringLiteral("falha"), &banco));
     EXPECT_TRUE(GSysCfgRegister(QStringLiteral("falha"), &banco)); // stays registered
     EXPECT_TRUE(GSysCfgUnRegister(QStringLiteral("falha")));
+}
+
+} // namespace
+
+namespace {
+
+QVariant consumidorDaSessao(TAbsDataBase &pDb)
+{
+    return pDb.GetLookup(1, QStringLiteral("1"), QStringLiteral("RDB$DATABASE"),
+                         QStringLiteral("RDB$GET_CONTEXT('USER_SESSION', 'CLIENTE_CONSUMIDOR')"), {}, nullptr, false);
+}
+
+TEST_F(SysCfgGlobalsTest, TheMainLoaderRunsOnTheSessionConnectionAndSetsTheConsumerAgainOnReconnect)
+{
+    base.Executar({QStringLiteral("update PARAMETROS set FK_CLIENTE = 42")});
+    TBaseDadosPadrao *sessao = TBaseDadosPadrao::Padrao();
+    ASSERT_TRUE(sessao->Conectar(base.conexao()));
+    GSysCfgLoader()->Load(GSysCfg());
+    EXPECT_EQ(&static_cast<TSysCfgBancoAbs &>(GSysCfgLoader()->Banco()).DataBase(), sessao);
+    EXPECT_EQ(GSysCfg()->Geral()->CfgDefault()->ClienteId, 42);
+    EXPECT_EQ(consumidorDaSessao(*sessao).toString(), QStringLiteral("42"));
+
+    // A new attachment starts without session variables; the listener sets
+    // the consumer of the tree as it is at that moment.
+    GSysCfg()->Geral()->CfgDefault()->ClienteId = 43;
+    sessao->Desconectar();
+    ASSERT_TRUE(sessao->Conectar(base.conexao()));
+    EXPECT_EQ(consumidorDaSessao(*sessao).toString(), QStringLiteral("43"));
+    sessao->Desconectar();
+    TSysCfgGlobals::FINALIZAR();
+    TBaseDadosPadrao::FINALIZAR();
 }
 
 } // namespace

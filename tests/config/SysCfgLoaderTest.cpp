@@ -4,7 +4,10 @@
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
 #include "config/SysCfgCampos.h"
+#include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgLoader.h"
+#include "BaseTeste.h"
+#include "MensagemTeste.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "support/Migrations.h"
@@ -24,13 +27,6 @@ void executar(nx::fb::Attachment &pAtt, const QString &pSQL, const QList<nx::fb:
         st.setParam(i, pValores.at(i));
     st.execute(tr);
     tr.commit();
-}
-
-nx::test::TempDatabase::Options comMigracoes()
-{
-    nx::test::TempDatabase::Options o;
-    o.afterCreate = nx::test::applyMigrations;
-    return o;
 }
 
 // A database with one company (id 1) that is the default of PARAMETROS.
@@ -105,8 +101,9 @@ protected:
         e->AutXML();
     }
 
-    nx::test::TempDatabase db{comMigracoes()};
-    TSysCfgBancoFb banco{db.attachment()};
+    teste::BaseTeste base;
+    nx::test::TempDatabase &db = base.Db;
+    TSysCfgBancoAbs banco{*base.Conexao};
     QStringList erros;
 };
 
@@ -373,20 +370,20 @@ TEST_F(SysCfgLoaderTest, SalesGroupRulesAndSelfServiceTerminal)
 }
 
 // A bank that counts the statements it runs.
-class BancoContador : public TSysCfgBancoFb {
+class BancoContador : public TSysCfgBancoAbs {
 public:
-    using TSysCfgBancoFb::TSysCfgBancoFb;
+    using TSysCfgBancoAbs::TSysCfgBancoAbs;
     TCfgDataSet Consultar(const QString &pSQL, const TCfgParametros &pParametros = {}) override
     {
         ++Execucoes;
-        return TSysCfgBancoFb::Consultar(pSQL, pParametros);
+        return TSysCfgBancoAbs::Consultar(pSQL, pParametros);
     }
     int Execucoes = 0;
 };
 
 TEST_F(SysCfgLoaderTest, TolerantExecutionRetriesAtMostTwentyOneTimes)
 {
-    BancoContador contador(db.attachment());
+    BancoContador contador(*base.Conexao);
     TSysCfgLoader loader(contador);
     contador.StartTransaction();
     EXPECT_THROW(loader.ExecQueryTolerante(QStringLiteral("select X from TABELA_INEXISTENTE")), nx::Exception);
@@ -443,3 +440,16 @@ TEST(SysCfgTree, NodesBeforeLoadAndUnknownCompanies)
 }
 
 } // namespace
+
+TEST_F(SysCfgLoaderTest, ADivergentDefaultCompanyIsShownThroughTheMessageServiceAndTheLoadGoesOn)
+{
+    DadosGerais->setConfiguracaoOriginalIniEmpresa(5);
+    teste::Mensagens avisos;
+    TSysCfg cfg;
+    novoLoader()->Load(&cfg);
+    DadosGerais->setConfiguracaoOriginalIniEmpresa(0);
+    EXPECT_TRUE(avisos.Todos().contains(
+        QStringLiteral("Configuração da Empresa padrão divergente! Contate a Nolvex Sistemas!")))
+        << avisos.Todos().toStdString();
+    EXPECT_EQ(cfg.Geral()->CfgDefault()->EmpresaId, 1);
+}
