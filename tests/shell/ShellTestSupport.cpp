@@ -66,7 +66,7 @@ void ShellDbTest::SetUp()
     c.Alias = FBanco->path();
     c.User = QStringLiteral("SYSDBA");
     ASSERT_TRUE(TBaseDadosPadrao::Padrao()->Conectar(c));
-    FBancoCfg = std::make_unique<TSysCfgBancoFb>(TBaseDadosPadrao::Padrao()->Attachment());
+    FBancoCfg = std::make_unique<TSysCfgBancoAbs>(*TBaseDadosPadrao::Padrao());
     TSysCfgGlobals::BancoPadrao() = [this] { return FBancoCfg.get(); };
     novaArvoreConfiguracao();
 }

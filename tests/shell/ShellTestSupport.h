@@ -4,7 +4,7 @@
 // the default connection on it, the session data and a configuration tree
 // that loads users from it.
 
-#include "config/SysCfgBanco.h"
+#include "config/SysCfgBancoAbs.h"
 #include "support/TempDatabase.h"
 
 #include <QVariant>
@@ -42,7 +42,7 @@ protected:
 
     std::unique_ptr<nx::test::TempDatabase> FBanco;
     std::unique_ptr<nx::fb::Attachment> FFora;
-    std::unique_ptr<TSysCfgBancoFb> FBancoCfg;
+    std::unique_ptr<TSysCfgBancoAbs> FBancoCfg;
 };
 
 } // namespace shelltest

@@ -95,13 +95,6 @@ void ligarServicos()
     T_Login::AoErroConfiguracao() = [](QObject *pSender, const nx::Exception &pErro) {
         TPF_Interface::ExceptionShow(pSender, pErro);
     };
-    TSysCfgGlobals::BancoPadrao() = [] {
-        static std::unique_ptr<TSysCfgBancoFb> banco;
-        nx::fb::Attachment &attachment = TBaseDadosPadrao::Padrao()->Attachment();
-        if (!banco || &banco->Attachment() != &attachment)
-            banco = std::make_unique<TSysCfgBancoFb>(attachment);
-        return banco.get();
-    };
 }
 
 // Saves a picture of the window and closes it (the test-only switch).

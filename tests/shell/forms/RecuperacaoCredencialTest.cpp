@@ -5,7 +5,7 @@
 #include "config/ConfiguracaoInstalacao.h"
 #include "config/DadosGerais.h"
 #include "config/ProxyCfgIni.h"
-#include "config/SysCfgBanco.h"
+#include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgGlobals.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/settings/IniFile.h"
@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(TBaseDadosPadrao::Padrao()->Conectar(c));
         TSysCfgGlobals::FINALIZAR();
         TSysCfgGlobals::INICIALIZAR();
-        bancoCfg = std::make_unique<TSysCfgBancoFb>(TBaseDadosPadrao::Padrao()->Attachment());
+        bancoCfg = std::make_unique<TSysCfgBancoAbs>(*TBaseDadosPadrao::Padrao());
         TSysCfgGlobals::BancoPadrao() = [this] { return bancoCfg.get(); };
         T_RecuperaSenha::EnviarEmail() = nullptr;
         T_RecuperaSenha::Relogio() = nullptr;
@@ -105,7 +105,7 @@ protected:
 
     static inline QTemporaryDir *pasta = nullptr;
     static inline nx::test::TempDatabase *banco = nullptr;
-    std::unique_ptr<TSysCfgBancoFb> bancoCfg;
+    std::unique_ptr<TSysCfgBancoAbs> bancoCfg;
     QString sistema = QStringLiteral("NolvexVendas");
     QString pc = QStringLiteral("CAIXA01");
 };
