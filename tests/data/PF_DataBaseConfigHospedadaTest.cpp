@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 using namespace datatest;
 
 namespace {
@@ -137,29 +139,29 @@ protected:
         return TPF_Criptografia::CriptografarAES256(pSenha, GetChaveCriptografia());
     }
 
+    // Five sections count; a sixth and an unnumbered one follow.
+    static QStringList documentoBases()
+    {
+        const QString aesUm = aes256(QStringLiteral("senha-um"));
+        const QString antiga = TPF_Criptografia::CriptografarAES(QStringLiteral("senha-cinco"), GetTextoInternoConfig());
+        return {
+            "[GERAL]", "QTDE_BASE=5",
+            "[BASE_01]", "DADOS_ALIAS=NOLVEX01", "FIREBIRD_PORTA=3051", "FIREBIRD_CRYPTO_AES=" + aesUm,
+            "FIREBIRD_OPCAO=ignorada", "DADOS_IP=base1.exemplo.test", "DADOS_PATH=/dados/um.fdb",
+            "CEP_IP=cep.exemplo.test", "CEP_PATH=/dados/cep.fdb",
+            "[BASE_02]", "DADOS_ALIAS=NOLVEX02", "FIREBIRD_OPCAO=senha-dois",
+            "[base_03]", "dados_alias = NOLVEX03", "FIREBIRD_CRYPTO_AES=   ", "FIREBIRD_CRYPTO=", "FIREBIRD_OPCAO=senha-tres",
+            "[BASE_04]", "DADOS_ALIAS=nolvex04", "FIREBIRD_OPCAO=senha-quatro",
+            "[BASE_05]", "DADOS_ALIAS=NOLVEX02", "FIREBIRD_PORTA=3055", "FIREBIRD_CRYPTO=  " + antiga + "  ",
+            "FIREBIRD_OPCAO=ignorada", "DADOS_IP=base5.exemplo.test",
+            "[BASE_06]", "DADOS_ALIAS=NOLVEX06", "FIREBIRD_OPCAO=senha-seis",
+            "[BASE_]", "DADOS_ALIAS=PADRAO", "FIREBIRD_PORTA=3060", "DADOS_PATH=/dados/padrao.fdb",
+        };
+    }
+
     QTemporaryDir FTmp;
     QByteArray FTmpAnterior;
 };
-
-// Five sections count; a sixth and an unnumbered one follow.
-QStringList documentoBases()
-{
-    const QString aesUm = TPF_Criptografia::CriptografarAES256(QStringLiteral("senha-um"), GetChaveCriptografia());
-    const QString antiga = TPF_Criptografia::CriptografarAES(QStringLiteral("senha-cinco"), GetTextoInternoConfig());
-    return {
-        "[GERAL]", "QTDE_BASE=5",
-        "[BASE_01]", "DADOS_ALIAS=NOLVEX01", "FIREBIRD_PORTA=3051", "FIREBIRD_CRYPTO_AES=" + aesUm,
-        "FIREBIRD_OPCAO=ignorada", "DADOS_IP=base1.exemplo.test", "DADOS_PATH=/dados/um.fdb",
-        "CEP_IP=cep.exemplo.test", "CEP_PATH=/dados/cep.fdb",
-        "[BASE_02]", "DADOS_ALIAS=NOLVEX02", "FIREBIRD_OPCAO=senha-dois",
-        "[base_03]", "dados_alias = NOLVEX03", "FIREBIRD_CRYPTO_AES=   ", "FIREBIRD_CRYPTO=", "FIREBIRD_OPCAO=senha-tres",
-        "[BASE_04]", "DADOS_ALIAS=nolvex04", "FIREBIRD_OPCAO=senha-quatro",
-        "[BASE_05]", "DADOS_ALIAS=NOLVEX02", "FIREBIRD_PORTA=3055", "FIREBIRD_CRYPTO=  " + antiga + "  ",
-        "FIREBIRD_OPCAO=ignorada", "DADOS_IP=base5.exemplo.test",
-        "[BASE_06]", "DADOS_ALIAS=NOLVEX06", "FIREBIRD_OPCAO=senha-seis",
-        "[BASE_]", "DADOS_ALIAS=PADRAO", "FIREBIRD_PORTA=3060", "DADOS_PATH=/dados/padrao.fdb",
-    };
-}
 
 } // namespace
 
