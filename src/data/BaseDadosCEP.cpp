@@ -13,11 +13,17 @@ namespace {
 
 QPointer<TBaseDadosCEP> GBaseCEP;
 
+// The CEP goes in as a text wider than any CEP column, so a text longer
+// than the column finds nothing instead of failing as a parameter that
+// does not fit; one longer still is in no database.
+constexpr int kTamanhoParametroCEP = 255;
+const QString kParametroCEP = QStringLiteral("CAST(:CEP AS VARCHAR(%1))").arg(kTamanhoParametroCEP);
+
 const QString kSQLNova = QStringLiteral(
     "SELECT a.UF, a.CIDADE, a.BAIRRO, a.TIPO_LOGRADOURO, a.LOGRADOURO, a.LOGRADOURO_COMPLETO, a.CEP, "
     "a.COMPLEMENTO, a.NOME, a.CHAVE_CONSULTA\r"
     "FROM CEPS a\r"
-    "WHERE a.CEP = :CEP");
+    "WHERE a.CEP = ") + kParametroCEP;
 
 const QString kSQLAntiga = QStringLiteral(
     "select\r"
@@ -31,7 +37,7 @@ const QString kSQLAntiga = QStringLiteral(
     "inner join BAIRROS     B on (B.LOCALIDADE = M.LOCALIDADE\r"
     "                         and B.CODIGO = (M.CODIGO_BAIRRO_INI + M.CODIGO_BAIRRO_FIM))\r"
     "inner join TIPO        T on (T.CODIGO = M.CODIGO_TIPO)\r"
-    "where M.CEP = :CEP");
+    "where M.CEP = ") + kParametroCEP;
 
 } // namespace
 
@@ -58,6 +64,8 @@ bool TBaseDadosCEP::BaseNova()
 TEndereco TBaseDadosCEP::RetornaEndereco(const QString &pCEP)
 {
     TEndereco endereco;
+    if (pCEP.size() > kTamanhoParametroCEP)
+        return endereco;
     TAbsTransaction &tr = *TransactionReadOnly();
     tr.StartTransaction();
     try {

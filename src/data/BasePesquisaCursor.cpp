@@ -6,8 +6,11 @@
 #include "data/AbsTransaction.h"
 #include "data/CampoValor.h"
 #include "data/PF_DataBase.h"
+#include "platform/firebird/DatabaseError.h"
 
 #include <QScopeGuard>
+
+#include <utility>
 
 TBasePesquisaCursor::TBasePesquisaCursor(QObject *AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {
@@ -21,8 +24,9 @@ TBasePesquisaCursor::~TBasePesquisaCursor()
     try {
         if (FQuery)
             FQuery->Close();
-        if (Transaction() && Transaction()->InTransaction())
-            Transaction()->Commit();
+        TAbsTransaction *tr = Transaction();
+        if (tr && tr->InTransaction() && (DonoDaTransacao() || FNivelAberto))
+            tr->Commit();
     } catch (...) {
         // A destructor never throws: a lost connection left nothing to end,
         // and the transaction's own destructor rolls back what is left.
@@ -44,6 +48,12 @@ bool TBasePesquisaCursor::ConexaoPerdida(const QString &pMensagem)
         || m.contains(QLatin1String("READING DATA FROM THE CONNECTION"));
 }
 
+bool TBasePesquisaCursor::ConexaoPerdida(const std::exception &pErro)
+{
+    const auto *erro = dynamic_cast<const nx::fb::DatabaseError *>(&pErro);
+    return (erro && erro->isLostConnection()) || ConexaoPerdida(QString::fromUtf8(pErro.what()));
+}
+
 QString TBasePesquisaCursor::Preambulo(const QString &pSQL)
 {
     static const QString abre = QStringLiteral("/*<EXECUTAR_ANTES>");
@@ -59,14 +69,45 @@ void TBasePesquisaCursor::ExecutarPreambulo(const QString &pSQL)
         Transaction()->AbsDataBase()->ExecuteSQL(Transaction(), preambulo);
 }
 
+void TBasePesquisaCursor::IniciarNivel()
+{
+    Transaction()->StartTransaction();
+    FNivelAberto = true;
+}
+
+void TBasePesquisaCursor::DesfazerNivel()
+{
+    if (!FNivelAberto)
+        return;
+    FNivelAberto = false;
+    try {
+        Transaction()->Rollback();
+    } catch (...) {
+    }
+}
+
 void TBasePesquisaCursor::EncerrarTransacao()
 {
+    TAbsTransaction *tr = Transaction();
+    const bool nivelDaPesquisa = std::exchange(FNivelAberto, false);
     try {
-        while (Transaction()->InTransaction())
-            Transaction()->Commit();
+        if (DonoDaTransacao()) {
+            while (tr->InTransaction())
+                tr->Commit();
+        } else if (nivelDaPesquisa && tr->InTransaction()) {
+            tr->Commit();
+        }
     } catch (const std::exception &e) {
-        if (!DonoDaTransacao() || !ConexaoPerdida(QString::fromUtf8(e.what())))
+        if (!DonoDaTransacao() || !ConexaoPerdida(e))
             throw;
+        // The server is gone with the transaction: drop the levels so the
+        // next search starts (and reconnects) afresh.
+        while (tr->InTransaction()) {
+            try {
+                tr->Rollback();
+            } catch (...) {
+            }
+        }
     }
 }
 
@@ -78,7 +119,7 @@ void TBasePesquisaCursor::Abrir()
         FInLoading = false;
         LimpaFiltro();
     });
-    Transaction()->StartTransaction();
+    IniciarNivel();
     try {
         const QString sql = RetornaSQL();
         ExecutarPreambulo(sql);
@@ -86,10 +127,7 @@ void TBasePesquisaCursor::Abrir()
         FQuery->Open();
         AfterOpenDtSet();
     } catch (...) {
-        try {
-            Transaction()->Rollback();
-        } catch (...) {
-        }
+        DesfazerNivel();
         throw;
     }
 }

@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QString>
 
+#include <exception>
+
 class TAbsQuery;
 
 class TBasePesquisaCursor : public TBase {
@@ -46,6 +48,8 @@ public:
     static QString Preambulo(const QString &pSQL);
     // A connection-lost message that closing an own transaction may ignore.
     static bool ConexaoPerdida(const QString &pMensagem);
+    // The same for an error: the message, or the driver's lost-connection codes.
+    static bool ConexaoPerdida(const std::exception &pErro);
 
 protected:
     void AfterConstruction() override;
@@ -55,8 +59,14 @@ protected:
     // integers and non-numeric columns).
     QString MascaraDaColuna(int pIndex) const;
     void setInLoading(bool pValue) { FInLoading = pValue; }
-    // Commits every open level; lost-connection errors are ignored for an
-    // own transaction.
+    // The level a search keeps open while its rows are read, and its end
+    // after a failure (errors of that rollback are dropped).
+    void IniciarNivel();
+    void DesfazerNivel();
+    // Ends the search's level: an own transaction commits every open level,
+    // a shared one only the level the search opened, so the owner's work is
+    // never committed behind its back. Lost-connection errors are ignored
+    // for an own transaction, whose levels are then released.
     void EncerrarTransacao();
 
     QHash<QString, QString> FFormatos;
@@ -64,6 +74,7 @@ protected:
 private:
     TAbsQuery *FQuery = nullptr;
     bool FInLoading = false;
+    bool FNivelAberto = false;
 };
 
 // The usual parent of the TCns_ classes.

@@ -307,7 +307,7 @@ void TBasePesquisaPaginada::abrirCom(const QString &pSQL)
         setInLoading(false);
     });
     Fechar(false);
-    Transaction()->StartTransaction();
+    IniciarNivel();
     try {
         FSQLPaginacaoBase = pSQL;
         FPaginacaoOffset = 0;
@@ -321,10 +321,7 @@ void TBasePesquisaPaginada::abrirCom(const QString &pSQL)
         if (OnAfterFirstOpen)
             OnAfterFirstOpen(this);
     } catch (...) {
-        try {
-            Transaction()->Rollback();
-        } catch (...) {
-        }
+        DesfazerNivel();
         throw;
     }
 }

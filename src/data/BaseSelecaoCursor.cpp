@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <vector>
+
 namespace {
 // Rows marked deleted stay hidden whatever the view shows.
 const QString kSemExcluidos = QStringLiteral("(RegSt <> 3)");
@@ -90,10 +92,17 @@ void TBaseSelecaoCursor::MarcaDesmarcaTodos(bool pEnabled)
 {
     FDtSet->DisableControls();
     auto fim = qScopeGuard([this] { FDtSet->EnableControls(); });
-    const nx::db::Field *f = FDtSet->FieldByName(CampoSelecionado);
+    // A row may leave a filtered view when it changes, so the rows in view
+    // are taken first and then visited one by one.
+    std::vector<nx::db::Bookmark> linhas;
     for (FDtSet->First(); !FDtSet->Eof(); FDtSet->Next())
+        linhas.push_back(FDtSet->GetBookmark());
+    const nx::db::Field *f = FDtSet->FieldByName(CampoSelecionado);
+    for (const nx::db::Bookmark &linha : linhas) {
+        FDtSet->GotoBookmark(linha);
         if (f->AsBoolean() != pEnabled)
             MarcaDesmarca();
+    }
 }
 
 void TBaseSelecaoCursor::Filtrar(TBaseSelecaoFiltrar pFiltro)

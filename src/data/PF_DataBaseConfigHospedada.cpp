@@ -49,6 +49,7 @@ public:
                 continue;
             if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
                 secao = linha.mid(1, linha.size() - 2).trimmed().toUpper();
+                FTemSecao = true;
                 continue;
             }
             const qsizetype igual = linha.indexOf(QLatin1Char('='));
@@ -63,6 +64,8 @@ public:
     {
         return FValores.value(pSecao.toUpper() + QLatin1Char('\n') + pChave.toUpper(), pPadrao);
     }
+    // A text with no section is no INI document at all.
+    bool TemSecao() const { return FTemSecao; }
     int Inteiro(const QString &pSecao, const QString &pChave, int pPadrao) const
     {
         bool ok = false;
@@ -72,6 +75,7 @@ public:
 
 private:
     QHash<QString, QString> FValores;
+    bool FTemSecao = false;
 };
 
 QString configuracao(const char *pChave)
@@ -95,10 +99,10 @@ QByteArray baixar(const QString &pEndereco)
     laco.exec();
     const std::unique_ptr<QNetworkReply> dono(resposta);
     const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && status != 200)
+        throw TExceptionErroInterno(QStringLiteral("Falha ao obter a configuração: HTTP %1").arg(status));
     if (resposta->error() != QNetworkReply::NoError)
         throw TExceptionErroInterno(QStringLiteral("Falha ao obter a configuração: ") + resposta->errorString());
-    if (status != 200)
-        throw TExceptionErroInterno(QStringLiteral("Falha ao obter a configuração: HTTP %1").arg(status));
     return resposta->readAll();
 }
 
@@ -112,8 +116,13 @@ IniEmMemoria documento(const char *pPrincipal, const char *pReserva)
     } catch (const nx::Exception &) {
         cifra = baixar(configuracao(pReserva));
     }
-    return IniEmMemoria(TPF_Criptografia::DescriptografarAES256(QString::fromLatin1(cifra).trimmed(),
-                                                                GetChaveCriptografia()));
+    // The cipher does not check its padding: a document enciphered under
+    // another key deciphers into noise instead of raising.
+    IniEmMemoria ini(TPF_Criptografia::DescriptografarAES256(QString::fromLatin1(cifra).trimmed(),
+                                                             GetChaveCriptografia()));
+    if (!ini.TemSecao())
+        throw TExceptionErroInterno(QStringLiteral("O documento de configuração das bases não pôde ser lido."));
+    return ini;
 }
 
 TCfcDatabase lerSecao(const IniEmMemoria &pIni, const QString &pSecao)
