@@ -53,25 +53,6 @@ bool zeroOuNulo(const Field *pCampo)
     return nx::db::isNumericType(pCampo->DataType()) && pCampo->AsFloat() == 0;
 }
 
-// Copies the query's current row into the dataset row being edited.
-class CopiaDeLinha {
-public:
-    CopiaDeLinha(TAbsQuery &pQuery, nx::db::DataSet &pDtSet)
-    {
-        for (int i = 0; i < pQuery.FieldCount(); ++i)
-            if (Field *f = pDtSet.FindField(pQuery.Fields(i).FieldName().trimmed()))
-                FPares.emplace_back(i, f);
-    }
-    void copiar(TAbsQuery &pQuery) const
-    {
-        for (const auto &[coluna, campo] : FPares)
-            AtribuirValorAoCampo(*campo, pQuery.CurrentValue(coluna));
-    }
-
-private:
-    std::vector<std::pair<int, Field *>> FPares;
-};
-
 } // namespace
 
 // The rows waiting for one statement: the query, the field of each of its
