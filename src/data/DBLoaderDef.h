@@ -94,7 +94,8 @@ public:
     void AddNaLista(std::shared_ptr<const T_TabelaDefinicoes> pAbsTabelaDefinicoes);
     int Quantidade() const;
 
-    // The catalogue of the last finished load (empty before).
+    // The catalogue of the last finished load (empty before); the reference
+    // holds until the next load finishes.
     const TDBDef_Os &ConfigOS() const { return *FConfigOS; }
     void SetConfigOS(std::shared_ptr<const TDBDef_Os> pConfigOS);
 
