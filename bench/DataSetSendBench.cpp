@@ -2,7 +2,9 @@
 // 10,000, sending the changes, and locating rows by key and by index. The
 // sends run beside the same statements executed straight through the
 // platform layer, and report how much the dataset adds to that time
-// ("overhead": dataset time / platform time - 1).
+// ("overhead": dataset time / platform time - 1, on the wall clock;
+// "overhead_cpu" the same on the CPU time of the thread, where the embedded
+// engine does its work, and which a busy machine disturbs less).
 #include "config/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsDtSet.h"
@@ -19,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+
+#include <time.h>
 
 namespace {
 
@@ -82,12 +86,52 @@ Ambiente &ambiente()
     return a;
 }
 
+double cpuDaThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// Wall-clock and CPU seconds of one measured stretch.
+struct Medida {
+    double parede = 0, cpu = 0;
+    Medida &operator+=(const Medida &m)
+    {
+        parede += m.parede;
+        cpu += m.cpu;
+        return *this;
+    }
+};
+
+template <class F>
+Medida medir(F f)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const double cpu0 = cpuDaThread();
+    f();
+    return {relogio.nsecsElapsed() / 1e9, cpuDaThread() - cpu0};
+}
+
+void informar(benchmark::State &state, const Medida &dataSet, const Medida &direto)
+{
+    const double n = double(state.iterations());
+    state.counters["dataset_ms"] = 1000 * dataSet.parede / n;
+    state.counters["platform_ms"] = 1000 * direto.parede / n;
+    state.counters["overhead"] = dataSet.parede / direto.parede - 1;
+    state.counters["dataset_cpu_ms"] = 1000 * dataSet.cpu / n;
+    state.counters["platform_cpu_ms"] = 1000 * direto.cpu / n;
+    state.counters["overhead_cpu"] = dataSet.cpu / direto.cpu - 1;
+}
+
 // The platform layer alone: one prepared statement, executed per row.
-double enviarDireto(const QString &sql, int primeiro, int quantos, int rodada)
+Medida enviarDireto(const QString &sql, int primeiro, int quantos, int rodada)
 {
     nx::fb::Attachment &att = ambiente().db->Attachment();
     QElapsedTimer relogio;
     relogio.start();
+    const double cpu0 = cpuDaThread();
     nx::fb::Transaction tr(att);
     tr.start();
     nx::fb::Statement st(tr, sql);
@@ -100,7 +144,7 @@ double enviarDireto(const QString &sql, int primeiro, int quantos, int rodada)
         st.execute(tr);
     }
     tr.commit();
-    return relogio.nsecsElapsed() / 1e9;
+    return {relogio.nsecsElapsed() / 1e9, cpuDaThread() - cpu0};
 }
 
 void editar(TAbsDtSet &ds, int primeiro, int quantos, int rodada)
@@ -146,27 +190,20 @@ void BM_SendUpdates10k_VsPlatform(benchmark::State &state)
 {
     TAbsDtSet &ds = *ambiente().ds;
     ds.IndexAdd(QStringLiteral("IDX_ID"), QStringLiteral("ID"));
-    double totalDataSet = 0, totalDireto = 0;
+    Medida totalDataSet, totalDireto;
     int rodada = 0;
     for (auto _ : state) {
         ++rodada;
         state.PauseTiming();
         editar(ds, 20001, kAlteradas, rodada);
         state.ResumeTiming();
-        QElapsedTimer relogio;
-        relogio.start();
-        ds.SendToDB();
-        const double dataSet = relogio.nsecsElapsed() / 1e9;
+        totalDataSet += medir([&] { ds.SendToDB(); });
         state.PauseTiming();
-        const double direto = enviarDireto(ambiente().def.SQL_Update, 40001, kAlteradas, rodada);
+        totalDireto += enviarDireto(ambiente().def.SQL_Update, 40001, kAlteradas, rodada);
         state.ResumeTiming();
-        totalDataSet += dataSet;
-        totalDireto += direto;
     }
     ds.ClearIndex();
-    state.counters["dataset_ms"] = 1000 * totalDataSet / state.iterations();
-    state.counters["platform_ms"] = 1000 * totalDireto / state.iterations();
-    state.counters["overhead"] = totalDataSet / totalDireto - 1;
+    informar(state, totalDataSet, totalDireto);
     state.SetItemsProcessed(state.iterations() * kAlteradas);
 }
 BENCHMARK(BM_SendUpdates10k_VsPlatform)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -176,7 +213,7 @@ BENCHMARK(BM_SendUpdates10k_VsPlatform)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_SendInserts10k_VsPlatform(benchmark::State &state)
 {
     TAbsDtSet &ds = *ambiente().ds;
-    double totalDataSet = 0, totalDireto = 0;
+    Medida totalDataSet, totalDireto;
     int rodada = 0;
     nx::db::Field *id = ds.FieldByName(QStringLiteral("ID"));
     nx::db::Field *nome = ds.FieldByName(QStringLiteral("NOME"));
@@ -190,21 +227,14 @@ void BM_SendInserts10k_VsPlatform(benchmark::State &state)
             ds.Post();
         }
         state.ResumeTiming();
-        QElapsedTimer relogio;
-        relogio.start();
-        ds.SendToDB();
-        const double dataSet = relogio.nsecsElapsed() / 1e9;
+        totalDataSet += medir([&] { ds.SendToDB(); });
         state.PauseTiming();
-        const double direto = enviarDireto(ambiente().def.SQL_Insert, 300001, kAlteradas, rodada);
+        totalDireto += enviarDireto(ambiente().def.SQL_Insert, 300001, kAlteradas, rodada);
         executar(ambiente().db->Attachment(), QStringLiteral("delete from CLIENTE where ID > 200000"));
         ds.LoadOfDB({-1});
         state.ResumeTiming();
-        totalDataSet += dataSet;
-        totalDireto += direto;
     }
-    state.counters["dataset_ms"] = 1000 * totalDataSet / state.iterations();
-    state.counters["platform_ms"] = 1000 * totalDireto / state.iterations();
-    state.counters["overhead"] = totalDataSet / totalDireto - 1;
+    informar(state, totalDataSet, totalDireto);
     state.SetItemsProcessed(state.iterations() * kAlteradas);
 }
 BENCHMARK(BM_SendInserts10k_VsPlatform)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,14 +5,14 @@
 
 #include "platform/rtl/Exception.h"
 
-
-
 NX_DECLARE_EXCEPTION(TExceptionValidacao, nx::Exception)
 NX_DECLARE_EXCEPTION(TExceptionRecursoNaoDisponivel, nx::Exception)
 NX_DECLARE_EXCEPTION(TExceptionPDVMsg, nx::Exception)
 NX_DECLARE_EXCEPTION(TExceptionTravaVendaSemEstoque, nx::Exception)
 NX_DECLARE_EXCEPTION(TExceptionTravaVendaSemEstoqueOnAgrupamento, TExceptionTravaVendaSemEstoque)
 
+// An argument has a value the routine cannot take; the message says which.
+NX_DECLARE_EXCEPTION(EArgumentException, nx::Exception)
 // A required argument was not given; the message names the argument.
 NX_DECLARE_EXCEPTION(EArgumentNilException, nx::Exception)
 

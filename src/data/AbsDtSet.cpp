@@ -53,33 +53,16 @@ bool zeroOuNulo(const Field *pCampo)
     return nx::db::isNumericType(pCampo->DataType()) && pCampo->AsFloat() == 0;
 }
 
-// Copies the query's current row into the dataset row being edited.
-class CopiaDeLinha {
-public:
-    CopiaDeLinha(TAbsQuery &pQuery, nx::db::DataSet &pDtSet)
-    {
-        for (int i = 0; i < pQuery.FieldCount(); ++i)
-            if (Field *f = pDtSet.FindField(pQuery.Fields(i).FieldName().trimmed()))
-                FPares.emplace_back(i, f);
-    }
-    void copiar(TAbsQuery &pQuery) const
-    {
-        for (const auto &[coluna, campo] : FPares)
-            AtribuirValorAoCampo(*campo, pQuery.CurrentValue(coluna));
-    }
-
-private:
-    std::vector<std::pair<int, Field *>> FPares;
-};
-
 } // namespace
 
 // The rows waiting for one statement: the query, the field of each of its
-// parameters and the parameter values of every row added.
+// parameters and the parameter values of every row added, row after row in
+// one list.
 struct TAbsDtSet::Lote {
     TAbsQuery *Query = nullptr;
     std::vector<Field *> Campos;
-    std::vector<std::vector<nx::fb::Value>> Linhas;
+    std::vector<nx::fb::Value> Valores;
+    std::size_t Linhas = 0;
 
     void preparar(TAbsQuery *pQuery, nx::db::DataSet &pDtSet)
     {
@@ -92,29 +75,33 @@ struct TAbsDtSet::Lote {
     }
     void adicionar()
     {
-        std::vector<nx::fb::Value> valores;
-        valores.reserve(Campos.size());
         for (const Field *campo : Campos)
-            valores.push_back(ValorDoCampo(*campo));
-        Linhas.push_back(std::move(valores));
+            Valores.push_back(ValorDoCampo(*campo));
+        ++Linhas;
     }
-    void executar(const std::vector<nx::fb::Value> &pValores)
+    void limpar()
     {
-        for (std::size_t i = 0; i < pValores.size(); ++i)
-            Query->Params(int(i)).setValue(pValores[i]);
+        Valores.clear();
+        Linhas = 0;
+    }
+    void executar(std::size_t pLinha)
+    {
+        const std::size_t inicio = pLinha * Campos.size();
+        for (std::size_t i = 0; i < Campos.size(); ++i)
+            Query->Params(int(i)).setValue(Valores[inicio + i]);
         Query->ExecSQL();
     }
     void executarAgora()
     {
         adicionar();
-        auto limpar = qScopeGuard([this] { Linhas.clear(); });
-        executar(Linhas.back());
+        auto fim = qScopeGuard([this] { limpar(); });
+        executar(Linhas - 1);
     }
     void executarLote()
     {
-        for (const auto &linha : Linhas)
+        for (std::size_t linha = 0; linha < Linhas; ++linha)
             executar(linha);
-        Linhas.clear();
+        limpar();
     }
 };
 

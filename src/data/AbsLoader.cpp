@@ -4,10 +4,9 @@
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
-#include "data/VariantValue.h"
+#include "data/CampoValor.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
-#include "platform/rtl/Currency.h"
 
 #include <memory>
 
@@ -26,54 +25,11 @@ private:
     DataSet &FDtSet;
 };
 
-nx::db::FieldType tipoDoCampo(const nx::fb::Column &c, int &tamanho)
-{
-    using nx::fb::SqlType;
-    tamanho = 0;
-    switch (c.type) {
-    case SqlType::Char:
-    case SqlType::VarChar: tamanho = int(c.charLength); return nx::db::ftString;
-    case SqlType::Boolean: return nx::db::ftBoolean;
-    case SqlType::SmallInt:
-    case SqlType::Integer:
-    case SqlType::BigInt:
-        if (c.scale > 0 && c.scale <= 4) {
-            tamanho = c.scale;
-            return nx::db::ftBCD;
-        }
-        if (c.scale > 4)
-            return nx::db::ftFloat;
-        return c.type == SqlType::BigInt ? nx::db::ftLargeint : nx::db::ftInteger;
-    case SqlType::Float:
-    case SqlType::Double: return nx::db::ftFloat;
-    case SqlType::Date: return nx::db::ftDate;
-    case SqlType::Time: return nx::db::ftTime;
-    case SqlType::Timestamp: return nx::db::ftDateTime;
-    case SqlType::Blob: return c.isTextBlob() ? nx::db::ftMemo : nx::db::ftBlob;
-    default: return nx::db::ftUnknown;
-    }
-}
-
-void atribuir(Field &pCampo, const nx::fb::Value &pValor)
-{
-    if (pValor.isNull()) {
-        pCampo.Clear();
-        return;
-    }
-    if (pValor.type() == nx::fb::Value::Type::Decimal) {
-        if (const auto d = pValor.toDecimal().rescaled(4)) {
-            pCampo.setAsCurrency(nx::rtl::Currency::fromRaw(d->value));
-            return;
-        }
-    }
-    pCampo.setAsVariant(ValueToVariant(pValor));
-}
-
 void criarCampos(TAbsQuery &pQuery, DataSet &pDtSet)
 {
     for (int i = 0; i < pQuery.FieldCount(); ++i) {
         int tamanho = 0;
-        const nx::db::FieldType tipo = tipoDoCampo(pQuery.FieldDef(i), tamanho);
+        const nx::db::FieldType tipo = TipoCampoDaColuna(pQuery.FieldDef(i), tamanho);
         try {
             pDtSet.FieldDefs().Add(pQuery.Fields(i).FieldName().trimmed().toUpper(), tipo, tamanho,
                                    !pQuery.FieldDef(i).nullable);
@@ -86,14 +42,10 @@ void criarCampos(TAbsQuery &pQuery, DataSet &pDtSet)
 
 void copiarLinhas(TAbsQuery &pQuery, DataSet &pDtSet)
 {
-    std::vector<std::pair<int, Field *>> pares;
-    for (int i = 0; i < pQuery.FieldCount(); ++i)
-        if (Field *f = pDtSet.FindField(pQuery.Fields(i).FieldName().trimmed()))
-            pares.emplace_back(i, f);
+    const CopiaDeLinha copia(pQuery, pDtSet);
     for (; !pQuery.Eof(); pQuery.Next()) {
         pDtSet.Append();
-        for (const auto &[coluna, campo] : pares)
-            atribuir(*campo, pQuery.CurrentValue(coluna));
+        copia.copiar(pQuery);
         pDtSet.Post();
     }
 }

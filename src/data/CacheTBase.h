@@ -5,8 +5,6 @@
 // (with every table whose name begins with it) and kept for the life of the
 // connection, which owns its cache; the database's build number is read once.
 
-#include "platform/rtl/Exception.h"
-
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -19,8 +17,6 @@ namespace nx::db {
 class DataSet;
 }
 class TAbsDataBase;
-
-NX_DECLARE_EXCEPTION(EArgumentException, nx::Exception)
 
 class TCacheTBase : public QObject {
     Q_OBJECT

@@ -1,5 +1,8 @@
 #include "data/CampoValor.h"
 
+#include "data/AbsDataBase.h" // before AbsQuery.h, which needs it
+#include "data/AbsQuery.h"
+#include "data/AbsTransaction.h"
 #include "data/VariantValue.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -43,7 +46,12 @@ void AtribuirValorAoCampo(Field &pCampo, const nx::fb::Value &pValor)
     case T::String: pCampo.setAsString(*pValor.getIf<QString>()); return;
     case T::Int16:
     case T::Int32:
-    case T::Int64: pCampo.setAsLargeInt(pValor.toInt64()); return;
+    case T::Int64:
+        if (pCampo.DataType() != nx::db::ftBoolean) {
+            pCampo.setAsLargeInt(pValor.toInt64());
+            return;
+        }
+        break;
     case T::Decimal:
         if (const auto d = pValor.toDecimal().rescaled(4)) {
             pCampo.setAsCurrency(nx::rtl::Currency::fromRaw(d->value));
@@ -74,4 +82,17 @@ nx::fb::Value ValorDoCampo(const Field &pCampo)
     case nx::db::ftBlob: return pCampo.AsBytes();
     default: return VariantToValue(pCampo.AsVariant());
     }
+}
+
+CopiaDeLinha::CopiaDeLinha(TAbsQuery &pQuery, nx::db::DataSet &pDtSet)
+{
+    for (int i = 0; i < pQuery.FieldCount(); ++i)
+        if (Field *f = pDtSet.FindField(pQuery.Fields(i).FieldName().trimmed()))
+            FPares.emplace_back(i, f);
+}
+
+void CopiaDeLinha::copiar(TAbsQuery &pQuery) const
+{
+    for (const auto &[coluna, campo] : FPares)
+        AtribuirValorAoCampo(*campo, pQuery.CurrentValue(coluna));
 }

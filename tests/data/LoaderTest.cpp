@@ -77,3 +77,24 @@ TEST_F(LoaderTest, EmptyResults)
     EXPECT_FALSE(FTr->InTransaction());
     EXPECT_FALSE(vazio.ControlsDisabled());
 }
+
+// Columns go into the existing fields of their names with the field's type:
+// exact money, and integers into a Boolean field (true when not 0).
+TEST_F(LoaderTest, ConvertsIntoTheTargetsFieldTypes)
+{
+    nx::db::DataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), nx::db::ftLargeint);
+    ds.FieldDefs().Add(QStringLiteral("ATIVO"), nx::db::ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("VALOR"), nx::db::ftCurrency);
+    ds.CreateDataSet();
+    TAbsLoader::LoadToDtSet(QStringLiteral("select ID, cast(ID - 1 as smallint) ATIVO, VALOR, NOME from T order by ID"),
+                            &ds, FTr.get());
+    ASSERT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_FALSE(ds.FieldByName(QStringLiteral("ATIVO"))->AsBoolean());
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("VALOR"))->AsCurrency(), nx::rtl::Currency::fromRaw(102500));
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsLargeInt(), 2);
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("ATIVO"))->AsBoolean());
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("VALOR"))->IsNull());
+}

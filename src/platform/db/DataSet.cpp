@@ -339,6 +339,8 @@ int DataSet::findInView(const Row *row) const
 {
     if (!row)
         return -1;
+    if (row == m_current && m_pos >= 0 && m_pos < m_view.size() && m_view.at(m_pos) == row)
+        return m_pos; // the usual case: the row being posted is the current one
     const int p = lowerBound(row);
     return (p < m_view.size() && m_view.at(p) == row) ? p : -1;
 }
@@ -351,7 +353,10 @@ void DataSet::rebuildView(const Row *keep)
         if (accepts(r))
             rows.push_back(r);
     });
-    sortRows(rows);
+    // Rows appended in natural order come out of the store already in place;
+    // checking costs one comparison per row, sorting many.
+    if (!std::is_sorted(rows.begin(), rows.end(), [this](const Row *a, const Row *b) { return m_order.less(a, b); }))
+        sortRows(rows);
     m_view.assign(rows);
     const int kept = findInView(keep);
     m_pos = kept >= 0 ? kept : (m_view.empty() ? -1 : 0);

@@ -49,6 +49,10 @@ Field::Field(nx::db::DataSet *dataSet, const QString &name, FieldType type, int 
 
 // ---- metadata
 
+nx::db::DataSet *Field::LookupDataSet() const { return m_lookupDataSet.data(); }
+
+void Field::setLookupDataSet(nx::db::DataSet *ds) { m_lookupDataSet = ds; }
+
 void Field::setDisplayLabel(const QString &label)
 {
     m_displayLabel = label;

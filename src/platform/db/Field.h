@@ -68,8 +68,8 @@ public:
     // LookupDataSet whose LookupKeyFields equal this dataset's KeyFields.
     const QString &KeyFields() const { return m_keyFields; }
     void setKeyFields(const QString &names) { m_keyFields = names; }
-    nx::db::DataSet *LookupDataSet() const { return m_lookupDataSet.data(); }
-    void setLookupDataSet(nx::db::DataSet *ds) { m_lookupDataSet = ds; }
+    nx::db::DataSet *LookupDataSet() const;
+    void setLookupDataSet(nx::db::DataSet *ds);
     const QString &LookupKeyFields() const { return m_lookupKeyFields; }
     void setLookupKeyFields(const QString &names) { m_lookupKeyFields = names; }
     const QString &LookupResultField() const { return m_lookupResultField; }

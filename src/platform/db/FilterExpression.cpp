@@ -266,6 +266,56 @@ struct CompareNode : FilterExpression::Node {
     }
 };
 
+// An integer field against an integer literal, the usual form of status
+// filters: the same answers as CompareNode without building values per row.
+struct IntCompareNode : FilterExpression::Node {
+    Op op;
+    int cell;
+    qint64 k;
+    bool fieldFirst;
+    IntCompareNode(Op o, int c, qint64 value, bool first) : op(o), cell(c), k(value), fieldFirst(first) {}
+    // True only when the field has a value that satisfies the comparison.
+    bool holds(const std::vector<Cell> &cells) const
+    {
+        const qint64 *v = std::get_if<qint64>(&cells[cell]);
+        if (!v)
+            return false;
+        const int c = (*v < k ? -1 : (*v > k ? 1 : 0)) * (fieldFirst ? 1 : -1);
+        switch (op) {
+        case Op::Eq: return c == 0;
+        case Op::Ne: return c != 0;
+        case Op::Lt: return c < 0;
+        case Op::Le: return c <= 0;
+        case Op::Gt: return c > 0;
+        case Op::Ge: return c >= 0;
+        }
+        return false;
+    }
+    Val eval(const std::vector<Cell> &cells) const override
+    {
+        if (!std::holds_alternative<qint64>(cells[cell]))
+            return Val();
+        return Val::boolean(holds(cells));
+    }
+};
+
+NodePtr makeCompare(Op op, NodePtr left, NodePtr right, bool ci)
+{
+    const auto intField = [](const NodePtr &n) {
+        const auto *f = dynamic_cast<const FieldNode *>(n.get());
+        return f && (f->type == ftInteger || f->type == ftLargeint) ? f : nullptr;
+    };
+    const auto intConst = [](const NodePtr &n) {
+        const auto *k = dynamic_cast<const ConstNode *>(n.get());
+        return k && k->v.kind == Val::Int ? k : nullptr;
+    };
+    if (const FieldNode *f = intField(left); f && intConst(right))
+        return std::make_unique<IntCompareNode>(op, f->cell, intConst(right)->v.i, true);
+    if (const FieldNode *f = intField(right); f && intConst(left))
+        return std::make_unique<IntCompareNode>(op, f->cell, intConst(left)->v.i, false);
+    return std::make_unique<CompareNode>(op, std::move(left), std::move(right), ci);
+}
+
 struct IsNullNode : FilterExpression::Node {
     NodePtr a;
     bool negate;
@@ -497,7 +547,7 @@ private:
             for (const auto &[text, op] : ops) {
                 if (m_tok.text == QLatin1String(text)) {
                     advance();
-                    return std::make_unique<CompareNode>(op, std::move(left), parsePrimary(), m_ci);
+                    return makeCompare(op, std::move(left), parsePrimary(), m_ci);
                 }
             }
             fail(QStringLiteral("operador '%1' inválido").arg(m_tok.text));
@@ -620,12 +670,15 @@ private:
 FilterExpression::FilterExpression(const QString &text, const DataSet &dataSet, FilterOptions options)
 {
     m_root = Parser(text, dataSet, options.testFlag(foCaseInsensitive)).parse();
+    m_intCompare = dynamic_cast<const IntCompareNode *>(m_root.get());
 }
 
 FilterExpression::~FilterExpression() = default;
 
 bool FilterExpression::matches(const std::vector<Cell> &cells) const
 {
+    if (m_intCompare)
+        return static_cast<const IntCompareNode *>(m_intCompare)->holds(cells);
     const Val v = m_root->eval(cells);
     return v.kind == Val::Bool && v.i != 0;
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<Node> m_root;
+    const Node *m_intCompare = nullptr; // the root, when it is a plain integer comparison
 };
 
 } // namespace nx::db

@@ -54,6 +54,11 @@ TEST(DataSetFilter, TextualForms)
         {"(RegSt <> 3) and (FK_PEDIDO_ITEM=57)", "1,4"},
         {"regst = 3 OR id = 5", "2,5"},
         {"not (RegSt = 0)", "2,3,4"},
+        {"3 > RegSt", "1,3,4,5"}, // literal first: the comparison turns around
+        {"RegSt >= 2", "2,4"},
+        {"1 = regst", "3"},
+        {"ID <= 2 or -1 >= ID", "1,2"},
+        {"RegSt > 1.5", "2,4"},
         {"VALOR is null", "4"},
         {"VALOR IS NOT NULL and VALOR > 0", "1,3"},
         {"VALOR <> 0", "1,3,5"}, // null is neither equal nor different
@@ -87,6 +92,26 @@ TEST(DataSetFilter, TextualForms)
     // switching the filter off shows every row again
     ds->setFiltered(false);
     EXPECT_EQ(ds->RecordCount(), 5);
+}
+
+TEST(DataSetFilter, IntegerComparisonsLeaveNullsOut)
+{
+    auto ds = makeRows();
+    ds->Last();
+    ds->Edit();
+    ds->FieldByName("RegSt")->Clear();
+    ds->Post();
+    ds->setFiltered(true);
+    const std::pair<const char *, const char *> cases[] = {
+        {"RegSt <> 3", "1,3,4"},
+        {"3 <> RegSt", "1,3,4"},
+        {"not (RegSt = 3)", "1,3,4"},
+        {"RegSt = 3 or RegSt is null", "2,5"},
+    };
+    for (const auto &[filter, ids] : cases) {
+        ds->setFilter(QString::fromUtf8(filter));
+        EXPECT_EQ(column(*ds, "ID").join(u','), QLatin1String(ids)) << filter;
+    }
 }
 
 TEST(DataSetFilter, BadTextsRaiseAndKeepTheOldFilter)
