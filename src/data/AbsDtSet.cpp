@@ -395,10 +395,18 @@ void TAbsDtSet::gerarChave()
             QStringLiteral("A tabela \"%1\" não tem conexão definida.").arg(FDefTabela.TableName));
     if (State() != nx::db::dsEdit && State() != nx::db::dsInsert)
         Edit();
-    if (FDefTabela.PrimaryKeyIs64)
-        chave->setAsLargeInt(db->GetAutoIncrementInt64(FDefTabela.Generator));
-    else
-        chave->setAsInteger(db->GetAutoIncrement(FDefTabela.Generator));
+    const QString texto = FDefTabela.PrimaryKeyIs64
+                              ? QStringLiteral("select RESULT from SP_GET_GENERATOR_INT64(:GENERATOR_NAME)")
+                              : QStringLiteral("select RESULT from SP_GET_GENERATOR(:GENERATOR_NAME)");
+    if (!FQr_Gerador)
+        FQr_Gerador = novaConsulta(texto);
+    else if (FQr_Gerador->SQL().Text() != texto)
+        FQr_Gerador->SQL().setText(texto);
+    FQr_Gerador->ParamByName(QStringLiteral("GENERATOR_NAME")).AsString = FDefTabela.Generator;
+    FQr_Gerador->Open();
+    const qint64 valor = FQr_Gerador->FieldByName(QStringLiteral("RESULT")).AsInt64();
+    FQr_Gerador->Close();
+    chave->setAsLargeInt(valor);
     Post();
 }
 
@@ -464,7 +472,7 @@ void TAbsDtSet::SendToDB()
     std::array<Lote *, 3> lotes{&insercoes, &alteracoes, &exclusoes};
     {
         auto desfazer = qScopeGuard([this] {
-            for (TAbsQuery *q : {FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get()})
+            for (TAbsQuery *q : {FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get(), FQr_Gerador.get()})
                 if (q)
                     q->Unprepare();
         });

@@ -127,6 +127,9 @@ private:
     TAbsDefTabela FDefTabela;
     std::unique_ptr<TAbsQuery> FQr_Select;
     std::unique_ptr<TAbsQuery> FQr_Insert;
+    // Draws the keys of new rows inside the send's transaction, prepared
+    // once per dataset instead of once (and committed once) per row.
+    std::unique_ptr<TAbsQuery> FQr_Gerador;
     std::unique_ptr<TAbsQuery> FQr_Update;
     std::unique_ptr<TAbsQuery> FQr_Delete;
 };
