@@ -91,7 +91,9 @@ void TModalEscurecer::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    // Not QDialog's own handling: its Esc and Enter would bypass the
+    // shared key table.
+    QWidget::keyPressEvent(event);
 }
 
 void TModalEscurecer::done(int r)
