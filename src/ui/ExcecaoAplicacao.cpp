@@ -1,5 +1,6 @@
 #include "ui/ExcecaoAplicacao.h"
 
+#include "platform/rtl/RtlErrors.h"
 #include "ui/PF_Interface.h"
 #include "util/PF_Versao.h"
 
@@ -92,7 +93,7 @@ bool TExcecaoAplicacao::Despachar(QObject *pReceptor, const std::function<bool()
     } catch (const std::exception &e) {
         TPF_Interface::ExceptionShow(pReceptor, e);
     } catch (...) {
-        TPF_Interface::ExceptionShow(pReceptor, EExcecaoExterna(QStringLiteral("Exceção desconhecida"), "Unknown"));
+        TPF_Interface::ExceptionShow(pReceptor, nx::rtl::EExcecaoExterna(QStringLiteral("Exceção desconhecida"), "Unknown"));
     }
     return false;
 }
@@ -101,7 +102,7 @@ std::shared_ptr<nx::Exception> TExcecaoAplicacao::Copiar(const std::exception &E
 {
     if (const auto *nx = dynamic_cast<const nx::Exception *>(&E))
         return std::shared_ptr<nx::Exception>(nx->clone());
-    return std::make_shared<EExcecaoExterna>(Mensagem(E), ClassName(E).toLatin1());
+    return std::make_shared<nx::rtl::EExcecaoExterna>(Mensagem(E), ClassName(E).toLatin1());
 }
 
 void TExcecaoAplicacao::MostrarNaThreadPrincipal(const std::exception &E)

@@ -16,23 +16,6 @@
 #include <type_traits>
 #include <utility>
 
-// Writing the error log failed (disk full, no rights, missing folder).
-NX_DECLARE_EXCEPTION(EInOutError, nx::Exception)
-
-// An exception that is not one of the program's classes, carried to another
-// thread with its class name; also what a non-standard exception becomes.
-class EExcecaoExterna : public nx::Exception {
-public:
-    EExcecaoExterna(const QString &pMensagem, QByteArray pClasse)
-        : nx::Exception(pMensagem), m_classe(std::move(pClasse)) {}
-    const char *className() const noexcept override { return m_classe.constData(); }
-    std::unique_ptr<nx::Exception> clone() const override { return std::make_unique<EExcecaoExterna>(*this); }
-    [[noreturn]] void raise() const override { throw *this; }
-
-private:
-    QByteArray m_classe;
-};
-
 class TExcecaoAplicacao {
 public:
     TExcecaoAplicacao() = delete;

@@ -7,6 +7,7 @@
 #include "config/Exceptions.h"
 #include "platform/db/DbTypes.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/RtlErrors.h"
 #include "platform/rtl/Win1252.h"
 #include "platform/settings/Paths.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -128,11 +129,11 @@ void TPF_Interface::ExceptionSave(QObject *, const std::exception &E)
                             + QString(60, u'-') + crlf;
     QFile arquivo(CaminhoLog());
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw EInOutError(QStringLiteral("Não foi possível abrir o log de erros \"%1\": %2")
+        throw nx::rtl::EInOutError(QStringLiteral("Não foi possível abrir o log de erros \"%1\": %2")
                               .arg(arquivo.fileName(), arquivo.errorString()));
     const QByteArray bytes = ParaWin1252(entrada);
     if (arquivo.write(bytes) != bytes.size() || !arquivo.flush())
-        throw EInOutError(QStringLiteral("Não foi possível gravar o log de erros \"%1\": %2")
+        throw nx::rtl::EInOutError(QStringLiteral("Não foi possível gravar o log de erros \"%1\": %2")
                               .arg(arquivo.fileName(), arquivo.errorString()));
 }
 

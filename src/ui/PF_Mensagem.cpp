@@ -2,15 +2,16 @@
 
 #include "config/Constante.h"
 
+#include "ui/PF_Interface.h"
 #include "ui/PF_MensagemTouch.h"
 #include "ui/dialogs/Dashboard2Dialogos.h"
 #include "ui/dialogs/ExceptionForm.h"
 #include "ui/dialogs/FamiliaVisual.h"
+#include "ui/dialogs/ModalEscurecer.h"
 #include "ui/dialogs/Toast.h"
 #include "util/PF_String.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,7 +135,8 @@ void TPF_Mensagem::Aviso(const QString &Text, QWidget *pParent)
 
 void TPF_Mensagem::AvisoForm(const QString &pFormCaption, const QString &pLabelCaption, int pVertScrollRange)
 {
-    QDialog janela(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    TModalEscurecer janela;
+    janela.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     janela.setObjectName(QStringLiteral("AvisoForm"));
     janela.setWindowTitle(pFormCaption);
     janela.resize(800, 200);
@@ -165,7 +167,7 @@ void TPF_Mensagem::AvisoForm(const QString &pFormCaption, const QString &pLabelC
         barra->setRange(0, range);
     }
     janela.setProperty("VertScrollRange", std::max(range, barra->maximum()));
-    janela.exec();
+    janela.ShowModal();
 }
 
 bool TPF_Mensagem::Confirmacao(const QString &Text, bool pDefaultYes)
@@ -197,12 +199,11 @@ int TPF_Mensagem::ErroInterno(const QString &Text, const QString &Caption)
 
 void TPF_Mensagem::Debug(QObject *, const QString &, bool, QObject *, bool) {}
 
-void TPF_Mensagem::OnKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers)
+void TPF_Mensagem::OnKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
 {
-    // Escape closes the window; the other keys are the form's.
-    if (Key == Qt::Key_Escape)
-        if (auto *w = qobject_cast<QWidget *>(Sender)) {
-            w->window()->close();
-            Key = 0;
-        }
+    auto *w = qobject_cast<QWidget *>(Sender);
+    if (auto *dialogo = qobject_cast<TModalEscurecer *>(w ? w->window() : nullptr))
+        dialogo->FormKeyDown(Sender, Key, Shift);
+    else
+        TPF_Interface::KeyDown(Sender, Key, Shift, true);
 }

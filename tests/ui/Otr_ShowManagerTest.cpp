@@ -6,6 +6,7 @@
 #include "config/ConfiguracaoInstalacao.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/firebird/Statement.h"
+#include "platform/rtl/RtlErrors.h"
 #include "platform/firebird/Transaction.h"
 #include "support/TempDatabase.h"
 #include "ui/dialogs/Otr_ShowManager.h"
@@ -206,8 +207,8 @@ TEST_F(ShowManagerTest, AMainWindowWithoutTheInterfaceFails)
 {
     QWidget semInterface;
     TOtr_ShowManager::SetFonteMainForm([&] { return &semInterface; });
-    EXPECT_THROW(TOtr_ShowManager::ShowNotaFiscal(1), EIntfCastError);
-    EXPECT_THROW(TOtr_ShowManager::ShowPedido(10), EIntfCastError);
+    EXPECT_THROW(TOtr_ShowManager::ShowNotaFiscal(1), nx::rtl::EIntfCastError);
+    EXPECT_THROW(TOtr_ShowManager::ShowPedido(10), nx::rtl::EIntfCastError);
     TOtr_ShowManager::ShowPedido(99); // nothing to open: no main window needed
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/Exceptions.h"
 #include "platform/db/DbTypes.h"
+#include "platform/rtl/RtlErrors.h"
 #include "ui/PF_Interface.h"
 #include "ui/dialogs/Dashboard2Dialogos.h"
 #include "ui/dialogs/ExceptionForm.h"
@@ -127,7 +128,7 @@ TEST_F(ExceptionHandlerTest, AbortIsNeverLoggedAndLogFailureRaises)
     EXPECT_TRUE(Log().isEmpty());
 
     nx::Paths::SetBaseFolder(pasta.filePath(QStringLiteral("nao/existe")));
-    EXPECT_THROW(TPF_Interface::ExceptionSave(nullptr, nx::Exception(QStringLiteral("x"))), EInOutError);
+    EXPECT_THROW(TPF_Interface::ExceptionSave(nullptr, nx::Exception(QStringLiteral("x"))), nx::rtl::EInOutError);
 }
 
 TEST_F(ExceptionHandlerTest, NoCrashReportWhileTerminatingOrForVersion2099ButLogStillWritten)

@@ -353,6 +353,7 @@ Tf_ConfirmacaoDashboard2::Tf_ConfirmacaoDashboard2(QWidget *pOwner) : TModalEscu
     linha->addWidget(Btn_Cancelar);
     connect(Btn_Fechar, &QPushButton::clicked, this, [this] { done(1); });
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { done(2); });
+    SetBotoesPadrao(nullptr, Btn_Cancelar);
 }
 
 Tf_ConfirmacaoDashboard2 *Tf_ConfirmacaoDashboard2::GetInstance()
@@ -384,15 +385,6 @@ bool Tf_ConfirmacaoDashboard2::Confirmacao(const QString &pConfirmacao, const QS
     return ShowModal() == 1;
 }
 
-void Tf_ConfirmacaoDashboard2::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Btn_Cancelar->click();
-        return;
-    }
-    TModalEscurecer::keyPressEvent(event);
-}
-
 Tf_TriConfirmacaoDashboard2::Tf_TriConfirmacaoDashboard2(QWidget *pOwner) : TModalEscurecer(pOwner)
 {
     setObjectName(QStringLiteral("f_TriConfirmacaoDashboard2"));
@@ -413,6 +405,7 @@ Tf_TriConfirmacaoDashboard2::Tf_TriConfirmacaoDashboard2(QWidget *pOwner) : TMod
     connect(Btn_Repetir, &QPushButton::clicked, this, [escolher] { escolher(4); });
     connect(Btn_Ignorar, &QPushButton::clicked, this, [escolher] { escolher(5); });
     connect(Btn_Cancelar, &QPushButton::clicked, this, [escolher] { escolher(2); });
+    SetBotoesPadrao(nullptr, Btn_Cancelar);
 }
 
 Tf_TriConfirmacaoDashboard2 *Tf_TriConfirmacaoDashboard2::GetInstance()
@@ -441,15 +434,6 @@ int Tf_TriConfirmacaoDashboard2::Confirmacao(const QString &pConfirmacao, const 
     foco->setFocus();
     ShowModal();
     return FResult;
-}
-
-void Tf_TriConfirmacaoDashboard2::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Btn_Cancelar->click();
-        return;
-    }
-    TModalEscurecer::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------

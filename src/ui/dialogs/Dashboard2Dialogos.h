@@ -83,9 +83,6 @@ public:
     QPushButton *Btn_Fechar = nullptr;
     QPushButton *Btn_Cancelar = nullptr;
     bool FDefaultYes = false;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class Tf_TriConfirmacaoDashboard2 : public TModalEscurecer {
@@ -104,9 +101,6 @@ public:
     QPushButton *Btn_Cancelar = nullptr;
     bool FDefaultYes = false;
     int FResult = 2;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The static helper the message service and the exception handler call in

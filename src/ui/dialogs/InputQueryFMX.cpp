@@ -93,6 +93,7 @@ TfOtr_InputQueryFMX::TfOtr_InputQueryFMX(QWidget *pOwner) : TModalEscurecer(pOwn
 
     connect(Btn_Confirmar, &QPushButton::clicked, this, [this] { done(1); });
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { done(2); });
+    SetBotoesPadrao(Btn_Confirmar, Btn_Cancelar);
     connect(Ed_Valor, &QLineEdit::textChanged, this, [this] { NormalizarTexto(); });
     g_inputQuery = this;
 }
@@ -149,19 +150,6 @@ bool TfOtr_InputQueryFMX::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TModalEscurecer::eventFilter(watched, event);
-}
-
-void TfOtr_InputQueryFMX::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Btn_Cancelar->click();
-        return;
-    }
-    if (event->key() == Qt::Key_F10) {
-        Btn_Confirmar->click();
-        return;
-    }
-    TModalEscurecer::keyPressEvent(event);
 }
 
 void TfOtr_InputQueryFMX::FormShow(QObject *Sender)

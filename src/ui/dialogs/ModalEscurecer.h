@@ -2,12 +2,17 @@
 // The base of the classic and "Dashboard2" dialogs. A dialog keeps its own
 // show and close handlers (OnShow, OnClose), and an error raised while it
 // opens reaches the caller of ShowModal with a prefix that tells where it
-// happened. Nothing is dimmed behind the dialog.
+// happened. Nothing is dimmed behind the dialog. The first show runs the
+// form set-up pass (recorded on the dialog's own set-up marker, so it runs
+// once), and every show hides the link labels while the dialog is modal.
+// Keys the controls leave go through the shared form key handler.
 
 #include <QDialog>
 
 #include <exception>
 #include <functional>
+
+class QAbstractButton;
 
 class TModalEscurecer : public QDialog {
     Q_OBJECT
@@ -19,6 +24,9 @@ public:
     // may set Action to 0 to keep the dialog open.
     std::function<void(QObject *Sender)> OnShow;
     std::function<void(QObject *Sender, int &Action)> OnClose;
+    // The dialog's own key handler, called before the standard keys;
+    // setting Key to 0 consumes the key.
+    std::function<void(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
 
     // Runs the dialog modally and returns its result; an error raised while
     // it opened is raised here, after the dialog closed.
@@ -34,14 +42,29 @@ public:
     // Every way of closing ends here; the close handler may refuse it.
     void done(int r) override;
 
+    // The standard keys of a dialog: the shared form keys (Enter to the
+    // next field, F10 and F9 press the buttons of SetBotoesPadrao), then
+    // the close key presses the cancel button, or closes the dialog when
+    // it has none. A key it handled comes back as 0.
+    void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // The buttons the standard keys press: F10 pBtn_Gravar, F9 and Esc
+    // pBtn_Cancelar. Without a cancel button Esc closes the dialog.
+    void SetBotoesPadrao(QAbstractButton *pBtn_Gravar, QAbstractButton *pBtn_Cancelar);
 
     virtual void FormShow(QObject *Sender);
     virtual void FormClose(QObject *Sender, int &Action);
 
 private:
+    void PrepararInterface();
+
     std::exception_ptr m_erroAoAbrir;
+    QAbstractButton *FBtnGravar = nullptr;
+    QAbstractButton *FBtnCancelar = nullptr;
 };
 
 // Adds the measures the type-choice dialog sizes itself with.

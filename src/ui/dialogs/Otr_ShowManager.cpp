@@ -3,6 +3,7 @@
 #include "config/ConfiguracaoTipos.h"
 #include "config/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/rtl/RtlErrors.h"
 #include "ui/PF_Mensagem.h"
 #include "ui/dialogs/ConsultaTipoEnumerados.h"
 
@@ -55,7 +56,7 @@ void Abrir(TOtr_ShowManager::TTela pTela, int pID)
 {
     auto *main = dynamic_cast<IMainForm *>(MainForm());
     if (!main)
-        throw EIntfCastError(QStringLiteral("Interface not supported"));
+        throw nx::rtl::EIntfCastError(QStringLiteral("Interface not supported"));
     const auto it = Telas().constFind(pTela);
     if (it == Telas().constEnd() || !it->FormClass || !it->FormVariavel)
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tela não disponível: ") +

@@ -10,15 +10,11 @@
 // only.
 
 #include "config/TipoComum.h"
-#include "platform/rtl/Exception.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-
-// A main window that does not offer the interface a call needs.
-NX_DECLARE_EXCEPTION(EIntfCastError, nx::Exception)
 
 class TOtr_ShowManager {
 public:

@@ -3,14 +3,12 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-TfOtr_Confirmacao::TfOtr_Confirmacao(QWidget *AOwner) : QDialog(AOwner)
+TfOtr_Confirmacao::TfOtr_Confirmacao(QWidget *AOwner) : TModalEscurecer(AOwner)
 {
     setObjectName(QStringLiteral("fOtr_Confirmacao"));
     setWindowTitle(QStringLiteral("Confirmação"));
@@ -50,25 +48,15 @@ TfOtr_Confirmacao::TfOtr_Confirmacao(QWidget *AOwner) : QDialog(AOwner)
 
     connect(Btn_Confirmar, &QPushButton::clicked, this, [this] { done(1); });
     connect(Btn_Cancel, &QPushButton::clicked, this, [this] { done(2); });
+    SetBotoesPadrao(Btn_Confirmar, Btn_Cancel);
 
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
 }
 
-void TfOtr_Confirmacao::showEvent(QShowEvent *event)
+void TfOtr_Confirmacao::FormShow(QObject *Sender)
 {
-    if (!event->spontaneous()) {
-        chk_Pedido->setChecked(false);
-        chk_Conta->setChecked(false);
-    }
-    QDialog::showEvent(event);
-}
-
-void TfOtr_Confirmacao::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F10) {
-        Btn_Confirmar->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    chk_Pedido->setChecked(false);
+    chk_Conta->setChecked(false);
+    TModalEscurecer::FormShow(Sender);
 }

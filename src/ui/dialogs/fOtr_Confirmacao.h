@@ -4,13 +4,13 @@
 // confirming button, runs it modally and reads the check boxes. The result
 // is 1 ("Sim") or 2 ("Não"). The options always open cleared.
 
-#include <QDialog>
+#include "ui/dialogs/ModalEscurecer.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class TfOtr_Confirmacao : public QDialog {
+class TfOtr_Confirmacao : public TModalEscurecer {
     Q_OBJECT
 public:
     explicit TfOtr_Confirmacao(QWidget *AOwner = nullptr);
@@ -22,6 +22,5 @@ public:
     QPushButton *Btn_Cancel = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void FormShow(QObject *Sender) override;
 };

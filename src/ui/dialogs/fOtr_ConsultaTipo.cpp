@@ -76,10 +76,7 @@ bool TeclasComuns(int key, Qt::KeyboardModifiers shift, int linhas, int atual,
             break;
         }
     }
-    if (key == Qt::Key_Escape) {
-        pFechar(false);
-        return true;
-    }
+    // Esc is left to the dialog base, which closes without a choice.
     if (EhEnter(key)) {
         pFechar(true);
         return true;

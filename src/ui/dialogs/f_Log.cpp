@@ -81,7 +81,7 @@ std::function<std::unique_ptr<TImpressoraTexto>()> Tf_Log::FabricaImpressora = [
     return std::make_unique<TImpressoraTextoQt>();
 };
 
-Tf_Log::Tf_Log(QWidget *AOwner, const QString &pMensagem) : QDialog(AOwner)
+Tf_Log::Tf_Log(QWidget *AOwner, const QString &pMensagem) : TModalEscurecer(AOwner)
 {
     setObjectName(QStringLiteral("f_Log"));
     setAttribute(Qt::WA_DeleteOnClose);

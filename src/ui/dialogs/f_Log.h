@@ -3,7 +3,8 @@
 // block per error), with "Salvar", "Imprimir" and "Sair (ESC)". Closing
 // always succeeds and frees the window.
 
-#include <QDialog>
+#include "ui/dialogs/ModalEscurecer.h"
+
 #include <QString>
 
 #include <exception>
@@ -23,7 +24,7 @@ public:
     virtual void Fechar() = 0;
 };
 
-class Tf_Log : public QDialog {
+class Tf_Log : public TModalEscurecer {
     Q_OBJECT
 public:
     Tf_Log(QWidget *AOwner, const QString &pMensagem);
