@@ -49,7 +49,7 @@ TPermissaoPadrao::TPermissaoPadrao(QObject *AOwner, TNotifyEvent *pBtn_Novo, TNo
         *pBtn_Excluir = envolver(pBtn_Excluir, FExcluirOriginal, TPrmssTp_Excluir);
 }
 
-TNotifyEvent TPermissaoPadrao::envolver(TNotifyEvent *pBotao, TNotifyEvent &pOriginal, TPermissaoTipo pTipo)
+TPermissaoPadrao::TNotifyEvent TPermissaoPadrao::envolver(TNotifyEvent *pBotao, TNotifyEvent &pOriginal, TPermissaoTipo pTipo)
 {
     pOriginal = *pBotao;
     QPointer<TPermissaoPadrao> self(this);

@@ -12,11 +12,12 @@
 
 #include <functional>
 
-using TNotifyEvent = std::function<void(QObject *Sender)>;
-
 class TPermissaoPadrao : public QObject {
     Q_OBJECT
 public:
+    // A button's click handler.
+    using TNotifyEvent = std::function<void(QObject *Sender)>;
+
     // Wraps the given handler slots (any may be null) unless the class is
     // exempt or has no module in the registry handed over by CopiarModulos.
     TPermissaoPadrao(QObject *AOwner, TNotifyEvent *pBtn_Novo, TNotifyEvent *pBtn_Editar,

@@ -137,8 +137,8 @@ TEST_F(PermissaoTest, WrappedButtonsRunTheirActionOnlyWhenAllowed)
 
     QStringList cliques;
     QObject remetente;
-    auto acao = [&](const char *nome) { return TNotifyEvent([&cliques, nome](QObject *s) { cliques << QString::fromLatin1(nome); Q_UNUSED(s); }); };
-    TNotifyEvent novo = acao("novo"), editar = acao("editar"), excluir;
+    auto acao = [&](const char *nome) { return TPermissaoPadrao::TNotifyEvent([&cliques, nome](QObject *s) { cliques << QString::fromLatin1(nome); Q_UNUSED(s); }); };
+    TPermissaoPadrao::TNotifyEvent novo = acao("novo"), editar = acao("editar"), excluir;
     QObject form;
     auto *p = new TPermissaoPadrao(&form, &novo, &editar, &excluir, QStringLiteral("TfCad_Cliente"));
     EXPECT_TRUE(p->Envolvido());
@@ -151,7 +151,7 @@ TEST_F(PermissaoTest, WrappedButtonsRunTheirActionOnlyWhenAllowed)
     // An exempt class and a class without a module are not wrapped.
     for (const char *classe : {"TfRel_Visualizador", "TfCad_SemRegistro"}) {
         cliques.clear();
-        TNotifyEvent n = acao("n");
+        TPermissaoPadrao::TNotifyEvent n = acao("n");
         TPermissaoPadrao q(&form, &n, nullptr, nullptr, QString::fromLatin1(classe));
         EXPECT_FALSE(q.Envolvido());
         n(&remetente);

@@ -3,13 +3,16 @@
 #include "config/ConfiguracaoInstalacao.h"
 #include "config/Constante.h"
 #include "config/CorPadrao.h"
+#include "config/DPIAwarenessManager.h"
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
 #include "config/SysCfgBanco.h"
 #include "config/SysCfgGlobals.h"
+#include "config/SysCfgNolvexGlobals.h"
 #include "config/TipoComum.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosPadrao.h"
+#include "data/ControleTBaseRegistro.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/schema/SchemaUpdater.h"
 #include "shell/Login.h"
@@ -19,6 +22,7 @@
 #include "shell/ShellServicos.h"
 #include "shell/SysController.h"
 #include "shell/forms/DM_LoadImages.h"
+#include "shell/forms/fCad_UsuarioSenha.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
 #include "shell/forms/f_Main.h"
@@ -109,22 +113,82 @@ void agendarCaptura(TfMain *pMain, const QString &pArquivo)
 
 } // namespace
 
+std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadores()
+{
+    // The order matters: per-thread connections (4) before the default
+    // database object (6); the session (11) before the start-up tasks (14).
+    static constexpr TInicializador lista[] = {
+        {"TPF_InterfaceTouch", nullptr},
+        {"T_ControleTBaseRegistro", &T_ControleTBaseRegistro::INICIALIZAR},
+        {"TPF_Versao", &TPF_Versao::INICIALIZAR},
+        {"TBaseDadosPadrao", &TBaseDadosPadrao::INICIALIZAR},
+        {"CacheCorPadraoInicializar", &CacheCorPadraoInicializar},
+        {"TAbsDataBase", &TAbsDataBase::INICIALIZAR},
+        {"T_DBLoaderDef", nullptr},
+        {"TConsultaGenerica", nullptr},
+        {"TSysCfgGlobals", &TSysCfgGlobals::INICIALIZAR},
+        {"TConstanteInitialization", &TConstanteInitialization::INICIALIZAR},
+        {"TDadosGerais", &TDadosGerais::INICIALIZAR},
+        {"TTipoComumInitialization", &TTipoComumInitialization::INICIALIZAR},
+        {"TPF_Interface", &TPF_Interface::INICIALIZAR},
+        {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
+        {"TPF_InterfaceFMX", nullptr},
+        {"T_EMail", nullptr},
+        {"T_Navegador", nullptr},
+        {"TOtr_GNREWebService", nullptr},
+        {"T_QuricolCode", nullptr},
+        {"T_TefDadosPendente", nullptr},
+        {"TOtr_OnClickSecurity", &TOtr_OnClickSecurity::INICIALIZAR},
+        {"TOtr_RelatorioDinamico", nullptr},
+        {"TPF_Consulta", nullptr},
+        {"TOtr_NolvexRemoteUtils", nullptr},
+        {"TOtr_GlobalAlert", nullptr},
+        {"TTrd_Alert", nullptr},
+        {"TOtr_HomologacaoTEF_INI", nullptr},
+        {"T_SysControlledInicializationInternetStatus", nullptr},
+        {"TOtr_GlobalSearchMenu", nullptr},
+        {"TSysCfgNolvexGlobals", &TSysCfgNolvexGlobals::INICIALIZAR},
+        {"TPermissaoPadrao", &TPermissaoPadrao::INICIALIZAR},
+        {"TDM_LoadImages", &TDM_LoadImages::INICIALIZAR},
+        {"TTipoCadastroSimplificadoInitialization", nullptr},
+        {"TfCad_CadastroInfoSimplificado", nullptr},
+        {"T_DynamicLabelOpEsp", nullptr},
+        {"T_Login", &T_Login::INICIALIZAR},
+        {"T_TerminalBroadcast", nullptr},
+        // Takes effect only before the application object exists; here it
+        // changes nothing.
+        {"TDPIAwarenessInitialization", &TDPIAwarenessInitialization::INICIALIZAR},
+        {"TAnalyticsSenderTiposInitialization", nullptr},
+        {"TOtr_GoogleAPI", nullptr},
+        {"TOtr_MicrosoftAPI", nullptr},
+        {"TOtr_GoogleEmailAPI", nullptr},
+        {"T_ConstruirMenuDinamico", nullptr},
+    };
+    static_assert(std::size(lista) == 43);
+    return lista;
+}
+
+QStringList TProgramaNolvex::InicializadoresPendentes()
+{
+    QStringList r;
+    for (const TInicializador &i : Inicializadores())
+        if (!i.Inicializar)
+            r << QLatin1String(i.Nome);
+    return r;
+}
+
+std::function<void(const TProgramaNolvex::TInicializador &)> &TProgramaNolvex::ExecutorInicializacao()
+{
+    static std::function<void(const TInicializador &)> executor = [](const TInicializador &i) { i.Inicializar(); };
+    return executor;
+}
+
 void TProgramaNolvex::InicializarSistema()
 {
-    TPF_Versao::INICIALIZAR();
-    TBaseDadosPadrao::INICIALIZAR();
-    CacheCorPadraoInicializar();
-    TAbsDataBase::INICIALIZAR();
-    TSysCfgGlobals::INICIALIZAR();
-    TConstanteInitialization::INICIALIZAR();
-    TDadosGerais::INICIALIZAR();
-    TTipoComumInitialization::INICIALIZAR();
-    TPF_Interface::INICIALIZAR();
-    T_SysControlleds::INICIALIZAR();
-    TOtr_OnClickSecurity::INICIALIZAR();
-    TPermissaoPadrao::INICIALIZAR();
-    TDM_LoadImages::INICIALIZAR();
-    T_Login::INICIALIZAR();
+    for (const TInicializador &i : Inicializadores())
+        if (i.Inicializar)
+            ExecutorInicializacao()(i);
+    TfCad_UsuarioSenha::INICIALIZAR();
 }
 
 int TProgramaNolvex::Executar(TAplicacaoNolvex &)

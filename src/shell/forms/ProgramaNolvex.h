@@ -8,14 +8,33 @@
 // to a file name, the program saves a picture of its main window there once
 // it is shown, and closes.
 
+#include <QStringList>
+
+#include <functional>
+#include <span>
+
 class TAplicacaoNolvex;
 
 class TProgramaNolvex {
 public:
     TProgramaNolvex() = delete;
 
-    // The class initialisers of the units, in their fixed order. Needs the
-    // application object.
+    // One class initialiser of the fixed order; Inicializar is null while
+    // its class does not exist in the program yet.
+    struct TInicializador {
+        const char *Nome;
+        void (*Inicializar)();
+    };
+    // The 43 class initialisers, in their order.
+    static std::span<const TInicializador> Inicializadores();
+    // The names of those whose classes do not exist yet.
+    static QStringList InicializadoresPendentes();
+    // Runs one initialiser; tests replace it to record the order.
+    static std::function<void(const TInicializador &)> &ExecutorInicializacao();
+
+    // The class initialisers of the units, in their fixed order (those that
+    // exist), then the form units' own starts. Needs the application object;
+    // an initialiser's error is not caught.
     static void InicializarSistema();
     // The start-up sequence; returns the process's exit code (0 after the
     // main window closed, a cancelled login or a refused main permission).

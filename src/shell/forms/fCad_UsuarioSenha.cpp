@@ -2,14 +2,18 @@
 
 #include "config/DadosGerais.h"
 #include "config/Exceptions.h"
-#include "data/BaseDadosPadrao.h"
+#include "platform/db/Field.h"
 #include "platform/widgets/Control.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/Edits.h"
+#include "shell/Cad_Usuario.h"
+#include "shell/PF_ControleUsuario.h"
 #include "shell/forms/SenhaUsuario.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,11 +43,12 @@ TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner) : TModalEscurecer(pOwner
 
     auto *raiz = new QVBoxLayout(this);
     auto *campos = new QFormLayout;
-    DBEd_Codigo = new QLineEdit(this);
+    DBEd_Codigo = new nx::widgets::DBEdit(this);
     DBEd_Codigo->setObjectName(QStringLiteral("DBEd_Codigo"));
     DBEd_Codigo->setReadOnly(true);
-    DBEd_Nome = new QLineEdit(this);
+    DBEd_Nome = new nx::widgets::DBEdit(this);
     DBEd_Nome->setObjectName(QStringLiteral("DBEd_Nome"));
+    DBEd_Nome->setCharCase(nx::widgets::ecUpperCase);
     DBEd_Nome->setEnabled(false);
     Ed_SenhaAntiga = senha(this, "Ed_SenhaAntiga");
     Ed_SenhaNova = senha(this, "Ed_SenhaNova");
@@ -77,24 +82,26 @@ TfCad_UsuarioSenha::TfCad_UsuarioSenha(QWidget *pOwner) : TModalEscurecer(pOwner
     connect(Btn_Gravar, &QPushButton::clicked, this, protegido([this] { Gravar(); }));
     connect(Btn_Cancelar, &QPushButton::clicked, this, protegido([this] { Cancelar(); }));
 
+    FCad_Usuario = make<TCad_Usuario>(this);
+    TPF_Interface::SetField(FCad_Usuario->DataSource(), {QStringLiteral("ID")}, DBEd_Codigo);
+    TPF_Interface::SetField(FCad_Usuario->DataSource(), {QStringLiteral("NOME")}, DBEd_Nome);
     HabilitaForm(false);
     carregar();
     TPF_Interface::SetupInterface(this);
 }
 
-void TfCad_UsuarioSenha::carregar()
+void TfCad_UsuarioSenha::INICIALIZAR()
 {
-    FUsuarioId = DadosGerais->UsuarioAtual().OldID;
-    const QVariant nome = TBaseDadosPadrao::BD()->GetLookup(FUsuarioId, QStringLiteral("ID"), QStringLiteral("SYS_USUARIO"),
-                                                            QStringLiteral("NOME"), {}, nullptr, false);
-    if (nome.isNull()) {
-        FUsuarioId = 0;
-        DBEd_Codigo->clear();
-        DBEd_Nome->clear();
-        return;
-    }
-    DBEd_Codigo->setText(QString::number(FUsuarioId));
-    DBEd_Nome->setText(nome.toString().toUpper());
+    if (QCoreApplication::applicationName().toUpper() == QLatin1String("PDV"))
+        TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_UsuarioSenha"), QStringLiteral("FuncUsuarioAlterarSenhaPDV"));
+}
+
+void TfCad_UsuarioSenha::carregar() { FCad_Usuario->LoadFromDB({DadosGerais->UsuarioAtual().OldID}); }
+
+bool TfCad_UsuarioSenha::EmEdicao() const
+{
+    const nx::db::DataSetState estado = FCad_Usuario->DtSet()->State();
+    return estado == nx::db::dsEdit || estado == nx::db::dsInsert;
 }
 
 void TfCad_UsuarioSenha::LimpaEdits()
@@ -106,7 +113,6 @@ void TfCad_UsuarioSenha::LimpaEdits()
 
 void TfCad_UsuarioSenha::HabilitaForm(bool pEnabled)
 {
-    FEmEdicao = pEnabled;
     Btn_Editar->setEnabled(!pEnabled);
     for (QWidget *w : {static_cast<QWidget *>(Btn_Gravar), static_cast<QWidget *>(Btn_Cancelar),
                        static_cast<QWidget *>(Ed_SenhaAntiga), static_cast<QWidget *>(Ed_SenhaNova),
@@ -118,17 +124,20 @@ void TfCad_UsuarioSenha::HabilitaForm(bool pEnabled)
 
 void TfCad_UsuarioSenha::Editar()
 {
-    if (FUsuarioId == 0)
+    if (FCad_Usuario->DtSet()->IsEmpty())
         return;
     HabilitaForm(true);
+    FCad_Usuario->Editar();
     Ed_SenhaAntiga->setFocus();
 }
 
 void TfCad_UsuarioSenha::Gravar()
 {
-    if (!FEmEdicao)
+    if (!Btn_Gravar->isEnabled())
         return;
-    if (!TSenhaUsuario::Confere(*TBaseDadosPadrao::BD(), FUsuarioId, Ed_SenhaAntiga->text())) {
+    const auto campo = [this](const char *pNome) { return FCad_Usuario->Campo(QLatin1String(pNome))->AsVariant(); };
+    if (!TSenhaUsuario::Confere(campo("NEW_TIPO_SENHA"), campo("NEW_SALT"), campo("NEW_SENHA"), campo("SENHA"),
+                                Ed_SenhaAntiga->text())) {
         Ed_SenhaAntiga->setFocus();
         throw TExceptionValidacao(QStringLiteral("Senha Antiga não corresponde com a cadastrada !"));
     }
@@ -142,7 +151,10 @@ void TfCad_UsuarioSenha::Gravar()
         Ed_SenhaNova->setFocus();
         throw TExceptionValidacao(erro);
     }
-    TSenhaUsuario::Gravar(*TBaseDadosPadrao::BD(), FUsuarioId, nova);
+    FCad_Usuario->Editar();
+    FCad_Usuario->Campo(QStringLiteral("NEW_SENHA"))->setText(nova);
+    FCad_Usuario->Gravar();
+    FCad_Usuario->SendToDB();
     carregar();
     HabilitaForm(false);
     TPF_Mensagem::Aviso(QStringLiteral("Senha alterada com sucesso!"));
@@ -150,6 +162,7 @@ void TfCad_UsuarioSenha::Gravar()
 
 void TfCad_UsuarioSenha::Cancelar()
 {
+    FCad_Usuario->Cancelar();
     carregar();
     HabilitaForm(false);
 }
@@ -186,7 +199,7 @@ void TfCad_UsuarioSenha::keyPressEvent(QKeyEvent *event)
 void TfCad_UsuarioSenha::done(int r)
 {
     // Closing is refused while the password is being edited.
-    if (FEmEdicao)
+    if (EmEdicao())
         return;
     TModalEscurecer::done(r);
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The logged-in user changes the own password: the old password, the new
 // one twice. It always edits the first user who logged in during this run
-// (the session's OldID), and stores the new password as a salted hash.
+// (the session's OldID) through the user business object, which stores the
+// new password as a salted hash.
 
 #include "ui/dialogs/ModalEscurecer.h"
 
-#include <QVariant>
-
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class TCad_Usuario;
 
 namespace nx::widgets {
+class DBEdit;
 class Edit;
 }
 
@@ -20,16 +20,22 @@ class TfCad_UsuarioSenha : public TModalEscurecer {
 public:
     explicit TfCad_UsuarioSenha(QWidget *pOwner = nullptr);
 
+    // In the point-of-sale program the dialog answers to a permission of
+    // its own.
+    static void INICIALIZAR();
+
     // View (false) or edit (true); the password edits are cleared.
     void HabilitaForm(bool pEnabled);
-    bool EmEdicao() const { return FEmEdicao; }
+    // The user object is in edit or insert mode.
+    bool EmEdicao() const;
 
     void Editar();
     void Gravar();
     void Cancelar();
 
-    QLineEdit *DBEd_Codigo = nullptr;
-    QLineEdit *DBEd_Nome = nullptr;
+    TCad_Usuario *FCad_Usuario = nullptr;
+    nx::widgets::DBEdit *DBEd_Codigo = nullptr;
+    nx::widgets::DBEdit *DBEd_Nome = nullptr;
     nx::widgets::Edit *Ed_SenhaAntiga = nullptr;
     nx::widgets::Edit *Ed_SenhaNova = nullptr;
     nx::widgets::Edit *Ed_confirmacao = nullptr;
@@ -47,7 +53,4 @@ protected:
 private:
     void carregar();
     void LimpaEdits();
-
-    int FUsuarioId = 0;
-    bool FEmEdicao = false;
 };

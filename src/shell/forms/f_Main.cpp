@@ -326,8 +326,14 @@ void TfMain::filhoAtivado(QMdiSubWindow *pJanela)
 
 void TfMain::FecharClick(QObject *)
 {
-    if (QMdiSubWindow *ativa = area()->activeSubWindow())
-        ativa->close();
+    QMdiSubWindow *ativa = area()->activeSubWindow();
+    if (!ativa)
+        return;
+    const QString caption = ativa->widget() ? ativa->widget()->windowTitle() : QString();
+    // The window is freed later; the bar forgets it now, so whoever closed
+    // it sees the remaining tabs at once.
+    if (ativa->close() && !caption.isNull())
+        frm_BarraModular->RemoveLista(caption);
 }
 
 void TfMain::FormsAtivoChange(const QString &pCaption)

@@ -67,7 +67,7 @@ QString caminho(const QAction *pItem)
         w = acima.isEmpty() ? nullptr : qobject_cast<QWidget *>(acima.first());
     }
     partes << pItem->text().remove(QLatin1Char('&'));
-    return partes.join(QLatin1Char(' '));
+    return partes.join(QString());
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The business object of one user row (SYS_USUARIO) with the names of its
+// employee or accountant, company group and permission profile.
+//
+// A user belongs to one party or to one company group, never both and never
+// neither, and has a name. A password typed into NEW_SENHA is stored as the
+// salted hash (the row's salt, or a fresh one). Saving recomputes the row's
+// check value MODULO, turns the unique-index errors into messages and gives
+// the user the permissions of the profile.
+
+#include "data/BaseSistema.h"
+
+class TCad_Usuario : public TBaseSistema {
+    Q_OBJECT
+public:
+    using TBaseSistema::TBaseSistema;
+
+    void SendToDB() override;
+
+    static inline const char *const MsgSemVinculo =
+        "Campo Funcionario / Contabilidade ou Grupo de Empresas tem que estar preenchido!";
+    static inline const char *const MsgDoisVinculos =
+        "Apenas um dos Campos Funcionario / Contabilidade ou Grupo de Empresas pode estar preenchido!";
+    static inline const char *const MsgNomeVazio = "Campo Nome não pode ser vazio!";
+
+protected:
+    void CreateBefore() override;
+    void CreateAfter() override;
+
+private:
+    void ValidaRegistro();
+    void AtualizaVerificacao();
+    void SetNovaSenha(nx::db::Field *pCampo, const QString &pSenha);
+    void AplicaPerfil();
+};

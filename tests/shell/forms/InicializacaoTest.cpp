@@ -1,0 +1,83 @@
+// The initialisation driver: the class initialisers run in their fixed
+// order, each under its own name, and those whose classes do not exist yet
+// are skipped and listed.
+
+#include "config/CorPadrao.h"
+#include "config/DadosGerais.h"
+#include "config/SysCfgNolvexGlobals.h"
+#include "data/ControleTBaseRegistro.h"
+#include "data/BaseDadosPadrao.h"
+#include "shell/Login.h"
+#include "shell/PermissaoPadrao.h"
+#include "shell/SysController.h"
+#include "shell/forms/ProgramaNolvex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Executor {
+    explicit Executor(std::function<void(const TProgramaNolvex::TInicializador &)> pNovo)
+        : FAnterior(TProgramaNolvex::ExecutorInicializacao())
+    {
+        TProgramaNolvex::ExecutorInicializacao() = std::move(pNovo);
+    }
+    ~Executor() { TProgramaNolvex::ExecutorInicializacao() = FAnterior; }
+    std::function<void(const TProgramaNolvex::TInicializador &)> FAnterior;
+};
+
+TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
+{
+    QStringList chamados;
+    QList<void (*)()> funcoes;
+    {
+        Executor gravador([&](const TProgramaNolvex::TInicializador &i) {
+            chamados << QLatin1String(i.Nome);
+            funcoes << i.Inicializar;
+        });
+        TProgramaNolvex::InicializarSistema();
+    }
+    const QStringList esperados{
+        "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
+        "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
+        "T_SysControlleds", "TOtr_OnClickSecurity", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages",
+        "T_Login", "TDPIAwarenessInitialization"};
+    EXPECT_EQ(chamados, esperados);
+    // Each name is wired to its own class.
+    const std::pair<const char *, void (*)()> ligados[] = {
+        {"T_ControleTBaseRegistro", &T_ControleTBaseRegistro::INICIALIZAR},
+        {"TBaseDadosPadrao", &TBaseDadosPadrao::INICIALIZAR},
+        {"CacheCorPadraoInicializar", &CacheCorPadraoInicializar},
+        {"TDadosGerais", &TDadosGerais::INICIALIZAR},
+        {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
+        {"TSysCfgNolvexGlobals", &TSysCfgNolvexGlobals::INICIALIZAR},
+        {"TPermissaoPadrao", &TPermissaoPadrao::INICIALIZAR},
+        {"T_Login", &T_Login::INICIALIZAR},
+    };
+    for (const auto &[nome, funcao] : ligados) {
+        const qsizetype i = chamados.indexOf(QLatin1String(nome));
+        ASSERT_GE(i, 0) << nome;
+        EXPECT_EQ(funcoes[i], funcao) << nome;
+    }
+}
+
+TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
+{
+    const auto lista = TProgramaNolvex::Inicializadores();
+    ASSERT_EQ(lista.size(), 43u);
+    EXPECT_STREQ(lista.front().Nome, "TPF_InterfaceTouch");
+    EXPECT_STREQ(lista[13].Nome, "T_SysControlleds");
+    EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
+    EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
+    const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
+    EXPECT_EQ(pendentes.size(), 26);
+    EXPECT_EQ(pendentes.first(), QStringLiteral("TPF_InterfaceTouch"));
+    EXPECT_TRUE(pendentes.contains(QStringLiteral("TTrd_Alert")));
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));
+    QSet<QString> nomes;
+    for (const auto &i : lista)
+        nomes.insert(QLatin1String(i.Nome));
+    EXPECT_EQ(nomes.size(), 43); // no name twice
+}
+
+} // namespace
