@@ -158,8 +158,9 @@ TEST_F(Cad_UsuarioTest, CodedFieldsTakeTheTextsOfTheirTables)
         f->setAsVariant(c.antes);
         f->setText(c.texto);
         EXPECT_EQ(f->AsVariant().isNull(), c.depois.isNull()) << c.campo << " " << c.texto.toStdString();
-        if (!c.depois.isNull())
+        if (!c.depois.isNull()) {
             EXPECT_EQ(f->AsInteger(), c.depois.toInt()) << c.campo << " " << c.texto.toStdString();
+        }
     }
     campo("TIPO")->setAsInteger(7);
     EXPECT_EQ(campo("TIPO")->DisplayText(), QString());

@@ -259,7 +259,7 @@ TEST_F(LoginDialogoTest, RecoveryPagesLeadToANewPasswordAndBack)
         QTest::keyClicks(dlg.Ed_DadoCadastro, QStringLiteral("maria@exemplo.com.br"));
         EXPECT_EQ(dlg.Ed_DadoCadastro->text(), QStringLiteral("maria@exemplo.com.br")); // case kept
         dlg.ConfirmarRecuperacao();
-        QTest::qWaitFor([&] { return pagina(dlg) == dlg.TbSht_RecuperaSenhaCodigo && !vigia.Mensagens.isEmpty(); },
+        (void)QTest::qWaitFor([&] { return pagina(dlg) == dlg.TbSht_RecuperaSenhaCodigo && !vigia.Mensagens.isEmpty(); },
                         3000);
         ASSERT_EQ(pagina(dlg), dlg.TbSht_RecuperaSenhaCodigo);
         ASSERT_EQ(codigo.size(), 4);

@@ -87,7 +87,7 @@ TEST_F(fCad_UsuarioSenhaTest, ChangesThePasswordOfTheFirstUserOfTheRun)
     TfCad_UsuarioSenha dlg;
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Alteração de Senha -  [ESC] para Sair"));
     // The bound edits show the row once the form's repaint batch ends.
-    QTest::qWaitFor([&] { return !dlg.DBEd_Nome->text().isEmpty(); }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.DBEd_Nome->text().isEmpty(); }, 2000));
     EXPECT_EQ(dlg.DBEd_Codigo->text(), QString::number(maria));
     EXPECT_EQ(dlg.DBEd_Nome->text(), QStringLiteral("MARIA"));
     EXPECT_FALSE(dlg.DBEd_Nome->isEnabled());
@@ -184,7 +184,7 @@ TEST_F(fCad_UsuarioSenhaTest, KeysAndClosing)
     QTest::keyClick(&dlg, Qt::Key_F9);
     EXPECT_FALSE(dlg.EmEdicao());
     EXPECT_TRUE(dlg.Ed_SenhaAntiga->text().isEmpty());
-    QTest::qWaitFor([&] { return !dlg.DBEd_Nome->text().isEmpty(); }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.DBEd_Nome->text().isEmpty(); }, 2000));
     EXPECT_EQ(dlg.DBEd_Nome->text(), QStringLiteral("MARIA"));
 
     // F10 saves and shows the notice.
