@@ -3,6 +3,7 @@
 // nothing may rely on work done while globals are destroyed, and background
 // threads end with the process.
 
+#include "config/DPIAwarenessManager.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "ui/ExcecaoAplicacao.h"
 
@@ -11,6 +12,8 @@
 
 int main(int argc, char **argv)
 {
+    // The scaling policy only takes effect before the application exists.
+    TDPIAwarenessInitialization::INICIALIZAR();
     TAplicacaoNolvex app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nolvex"));
     TProgramaNolvex::InicializarSistema();
