@@ -217,7 +217,7 @@ enum TNumericoFiltro : int { Maior = 0, MaiorOuIgual = 1, Igual = 2, MenorOuIgua
 // profit percentage formula, on cost or on price ("FORMULA_PERCENTUAL")
 enum TPercentualTipo : int { PerTp_Normal = 0, PerTp_BaseadoPrecoVenda = 1 };
 
-// how users log in (database user, user table, old user table, ...); the login of the system always uses 1 (Part 3.120)
+// how users log in (database user, user table, old user table, ...); the login of the system always uses 1
 enum TLoginTipo : int {
     LgnBancoDados = 0,
     LgnTabela = 1,
