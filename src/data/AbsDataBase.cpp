@@ -676,12 +676,7 @@ void TAbsDataBase::ExecuteSqlSP(const QString &pSql, const QString &pStringConex
                     continue;
                 }
                 nx::fb::Statement st(tr, comando.sql);
-                if (st.returnsRows()) {
-                    st.openCursor(tr);
-                    st.closeCursor();
-                } else {
-                    st.execute(tr);
-                }
+                st.run(tr);
             }
             tr.commit();
         } catch (...) {

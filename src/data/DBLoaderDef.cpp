@@ -24,27 +24,6 @@ const QString kSQLCasasDecimais = QStringLiteral(
     "inner join   rdb$types t on ( (t.rdb$field_name = 'RDB$FIELD_TYPE') and (f.rdb$field_type = t.rdb$type) )\r"
     "and (rf.rdb$relation_name = :TABELA)");
 
-const QString kSQLCamposDecimais = QStringLiteral(
-    "select\r"
-    "  (R.RDB$FIELD_NAME)Campo, (RDB$FIELD_SOURCE)Tipo\r"
-    "from RDB$RELATION_FIELDS R, RDB$FIELDS F\r"
-    "where R.RDB$RELATION_NAME = :TABELA\r"
-    "and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME\r"
-    "and R.RDB$FIELD_SOURCE in (\r"
-    " 'D_PERCENTUAL',\r"
-    " 'D_QUANTIDADE' , \r"
-    " 'D_MONETARIO', \r"
-    " 'D_IMPOSTO_VALOR', \r"
-    " 'D_PESO', \r"
-    " 'D_TOTAL', \r"
-    " 'D_MOEDA_ESTRANGEIRA', \r"
-    " 'D_VALOR_EXTENDIDO_1', \r"
-    " 'D_VALOR_EXTENDIDO_3', \r"
-    " 'D_VALOR_EXTENDIDO_4', \r"
-    " 'D_VALOR_EXTENDIDO_7', \r"
-    " 'D_VALOR_PRODUTO')\r"
-    "order by RDB$FIELD_POSITION");
-
 const QString kSQLVeiculos = QStringLiteral(
     "Select OMD.ID, OMD.DESCRICAO as MODELO, OMT.ID as FK_MONTADORA, OMT.DESCRICAO as MONTADORA from OS_AUTO_MODELO OMD\r"
     "inner join  OS_AUTO_MONTADORA OMT on (OMD.FK_OS_AUTO_MONTADORA = OMT.ID)");
@@ -317,7 +296,7 @@ void T_DBLoaderThead::carregarTabela(TAbsDataBase &pDb, TAbsTransaction &pTr, co
         casas.CODIGO = q.FieldByName(QStringLiteral("casas")).AsInteger();
         def.CasasDescimais << casas;
     });
-    porLinha(pTr, kSQLCamposDecimais, pTabela,
+    porLinha(pTr, TPF_DataBase::SQLCamposDecimais(), pTabela,
              [&](TAbsQuery &q) { def.DDecimal << q.FieldByName(QStringLiteral("Campo")).AsString().trimmed(); });
 }
 

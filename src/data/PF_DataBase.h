@@ -156,6 +156,9 @@ public:
     static void GetFieldsD_SIM_NAO(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst,
                                    bool pSomenteNaoCalculado);
     static QStringList GetFieldsDDecimal(const QString &pTableName, TAbsTransaction *pTrans = nullptr);
+    // The statement that lists a table's fields of the decimal domains
+    // (parameter :TABELA), shared by every reader of those fields.
+    static const QString &SQLCamposDecimais();
     // Appends, without clearing, the table's foreign-key fields.
     static void getFieldsFk(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst);
     // The session's internal decimal places when unknown.

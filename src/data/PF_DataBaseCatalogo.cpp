@@ -284,30 +284,36 @@ void TPF_DataBase::GetFieldsD_SIM_NAO(TAbsDataBase *pDtBs, const QString &pTblNa
     });
 }
 
+const QString &TPF_DataBase::SQLCamposDecimais()
+{
+    static const QString texto = QStringLiteral("select\r"
+    "  (R.RDB$FIELD_NAME)Campo, (RDB$FIELD_SOURCE)Tipo\r"
+    "from RDB$RELATION_FIELDS R, RDB$FIELDS F\r"
+    "where R.RDB$RELATION_NAME = :TABELA\r"
+    "and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME\r"
+    "and R.RDB$FIELD_SOURCE in (\r"
+    " 'D_PERCENTUAL',\r"
+    " 'D_QUANTIDADE' , \r"
+    " 'D_MONETARIO', \r"
+    " 'D_IMPOSTO_VALOR', \r"
+    " 'D_PESO', \r"
+    " 'D_TOTAL', \r"
+    " 'D_MOEDA_ESTRANGEIRA', \r"
+    " 'D_VALOR_EXTENDIDO_1', \r"
+    " 'D_VALOR_EXTENDIDO_3', \r"
+    " 'D_VALOR_EXTENDIDO_4', \r"
+    " 'D_VALOR_EXTENDIDO_7', \r"
+    " 'D_VALOR_PRODUTO')\r"
+    "order by RDB$FIELD_POSITION");
+    return texto;
+}
+
 QStringList TPF_DataBase::GetFieldsDDecimal(const QString &pTableName, TAbsTransaction *pTrans)
 {
     TAbsDataBase *db = baseDa(pTrans);
     return perguntarLista(db, {QStringLiteral("GetFieldsDDecimal"), pTableName}, [&] {
         return colunaCampo(db, pTrans,
-                           QStringLiteral("select\r"
-                                          "  (R.RDB$FIELD_NAME)Campo, (RDB$FIELD_SOURCE)Tipo\r"
-                                          "from RDB$RELATION_FIELDS R, RDB$FIELDS F\r"
-                                          "where R.RDB$RELATION_NAME = :TABELA\r"
-                                          "and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME\r"
-                                          "and R.RDB$FIELD_SOURCE in (\r"
-                                          " 'D_PERCENTUAL',\r"
-                                          " 'D_QUANTIDADE' , \r"
-                                          " 'D_MONETARIO', \r"
-                                          " 'D_IMPOSTO_VALOR', \r"
-                                          " 'D_PESO', \r"
-                                          " 'D_TOTAL', \r"
-                                          " 'D_MOEDA_ESTRANGEIRA', \r"
-                                          " 'D_VALOR_EXTENDIDO_1', \r"
-                                          " 'D_VALOR_EXTENDIDO_3', \r"
-                                          " 'D_VALOR_EXTENDIDO_4', \r"
-                                          " 'D_VALOR_EXTENDIDO_7', \r"
-                                          " 'D_VALOR_PRODUTO')\r"
-                                          "order by RDB$FIELD_POSITION"),
+                           SQLCamposDecimais(),
                            {{QStringLiteral("TABELA"), pTableName}});
     });
 }

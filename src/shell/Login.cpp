@@ -23,17 +23,6 @@ namespace {
 
 int GIndiceImagem = 0;
 
-QString usuarioBanco()
-{
-    try {
-        const QString usuario = TConfiguracaoInstalacao::Ler(QStringLiteral("USUARIO_BANCO")).trimmed();
-        if (!usuario.isEmpty())
-            return usuario;
-    } catch (const TExceptionErroInterno &) {
-    }
-    return QStringLiteral("SYSDBA");
-}
-
 int inteiro(const QVariant &v)
 {
     return v.isNull() ? 0 : v.toInt();
@@ -113,7 +102,7 @@ bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &,
         throw TExceptionValidacao(QStringLiteral("Base de dados não configurada."));
     const QString senhaEntrada = ListaBaseDados.at(pBaseIndex).Senha;
     const QString senhaBanco = senhaEntrada.trimmed().isEmpty() ? GetTextoInternoLogin() : senhaEntrada;
-    if (!ConexaoBD(pBaseIndex, usuarioBanco(), senhaBanco))
+    if (!ConexaoBD(pBaseIndex, UsuarioBanco(), senhaBanco))
         return false;
 
     TUsuarioVO &usuario = DadosGerais->UsuarioAtual();
@@ -304,4 +293,15 @@ void T_Login::GravaUltimoLogin(int pID, const QString &pNome, int pTipo)
             {ValorVerificacao(pNome, pTipo), pID});
     } catch (...) {
     }
+}
+
+QString T_Login::UsuarioBanco()
+{
+    try {
+        const QString usuario = TConfiguracaoInstalacao::Ler(QStringLiteral("USUARIO_BANCO")).trimmed();
+        if (!usuario.isEmpty())
+            return usuario;
+    } catch (const TExceptionErroInterno &) {
+    }
+    return QStringLiteral("SYSDBA");
 }

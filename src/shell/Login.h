@@ -26,6 +26,10 @@ class T_Login {
 public:
     T_Login() = delete;
 
+    // The technical database account of the installation: the setting
+    // USUARIO_BANCO, SYSDBA without it.
+    static QString UsuarioBanco();
+
     // The login dialog of the current look: opened on the code panel for
     // TpPassCodigo, on the name panel otherwise; true when it closed
     // confirmed (after a successful T_Login::Login of its own).

@@ -18,12 +18,7 @@ void executar(nx::fb::Attachment &pAttachment, const QStringList &pComandos)
         nx::fb::Transaction tr(pAttachment);
         tr.start();
         nx::fb::Statement st(tr, comando);
-        if (st.returnsRows()) {
-            st.openCursor(tr);
-            st.closeCursor();
-        } else {
-            st.execute(tr);
-        }
+        st.run(tr);
         tr.commit();
     }
 }

@@ -576,6 +576,16 @@ void Statement::writeBlobs(Transaction &transaction)
     }
 }
 
+void Statement::run(Transaction &transaction)
+{
+    if (returnsRows()) {
+        openCursor(transaction);
+        closeCursor();
+    } else {
+        execute(transaction);
+    }
+}
+
 quint64 Statement::execute(Transaction &transaction)
 {
     connectedAttachment();

@@ -111,6 +111,9 @@ public:
     // updated or deleted. An INSERT ... VALUES counts 1 without asking the
     // server.
     quint64 execute(Transaction &transaction);
+    // Runs a statement of any kind for its effect, as scripts do: one that
+    // returns rows is opened and closed unread.
+    void run(Transaction &transaction);
     void openCursor(Transaction &transaction);
     // Moves to the next row; false (and the cursor closed) after the last one.
     bool fetch();

@@ -25,12 +25,7 @@ void runCommitted(nx::fb::Attachment &attachment, const QString &sql)
     nx::fb::Transaction tr(attachment);
     tr.start();
     nx::fb::Statement st(tr, sql);
-    if (st.returnsRows()) {
-        st.openCursor(tr);
-        st.closeCursor();
-    } else {
-        st.execute(tr);
-    }
+    st.run(tr);
     tr.commit();
 }
 

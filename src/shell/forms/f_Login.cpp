@@ -103,19 +103,6 @@ auto acao(QObject *pDono, F pAcao)
     return TExcecaoAplicacao::Protegido(pDono, std::move(pAcao));
 }
 
-// The technical database account of the installation (the login engine's
-// rule): the setting USUARIO_BANCO, SYSDBA without it.
-QString usuarioBanco()
-{
-    try {
-        const QString usuario = TConfiguracaoInstalacao::Ler(QStringLiteral("USUARIO_BANCO")).trimmed();
-        if (!usuario.isEmpty())
-            return usuario;
-    } catch (const TExceptionErroInterno &) {
-    }
-    return QStringLiteral("SYSDBA");
-}
-
 bool podeFocar(QWidget *w)
 {
     return w && w->isEnabled() && w->isVisibleTo(w->window());
@@ -742,7 +729,7 @@ void Tf_Login::EsqueciSenha()
     const QString senhaEntrada = ListaBaseDados.at(indice).Senha;
     if (AntesDoLogin())
         AntesDoLogin()(indice);
-    if (!T_Login::ConexaoBD(indice, usuarioBanco(),
+    if (!T_Login::ConexaoBD(indice, T_Login::UsuarioBanco(),
                             senhaEntrada.trimmed().isEmpty() ? GetTextoInternoLogin() : senhaEntrada))
         return;
     abrirPagina(TbSht_RecuperaSenha);
