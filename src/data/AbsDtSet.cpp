@@ -18,16 +18,6 @@ using nx::db::Field;
 
 namespace {
 
-// Enables the dataset's controls on every path.
-class ControlesDesligados {
-public:
-    explicit ControlesDesligados(nx::db::DataSet &pDtSet) : FDtSet(pDtSet) { FDtSet.DisableControls(); }
-    ~ControlesDesligados() { FDtSet.EnableControls(); }
-
-private:
-    nx::db::DataSet &FDtSet;
-};
-
 bool chaveVazia(const QVariant &pValor)
 {
     if (!pValor.isValid() || pValor.isNull())
@@ -289,7 +279,7 @@ void TAbsDtSet::atribuirParametros(TAbsQuery &pQuery, const QVariantList &pKeyVa
 void TAbsDtSet::LoadOfDB(const QVariantList &pKeyValue)
 {
     ClearIndex();
-    ControlesDesligados controles(*this);
+    nx::db::DisabledControlsGuard controles(*this);
     if (pKeyValue.size() == 1 && chaveVazia(pKeyValue.first())) {
         EmptyDataSet();
         return;
@@ -333,7 +323,7 @@ void TAbsDtSet::ReLoadOfDB(const QVariantList &pKeyValue, const QString &pKeyLoc
     TAbsQuery &q = consultaSelect(true);
     q.SQL().setText(texto);
 
-    ControlesDesligados controles(*this);
+    nx::db::DisabledControlsGuard controles(*this);
     auto navegar = qScopeGuard([this] { setStatus(DtSetSt_Browsing); });
     setStatus(DtSetSt_Loading);
     TAbsTransactionGuard nivel(transacao());
@@ -442,7 +432,7 @@ void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes)
 void TAbsDtSet::SendToDB()
 {
     TAbsTransaction &tr = transacao();
-    ControlesDesligados controles(*this);
+    nx::db::DisabledControlsGuard controles(*this);
     auto fim = qScopeGuard([this, &tr] {
         try {
             if (TAbsDataBase *db = tr.AbsDataBase())

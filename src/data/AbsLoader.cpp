@@ -15,16 +15,6 @@ namespace {
 using nx::db::DataSet;
 using nx::db::Field;
 
-// Enables the target's controls on every path.
-class ControlesDesligados {
-public:
-    explicit ControlesDesligados(DataSet &pDtSet) : FDtSet(pDtSet) { FDtSet.DisableControls(); }
-    ~ControlesDesligados() { FDtSet.EnableControls(); }
-
-private:
-    DataSet &FDtSet;
-};
-
 void criarCampos(TAbsQuery &pQuery, DataSet &pDtSet)
 {
     for (int i = 0; i < pQuery.FieldCount(); ++i) {
@@ -62,7 +52,7 @@ void carregar(const QString &pSQL, DataSet &pDtSet, const QVariantList *pValores
     q->setUniDirectional(pValores == nullptr);
     if (pValores)
         q->setParamBindMode(TAbsQuery::TParamBindMode::ByNumber);
-    ControlesDesligados controles(pDtSet);
+    nx::db::DisabledControlsGuard controles(pDtSet);
 
     pTrans->StartTransaction();
     try {
@@ -103,7 +93,7 @@ void TAbsLoader::LoadToDtSet(const QString &pSQL, DataSet *pDtSet, const QVarian
 
 void TAbsLoader::LoadToDtSet(DataSet *pOrigem, DataSet *pDestino)
 {
-    ControlesDesligados controles(*pDestino);
+    nx::db::DisabledControlsGuard controles(*pDestino);
     std::vector<std::pair<Field *, Field *>> pares;
     for (int i = 0; i < pOrigem->FieldCount(); ++i)
         if (Field *f = pDestino->FindField(pOrigem->Fields(i)->FieldName()))

@@ -14,15 +14,6 @@ namespace {
 
 QSet<int> GProdutosSemControleEdicao;
 
-class ControlesDesligados {
-public:
-    explicit ControlesDesligados(nx::db::DataSet &pDtSet) : FDtSet(pDtSet) { FDtSet.DisableControls(); }
-    ~ControlesDesligados() { FDtSet.EnableControls(); }
-
-private:
-    nx::db::DataSet &FDtSet;
-};
-
 bool editando(const nx::db::DataSet &pDtSet)
 {
     return pDtSet.State() == nx::db::dsEdit || pDtSet.State() == nx::db::dsInsert;
@@ -291,7 +282,7 @@ void TBaseSistema::LoadFromDBChildrens(const QVariantList &pKeyValue)
 void TBaseSistema::SalvarSnapshots()
 {
     const auto salvar = [](TBaseSistema *s) {
-        ControlesDesligados controles(*s->FDtSet);
+        nx::db::DisabledControlsGuard controles(*s->FDtSet);
         s->FStream = s->FDtSet->SaveToBytes();
     };
     salvar(this);
@@ -303,7 +294,7 @@ void TBaseSistema::RestaurarSnapshots()
     const auto restaurar = [](TBaseSistema *s) {
         if (s->FStream.isEmpty())
             return;
-        ControlesDesligados controles(*s->FDtSet);
+        nx::db::DisabledControlsGuard controles(*s->FDtSet);
         if (editando(*s->FDtSet))
             s->FDtSet->Cancel();
         s->FDtSet->LoadFromBytes(s->FStream);

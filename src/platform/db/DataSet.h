@@ -331,4 +331,16 @@ private:
     std::vector<DataSource *> m_dataSources;
 };
 
+// Keeps a dataset's controls disabled for a scope, enabled again on every path.
+class DisabledControlsGuard {
+public:
+    explicit DisabledControlsGuard(DataSet &dataSet) : m_dataSet(dataSet) { m_dataSet.DisableControls(); }
+    ~DisabledControlsGuard() { m_dataSet.EnableControls(); }
+    DisabledControlsGuard(const DisabledControlsGuard &) = delete;
+    DisabledControlsGuard &operator=(const DisabledControlsGuard &) = delete;
+
+private:
+    DataSet &m_dataSet;
+};
+
 } // namespace nx::db
