@@ -1,7 +1,7 @@
 // Saving and loading a document tree of 1 order, 200 items and 400 lots
 // through the business objects, against the platform layer's prepared
 // inserts of the same rows in one transaction.
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseSistemaTerceiroNivel.h"
 #include "platform/db/Field.h"

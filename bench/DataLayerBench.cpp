@@ -1,6 +1,6 @@
 // Lookups with and without the cache, and reading 10,000 rows through the
 // data layer's query against the platform layer's statement.
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"

@@ -5,7 +5,7 @@
 // ("overhead": dataset time / platform time - 1, on the wall clock;
 // "overhead_cpu" the same on the CPU time of the thread, where the embedded
 // engine does its work, and which a busy machine disturbs less).
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsDtSet.h"
 #include "data/AbsTransaction.h"

@@ -3,7 +3,7 @@
 // nothing may rely on work done while globals are destroyed, and background
 // threads end with the process.
 
-#include "config/DPIAwarenessManager.h"
+#include "common/DPIAwarenessManager.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "ui/ExcecaoAplicacao.h"
 

@@ -1,6 +1,6 @@
 #include "config/Cfg_CoresSistema.h"
 
-#include "config/Constante.h"
+#include "common/Constante.h"
 
 #include <array>
 

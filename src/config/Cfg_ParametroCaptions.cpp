@@ -1,6 +1,6 @@
 #include "config/Cfg_ParametroCaptions.h"
 
-#include "config/Constante.h"
+#include "common/Constante.h"
 
 const std::vector<TCfgParametroColuna> &TCfg_ParametroCaptions::Colunas()
 {

@@ -1,6 +1,6 @@
 #include "config/Cfg_ParametroRegras.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"

@@ -1,6 +1,6 @@
 #include "config/Cfg_StatusReplicacao.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 #include "data/AbsMemDataSet.h"
 #include "data/BaseDadosPadrao.h"

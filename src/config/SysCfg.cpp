@@ -1,7 +1,7 @@
 #include "config/SysCfg.h"
 
-#include "config/Constante.h"
-#include "config/Exceptions.h"
+#include "common/Constante.h"
+#include "common/Exceptions.h"
 
 void TSysCfgAncestral::Garantir()
 {

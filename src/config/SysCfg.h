@@ -12,9 +12,9 @@
 // Enumeration fields hold the ordinal read from the column unchanged; the
 // types of other subsystems are kept as their ordinal byte (quint8).
 
-#include "config/ConfiguracaoTipos.h"
+#include "common/ConfiguracaoTipos.h"
 #include "config/SysCfgTipos.h"
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QHash>
 #include <QString>

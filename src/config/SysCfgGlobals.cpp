@@ -1,6 +1,6 @@
 #include "config/SysCfgGlobals.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgBancoAbs.h"
 #include "data/BaseDadosPadrao.h"
 

@@ -1,9 +1,9 @@
 #include "config/SysCfgLoader.h"
 
-#include "config/CIDados.h"
-#include "config/Constante.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/CIDados.h"
+#include "common/Constante.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "platform/firebird/DatabaseError.h"
 #include "ui/PF_Mensagem.h"
 

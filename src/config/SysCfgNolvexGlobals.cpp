@@ -1,6 +1,6 @@
 #include "config/SysCfgNolvexGlobals.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 
 namespace {

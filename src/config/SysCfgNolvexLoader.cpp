@@ -1,6 +1,6 @@
 #include "config/SysCfgNolvexLoader.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 
 QString TSysCfgNolvexLoader::SQLUsuario()
 {

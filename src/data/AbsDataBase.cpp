@@ -1,8 +1,8 @@
 #include "data/AbsDataBase.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "data/AbsEvent.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"

@@ -8,7 +8,7 @@
 // its last connection (UltimaConexao) so it can reconnect, and calls its
 // listeners after each successful connection.
 
-#include "config/CIDados.h"
+#include "common/CIDados.h"
 
 #include <QDateTime>
 #include <QHash>

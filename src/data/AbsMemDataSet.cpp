@@ -1,6 +1,6 @@
 #include "data/AbsMemDataSet.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/db/Field.h"
 
 TAbsMemDataSet::TAbsMemDataSet(QObject *AOwner) : nx::db::DataSet(AOwner) {}

@@ -1,6 +1,6 @@
 #include "data/AbsQuery.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsTransaction.h"
 #include "data/VariantValue.h"

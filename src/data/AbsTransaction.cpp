@@ -1,6 +1,6 @@
 #include "data/AbsTransaction.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsQuery.h"
 #include "platform/firebird/Transaction.h"

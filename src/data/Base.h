@@ -11,7 +11,7 @@
 // constructor. Objects are made through make<T>(owner, ...) (or makeUnique
 // without an owner), which constructs and then runs AfterConstruction().
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/db/DataSource.h"
 
 #include <QObject>

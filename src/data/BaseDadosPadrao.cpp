@@ -1,6 +1,6 @@
 #include "data/BaseDadosPadrao.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/settings/Paths.h"
 
 #include <QCoreApplication>

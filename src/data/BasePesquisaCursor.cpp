@@ -1,6 +1,6 @@
 #include "data/BasePesquisaCursor.h"
 
-#include "config/Constante.h"
+#include "common/Constante.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"

@@ -11,7 +11,7 @@
 // A descendant names the tables and columns in DefineTabela. Each column of
 // a loaded field carries as its tag the ID of the value row it came from.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "data/Base.h"
 #include "data/DtSetTemp.h"
 

@@ -1,6 +1,6 @@
 #include "data/CacheTBase.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsMemDataSet.h"
 #include "data/AbsQuery.h"

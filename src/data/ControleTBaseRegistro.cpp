@@ -1,6 +1,6 @@
 #include "data/ControleTBaseRegistro.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "data/DBLoaderDef.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"

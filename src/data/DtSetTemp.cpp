@@ -1,6 +1,6 @@
 #include "data/DtSetTemp.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "data/AbsDataBase.h"
 #include "platform/db/Field.h"
 

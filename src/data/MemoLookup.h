@@ -3,7 +3,7 @@
 // a marker owned by the memo, named after it with "_MemoLookup". A memo has
 // at most one.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QObject>
 

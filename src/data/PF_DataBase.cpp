@@ -1,8 +1,8 @@
 // Statement and filter builders and the dataset helpers of TPF_DataBase.
 #include "data/PF_DataBase.h"
 
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "data/AbsDtSet.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"

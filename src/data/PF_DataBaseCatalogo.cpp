@@ -1,7 +1,7 @@
 // Catalogue questions of TPF_DataBase and the process-wide cache of their answers.
 #include "data/PF_DataBase.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"

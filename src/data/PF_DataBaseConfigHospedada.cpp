@@ -8,9 +8,9 @@
 // databases, CONFIG_FISCAL_URL and CONFIG_FISCAL_URL_RESERVA for the fiscal
 // one.
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "data/PF_DataBase.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"

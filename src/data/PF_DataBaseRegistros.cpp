@@ -1,7 +1,7 @@
 // Record lists, number literals and the free-text search of TPF_DataBase.
 #include "data/PF_DataBase.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"

@@ -1,6 +1,6 @@
 #include "shell/Cad_Usuario.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "platform/db/Field.h"
 #include "shell/Login.h"

@@ -1,6 +1,6 @@
 #include "shell/DemoAdministrador.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "platform/settings/IniFile.h"
 #include "shell/ModulosSistema.h"

@@ -1,9 +1,9 @@
 #include "shell/Login.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
-#include "config/FormatSettings.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
+#include "common/FormatSettings.h"
 #include "config/SysCfgGlobals.h"
 #include "config/Cfg_CoresSistema.h"
 #include "data/AbsDataBase.h"

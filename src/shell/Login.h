@@ -11,7 +11,7 @@
 // password or, without one, the setting TEXTO_INTERNO_LOGIN. The user's own
 // name and password are checked by the program against SYS_USUARIO.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QString>
 

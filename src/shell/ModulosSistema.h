@@ -4,7 +4,7 @@
 // screen permission test (ModulosIsentos). Both are built once, on first
 // use, and never change afterwards.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QList>
 #include <QString>

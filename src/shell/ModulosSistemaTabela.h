@@ -4,7 +4,7 @@
 // are stored upper-cased; screens have a description made from their class
 // name.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 struct TLinhaModulo {
     const char *Modulo;

@@ -1,8 +1,8 @@
 #include "shell/Otr_Usuario.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosPadrao.h"
 #include "shell/ShellServicos.h"

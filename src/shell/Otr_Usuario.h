@@ -10,7 +10,7 @@
 // a success clears both). Access codes name no user, so failed codes are
 // counted per process with the same limits.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QDateTime>
 #include <QString>

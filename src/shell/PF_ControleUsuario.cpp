@@ -1,8 +1,8 @@
 #include "shell/PF_ControleUsuario.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosPadrao.h"

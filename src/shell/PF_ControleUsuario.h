@@ -7,7 +7,7 @@
 // The test reads only the permissions loaded into the configuration tree of
 // the calling thread (GSysCfg()->Usuario(id)), never SYS_MODULO.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "shell/ModulosSistema.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 // written to the log and a dialog counts as cancelled, so the engine runs
 // without a display (tests, command-line tools).
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // runs the tasks of the event, highest priority first and, within one
 // priority, in registration order.
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 #include <QString>
 #include <QStringList>

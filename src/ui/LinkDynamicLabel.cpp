@@ -1,6 +1,6 @@
 #include "ui/LinkDynamicLabel.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/widgets/DBControls.h"
 #include "ui/PFInterfaceSetupMarker.h"
 

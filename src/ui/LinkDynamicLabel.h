@@ -6,7 +6,7 @@
 // the control it serves plus a suffix and owned by that control's parent,
 // so a second set-up finds it instead of adding another.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "platform/widgets/LinkLabel.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/PFInterfaceSetupMarker.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "config/SysCfgGlobals.h"
 #include "ui/LinkDynamicLabel.h"
 #include "ui/PF_Interface.h"

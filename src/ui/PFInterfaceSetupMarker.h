@@ -4,7 +4,7 @@
 // per component, which styling phases ran under which theme key and which
 // companion controls were created, so a second pass creates nothing twice.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 // Form set-up and the application-wide services every form and frame uses.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "platform/widgets/Form.h"
 
 #include <QPointer>

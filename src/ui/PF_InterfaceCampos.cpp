@@ -4,7 +4,7 @@
 
 #include "ui/PF_Interface.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/BaseSistema.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"

@@ -3,8 +3,8 @@
 
 #include "ui/PF_Interface.h"
 
-#include "config/Constante.h"
-#include "config/Exceptions.h"
+#include "common/Constante.h"
+#include "common/Exceptions.h"
 #include "platform/db/DbTypes.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/RtlErrors.h"

@@ -4,7 +4,7 @@
 
 #include "ui/PF_Interface.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/DBControls.h"

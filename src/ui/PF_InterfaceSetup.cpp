@@ -5,8 +5,8 @@
 #include "ui/PF_Interface.h"
 
 #include "config/Cfg_CoresSistema.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Containers.h"

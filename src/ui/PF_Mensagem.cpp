@@ -1,6 +1,6 @@
 #include "ui/PF_Mensagem.h"
 
-#include "config/Constante.h"
+#include "common/Constante.h"
 
 #include "ui/PF_Interface.h"
 #include "ui/PF_MensagemTouch.h"

@@ -8,7 +8,7 @@
 // Main thread only: the calls open windows and run modal loops. A worker
 // reaches them through a queued call to the main thread.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QString>
 #include <QVariantList>

@@ -6,7 +6,7 @@
 // the same logging rule, so that the message service and its callers do not
 // change when the touch dialogs arrive.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QString>
 #include <QVariantList>

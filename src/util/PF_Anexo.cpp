@@ -1,6 +1,6 @@
 #include "util/PF_Anexo.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 // stored TDiaSemana (Sunday 0 .. Saturday 6) and the ISO one of QDate
 // (Monday 1 .. Sunday 7).
 
-#include "config/ConfiguracaoTipos.h"
+#include "common/ConfiguracaoTipos.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "util/PF_JSON.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/Format.h"

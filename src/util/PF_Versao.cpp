@@ -1,7 +1,7 @@
 #include "util/PF_Versao.h"
 
-#include "config/Exceptions.h"
-#include "config/Constante.h"
+#include "common/Exceptions.h"
+#include "common/Constante.h"
 #include "platform/rtl/StrUtils.h"
 #include "util/PF_String.h"
 

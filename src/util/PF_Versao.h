@@ -8,7 +8,7 @@
 // information comes from its own build (the project version and the texts
 // below), and any other file reads as one without version information.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // A migrated database and a connection of the data layer on it, with the
 // installation settings file the connection reads.
 
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"

@@ -4,7 +4,7 @@
 #include "BaseTeste.h"
 
 #include "config/Cfg_ParametroFreteRegras.h"
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/DtSetTemp.h"
 #include "platform/db/Field.h"

@@ -5,7 +5,7 @@
 
 #include "config/Cfg_ParametroFrete.h"
 #include "config/Cfg_ParametroFreteRegras.h"
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/ControleTBaseRegistro.h"
 #include "platform/db/Field.h"

@@ -4,7 +4,7 @@
 #include "MensagemTeste.h"
 
 #include "config/Cfg_ParametroRegras.h"
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsLoader.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/DtSetTemp.h"

@@ -5,7 +5,7 @@
 #include "BaseTeste.h"
 
 #include "config/Cfg_Parametro.h"
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/ControleTBaseRegistro.h"
 #include "platform/db/Field.h"

@@ -5,8 +5,8 @@
 #include "BaseTeste.h"
 
 #include "config/Cfg_StatusReplicacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 #include "data/AbsMemDataSet.h"
 #include "data/BaseDadosPadrao.h"

@@ -1,7 +1,7 @@
 // Configuration trees per thread.
 
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgGlobals.h"
 #include "data/BaseDadosPadrao.h"

@@ -1,8 +1,8 @@
 // The configuration loader against a migrated database.
 
-#include "config/Constante.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/Constante.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgCampos.h"
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgLoader.h"

@@ -2,7 +2,7 @@
 
 #include "BaseTeste.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgGlobals.h"
 #include "config/SysCfgNolvexGlobals.h"

@@ -1,7 +1,7 @@
-#include "config/ConfiguracaoTipos.h"
-#include "config/Constante.h"
+#include "common/ConfiguracaoTipos.h"
+#include "common/Constante.h"
 #include "config/SysCfgTipos.h"
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DataTestSupport.h"
 
-#include "config/Constante.h"
+#include "common/Constante.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "data/BasePesquisaPaginada.h"

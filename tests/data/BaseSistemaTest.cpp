@@ -2,7 +2,7 @@
 
 #include "DataTestSupport.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseSistemaTerceiroNivel.h"
 #include "data/ControleTBaseRegistro.h"

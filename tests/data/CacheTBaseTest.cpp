@@ -2,7 +2,7 @@
 
 #include "data/AbsMemDataSet.h"
 #include "data/CacheTBase.h"
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/db/Field.h"
 
 using namespace datatest;

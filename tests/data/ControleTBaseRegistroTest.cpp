@@ -1,4 +1,4 @@
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/ControleTBaseRegistro.h"
 
 #include <gtest/gtest.h>

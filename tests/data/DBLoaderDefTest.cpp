@@ -1,6 +1,6 @@
 #include "DataTestSupport.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/DBLoaderDef.h"
 #include "platform/firebird/Value.h"

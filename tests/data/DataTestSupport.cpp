@@ -1,6 +1,6 @@
 #include "DataTestSupport.h"
 
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"

@@ -1,5 +1,5 @@
 #include "data/DtSetTemp.h"
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/db/Field.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "DataTestSupport.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/TipoComum.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/TipoComum.h"
 #include "data/PF_DataBase.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"

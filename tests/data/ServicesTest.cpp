@@ -1,6 +1,6 @@
 #include "DataTestSupport.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "platform/firebird/DatabaseError.h"

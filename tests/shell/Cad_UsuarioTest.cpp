@@ -2,7 +2,7 @@
 
 #include "ShellTestSupport.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/ControleTBaseRegistro.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/db/Field.h"

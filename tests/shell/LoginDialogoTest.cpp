@@ -5,8 +5,8 @@
 #include "ModalVigia.h"
 #include "ShellTestSupport.h"
 
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"

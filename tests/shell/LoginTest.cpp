@@ -2,9 +2,9 @@
 
 #include "ShellTestSupport.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/settings/IniFile.h"

@@ -4,7 +4,7 @@
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

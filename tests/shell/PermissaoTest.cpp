@@ -3,7 +3,7 @@
 
 #include "ShellTestSupport.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "data/BaseDadosPadrao.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"

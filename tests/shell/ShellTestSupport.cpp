@@ -1,7 +1,7 @@
 #include "ShellTestSupport.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
 #include "config/SysCfgGlobals.h"
 #include "config/SysCfgLoader.h"
 #include "data/BaseDadosPadrao.h"

@@ -3,8 +3,8 @@
 
 #include "ShellTestSupport.h"
 
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/ControleTBaseRegistro.h"
 #include "platform/widgets/DBControls.h"

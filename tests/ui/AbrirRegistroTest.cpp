@@ -1,6 +1,6 @@
 // Opening the record behind a link through the main window's menu.
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/MdiHost.h"
 #include "ui/PF_Interface.h"

@@ -4,7 +4,7 @@
 // database serves every test of a suite (building the schema takes a while);
 // each test leaves the rows it needs behind it or removes them.
 
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"

@@ -2,7 +2,7 @@
 
 #include "DialogosTeste.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/db/DbTypes.h"
 #include "platform/rtl/ConvertError.h"
 #include "ui/dialogs/Dashboard2Dialogos.h"

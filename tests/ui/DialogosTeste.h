@@ -2,8 +2,8 @@
 // Helpers of the dialog tests: act on the next modal dialog once it runs,
 // and a session, theme and base folder per test.
 
-#include "config/Constante.h"
-#include "config/DadosGerais.h"
+#include "common/Constante.h"
+#include "common/DadosGerais.h"
 #include "platform/settings/Paths.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/dialogs/FamiliaVisual.h"

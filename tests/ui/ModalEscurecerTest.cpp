@@ -2,7 +2,7 @@
 // the dialog's own marker; the keys a dialog's controls leave go through
 // the shared form key handler.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "ui/PFInterfaceSetupMarker.h"
 #include "ui/PF_Mensagem.h"
 #include "ui/dialogs/ModalEscurecer.h"

@@ -3,7 +3,7 @@
 
 #include "DialogosTeste.h"
 
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/firebird/Statement.h"
 #include "platform/rtl/RtlErrors.h"

@@ -1,6 +1,6 @@
 #include "FormularioExemplo.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "ui/MudaCor.h"
 #include "ui/Otr_OnClickSecurity.h"
 

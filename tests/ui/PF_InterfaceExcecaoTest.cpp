@@ -3,7 +3,7 @@
 
 #include "DialogosTeste.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/db/DbTypes.h"
 #include "platform/rtl/RtlErrors.h"
 #include "ui/PF_Interface.h"

@@ -1,8 +1,8 @@
 #include "FormularioExemplo.h"
 
 #include "config/Cfg_CoresSistema.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"

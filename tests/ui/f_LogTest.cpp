@@ -2,7 +2,7 @@
 
 #include "DialogosTeste.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "ui/dialogs/f_Log.h"
 
 #include <QPlainTextEdit>

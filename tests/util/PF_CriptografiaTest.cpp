@@ -1,6 +1,6 @@
 #include "util/PF_Criptografia.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "util/EFOpenError.h"
 
 #include <QElapsedTimer>

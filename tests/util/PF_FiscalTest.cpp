@@ -1,6 +1,6 @@
 #include "util/PF_Fiscal.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

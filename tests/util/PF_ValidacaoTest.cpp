@@ -1,6 +1,6 @@
 #include "util/PF_Validacao.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "util/EConvertError.h"
 
 #include <QRegularExpression>

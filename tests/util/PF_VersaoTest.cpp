@@ -1,6 +1,6 @@
 #include "util/PF_Versao.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 #include <gtest/gtest.h>
 

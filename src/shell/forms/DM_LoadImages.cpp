@@ -1,6 +1,6 @@
 #include "shell/forms/DM_LoadImages.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/widgets/IconFont.h"
 
 #include <QLinearGradient>

@@ -1,9 +1,9 @@
 #include "shell/forms/LoginCredencialAutomatica.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
-#include "config/ProxyCfgIni.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
+#include "common/ProxyCfgIni.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/Login.h"

@@ -13,7 +13,7 @@
 //   also protected with the user's key. A copied credential file meets a
 //   different identifier, or none, and is deleted.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/forms/RecuperaSenha.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosPadrao.h"
 #include "shell/ShellSql.h"

@@ -1,6 +1,6 @@
 #include "shell/forms/SenhaUsuario.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
 #include "shell/Login.h"
 #include "shell/ShellSql.h"

@@ -1,7 +1,7 @@
 #include "shell/forms/fCad_UsuarioSenha.h"
 
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/DBControls.h"

@@ -1,8 +1,8 @@
 #include "shell/forms/f_Login.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Edits.h"

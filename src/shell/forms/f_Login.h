@@ -8,7 +8,7 @@
 //
 // Install() makes ExecutaLogin open the dialog of the session's look.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "ui/dialogs/ModalEscurecer.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "shell/forms/f_LoginSecundario.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/widgets/Edits.h"

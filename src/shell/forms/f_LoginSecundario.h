@@ -6,7 +6,7 @@
 // credentials were typed. Classic and Dashboard2 looks; the touch look of
 // the point-of-sale product uses the Dashboard2 one here.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "ui/dialogs/ModalEscurecer.h"
 
 #include <QString>

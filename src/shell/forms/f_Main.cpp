@@ -1,6 +1,6 @@
 #include "shell/forms/f_Main.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Containers.h"

@@ -6,7 +6,7 @@
 // time. Closing the main window closes every child window and ends the
 // program.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "platform/widgets/MdiHost.h"
 #include "ui/PF_Interface.h"
 

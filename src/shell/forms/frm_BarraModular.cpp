@@ -1,6 +1,6 @@
 #include "shell/forms/frm_BarraModular.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/IconFont.h"
 #include "shell/forms/PesquisaIni.h"

@@ -8,8 +8,8 @@
 // enumerators; its ordinals are the positions of its description list, and
 // the names join when the screens that store it are built.
 
-#include "config/ConfiguracaoTipos.h"
-#include "config/TipoComum.h"
+#include "common/ConfiguracaoTipos.h"
+#include "common/TipoComum.h"
 
 #include <QList>
 #include <QString>

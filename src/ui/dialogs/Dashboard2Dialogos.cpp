@@ -1,7 +1,7 @@
 #include "ui/dialogs/Dashboard2Dialogos.h"
 
-#include "config/Constante.h"
-#include "config/Exceptions.h"
+#include "common/Constante.h"
+#include "common/Exceptions.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"

@@ -5,7 +5,7 @@
 // asks yes/no, Tf_TriConfirmacaoDashboard2 offers Repetir/Ignorar/Cancelar.
 // Each class keeps one live dialog: GetInstance frees the previous one.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "ui/dialogs/ModalEscurecer.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ExceptionForm.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/dialogs/MensagensErroConhecidas.h"
 

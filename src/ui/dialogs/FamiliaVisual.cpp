@@ -1,6 +1,6 @@
 #include "ui/dialogs/FamiliaVisual.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -6,7 +6,7 @@
 // service of the configuration); until one is connected it is the default
 // classic theme. Tests set their own.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <functional>
 

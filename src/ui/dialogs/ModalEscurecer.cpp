@@ -1,7 +1,7 @@
 #include "ui/dialogs/ModalEscurecer.h"
 
-#include "config/Exceptions.h"
-#include "config/TipoComum.h"
+#include "common/Exceptions.h"
+#include "common/TipoComum.h"
 #include "platform/db/DbTypes.h"
 #include "ui/PFInterfaceSetupMarker.h"
 #include "ui/PF_Interface.h"

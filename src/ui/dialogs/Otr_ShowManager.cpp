@@ -1,7 +1,7 @@
 #include "ui/dialogs/Otr_ShowManager.h"
 
-#include "config/ConfiguracaoTipos.h"
-#include "config/Exceptions.h"
+#include "common/ConfiguracaoTipos.h"
+#include "common/Exceptions.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/rtl/RtlErrors.h"
 #include "ui/PF_Mensagem.h"

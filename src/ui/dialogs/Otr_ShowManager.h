@@ -9,7 +9,7 @@
 // class, their form variable and how they load a document. Main thread
 // only.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/fOtr_ConsultaTipo.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "config/SysCfgGlobals.h"
 #include "ui/dialogs/FamiliaVisual.h"
 

@@ -7,7 +7,7 @@
 // On a point-of-sale terminal running the new touch interface the classic
 // dialog hands its rows to the touch twin, a card with large numbered rows.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "ui/dialogs/ConsultaTipoEnumerados.h"
 #include "ui/dialogs/ModalEscurecer.h"
 

@@ -1,6 +1,6 @@
 // The presets of the type-choice dialog: one per closed set of values.
 
-#include "config/Constante.h"
+#include "common/Constante.h"
 #include "ui/dialogs/fOtr_ConsultaTipo.h"
 
 #include <QListWidget>

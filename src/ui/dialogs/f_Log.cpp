@@ -1,6 +1,6 @@
 #include "ui/dialogs/f_Log.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "ui/ExcecaoAplicacao.h"
 
 #include <QDateTime>

@@ -14,7 +14,7 @@
 // window repaints while the caller keeps the thread busy; other handlers
 // may run re-entrantly then.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "ui/dialogs/ModalEscurecer.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 // remark the memo holds, runs it modally and copies the text back. Esc,
 // "X" and the hint label close it.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 #include "ui/dialogs/ModalEscurecer.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 // list entry per caption, the middle click on a tab, and the counted menu
 // items with their favourites.
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/forms/f_Main.h"

@@ -3,7 +3,7 @@
 // are skipped and listed.
 
 #include "config/CorPadrao.h"
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "config/SysCfgNolvexGlobals.h"
 #include "data/ControleTBaseRegistro.h"
 #include "data/BaseDadosPadrao.h"

@@ -2,9 +2,9 @@
 // stored, what a copied or tampered credential does, and the recovery
 // code's source, validity and tries.
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/DadosGerais.h"
-#include "config/ProxyCfgIni.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/DadosGerais.h"
+#include "common/ProxyCfgIni.h"
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgGlobals.h"
 #include "data/BaseDadosPadrao.h"

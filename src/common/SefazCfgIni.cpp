@@ -1,4 +1,4 @@
-#include "config/SefazCfgIni.h"
+#include "common/SefazCfgIni.h"
 
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"

@@ -1,10 +1,10 @@
 #include "BaseFolderFixture.h"
 
-#include "config/CIDados.h"
-#include "config/DPIAwarenessManager.h"
-#include "config/ProxyCfgIni.h"
-#include "config/SefazCfgIni.h"
-#include "config/TerminalCfgIni.h"
+#include "common/CIDados.h"
+#include "common/DPIAwarenessManager.h"
+#include "common/ProxyCfgIni.h"
+#include "common/SefazCfgIni.h"
+#include "common/TerminalCfgIni.h"
 #include "platform/settings/IniFile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "config/ProxyCfgIni.h"
+#include "common/ProxyCfgIni.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 

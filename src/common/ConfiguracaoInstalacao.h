@@ -15,7 +15,7 @@
 // file or key raises TExceptionErroInterno naming the file and the key, never
 // a value.
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "config/DPIAwarenessManager.h"
+#include "common/DPIAwarenessManager.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 // number for ever and new values are only appended. Every value is numbered
 // explicitly so that a reordering shows in review.
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
-#include "config/FormatSettings.h"
+#include "common/FormatSettings.h"
 
 TTeclasPadrao TeclasPadrao;
 

@@ -1,6 +1,6 @@
 #include "BaseFolderFixture.h"
 
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 #include "platform/rtl/Win1252.h"
 
 #include <QRegularExpression>

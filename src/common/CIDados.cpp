@@ -1,6 +1,6 @@
-#include "config/CIDados.h"
+#include "common/CIDados.h"
 
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
 bool TCIDados::CarregarDados(QObject *pDataBase)
 {

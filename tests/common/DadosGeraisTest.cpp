@@ -1,7 +1,7 @@
 #include "BaseFolderFixture.h"
 
-#include "config/DadosGerais.h"
-#include "config/TipoComum.h"
+#include "common/DadosGerais.h"
+#include "common/TipoComum.h"
 
 using DadosGeraisTest = BaseFolderFixture;
 

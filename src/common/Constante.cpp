@@ -1,4 +1,4 @@
-#include "config/Constante.h"
+#include "common/Constante.h"
 
 #include "platform/settings/Paths.h"
 

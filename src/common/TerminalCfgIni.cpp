@@ -1,8 +1,8 @@
-#include "config/TerminalCfgIni.h"
+#include "common/TerminalCfgIni.h"
 
-#include "config/Constante.h"
-#include "config/DadosGerais.h"
-#include "config/Exceptions.h"
+#include "common/Constante.h"
+#include "common/DadosGerais.h"
+#include "common/Exceptions.h"
 #include "platform/settings/IniFile.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "config/ConfiguracaoTipos.h"
+#include "common/ConfiguracaoTipos.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 
 #include "platform/rtl/Win1252.h"
 #include "platform/settings/IniFile.h"

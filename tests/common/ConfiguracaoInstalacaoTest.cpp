@@ -1,6 +1,6 @@
 #include "BaseFolderFixture.h"
 
-#include "config/ConfiguracaoInstalacao.h"
+#include "common/ConfiguracaoInstalacao.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "config/FormatSettings.h"
+#include "common/FormatSettings.h"
 
 #include <QReadWriteLock>
 

@@ -1,6 +1,6 @@
-#include "config/Exceptions.h"
+#include "common/Exceptions.h"
 
-#include "config/Constante.h"
+#include "common/Constante.h"
 
 TExceptionErroInterno TExceptionErroInterno::CreateErroInterno(TErroInternoMsg pErroInterno)
 {

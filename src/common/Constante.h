@@ -3,7 +3,7 @@
 // files in it, the money display mask, the caption lists that turn stored
 // enumerations into texts, the standard messages and the product tables.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QList>
 #include <QString>

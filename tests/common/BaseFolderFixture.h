@@ -2,10 +2,10 @@
 // A fresh base folder per test, with the session object created the way the
 // start-up does, and everything global put back afterwards.
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/Constante.h"
-#include "config/DadosGerais.h"
-#include "config/FormatSettings.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/Constante.h"
+#include "common/DadosGerais.h"
+#include "common/FormatSettings.h"
 #include "platform/settings/Paths.h"
 
 #include <QFile>

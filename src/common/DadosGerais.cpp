@@ -1,8 +1,8 @@
-#include "config/DadosGerais.h"
+#include "common/DadosGerais.h"
 
-#include "config/ConfiguracaoInstalacao.h"
-#include "config/Constante.h"
-#include "config/FormatSettings.h"
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/Constante.h"
+#include "common/FormatSettings.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 

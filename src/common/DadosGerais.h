@@ -3,7 +3,7 @@
 // file Nolvex.ini and from the login. One instance, created at start-up by
 // TDadosGerais::INICIALIZAR and reached through the global DadosGerais.
 
-#include "config/TipoComum.h"
+#include "common/TipoComum.h"
 
 #include <QList>
 #include <QObject>
