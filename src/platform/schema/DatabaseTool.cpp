@@ -124,9 +124,13 @@ int version(const Command &cmd, QTextStream &out)
     const int current = updater.currentVersion();
     const auto scripts = bundledScripts(ScriptKind::Migration);
     const int latest = scripts.empty() ? 0 : scripts.back().version;
-    out << "versão do banco: " << current << "; versão do programa: " << latest << '\n';
+    const auto missing = updater.pending(scripts).size();
+    out << "versão do banco: " << current << "; versão do programa: " << latest;
+    if (missing)
+        out << "; script(s) pendente(s): " << missing;
+    out << '\n';
     attachment.detach();
-    return current == latest ? 0 : 3;
+    return missing == 0 ? 0 : 3;
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <set>
+
 namespace nx::schema {
 
 namespace {
@@ -99,12 +101,26 @@ int SchemaUpdater::currentVersion(ScriptKind kind)
     return version;
 }
 
+// Each number range belongs to one part of the system, so a script can come
+// later than scripts with higher numbers: what counts is whether it was
+// recorded, not the highest number applied.
 std::vector<Migration> SchemaUpdater::pending(const std::vector<Migration> &scripts, ScriptKind kind)
 {
-    const int current = currentVersion(kind);
+    ensureVersionTable();
+    std::set<int> applied;
+    nx::fb::Transaction tr(m_attachment, nx::fb::TransactionOptions::readOnlyCommitted());
+    tr.start();
+    nx::fb::Statement st(tr, QStringLiteral("SELECT VERSAO FROM SYS_VERSAO_SCHEMA WHERE TIPO = :TIPO"));
+    st.setParam(QStringLiteral("TIPO"), QString::fromLatin1(kindCode(kind)));
+    st.openCursor(tr);
+    while (st.fetch())
+        applied.insert(st.value(0).toInt());
+    st.closeCursor();
+    tr.commit();
+
     std::vector<Migration> result;
     for (const Migration &m : scripts) {
-        if (m.version > current)
+        if (!applied.count(m.version))
             result.push_back(m);
     }
     return result;

@@ -4,7 +4,8 @@
 // The schema is a list of ordered migration scripts (db/migrations, carried
 // in the program's resources as ":/db/migrations/NNNN_name.sql"). Each
 // applied script is recorded in SYS_VERSAO_SCHEMA, so an upgrade runs only
-// the scripts newer than the database. Demo data (db/demo) is a second list
+// the scripts the database has not recorded, in number order (also one
+// numbered below scripts it already holds). Demo data (db/demo) is a second list
 // recorded in the same table under its own kind.
 //
 // A script's statements run one by one, each committed at once, because

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace nx;
@@ -159,6 +161,46 @@ const std::vector<Vector> &vectors()
          {{"ICMS_PERCENTUAL", 19}, {"ICMS_TIPO_DIFERIMENTO", 1}, {"ICMS_VALOR", 126.70}}, {}},
         {"export: no ICMS, CST 41", 1, 15, 0, {}, {}, 2, 50, 0, 0, -1,
          {{"FK_CFOP", 7102}, {"FK_SITUACAO_TRIB", 1041}, {"ICMS_VALOR", 0}, {"ISENTAS_VALOR", 100}}, {}},
+        // A Simples Nacional seller's ST deducts the own ICMS a seller under
+        // the normal regime would owe, whatever rate group the product has.
+        {"Simples Nacional internal ST, 0 % rate group", 2, 10, 0,
+         QStringLiteral("ICMS_CST_INTERNO = '10', FK_BL_DESC_INTERNO = 2, FK_ICMS = 2"), {}, 10, 100, 0, 0, -1,
+         // 1350 x 18 % = 243 less 1000 x 18 % = 180 (SP internal)
+         {{"FK_CFOP", 5403}, {"ICMS_BASE", 0}, {"ICMS_VALOR", 0}, {"IVA_PERCENTUAL", 35}, {"SUBS_TRIB_BASE", 1350},
+          {"SUBS_TRIB_VALOR", 63}, {"ICMS_SIMPLES_NACIONAL_VALOR", 25.60}},
+         {{"CSOSN", "201"}}},
+        {"Simples Nacional internal ST, taxed rate group", 2, 10, 0,
+         QStringLiteral("ICMS_CST_INTERNO = '10', FK_BL_DESC_INTERNO = 2, FK_ICMS = 1"), {}, 10, 100, 0, 0, -1,
+         {{"SUBS_TRIB_BASE", 1350}, {"SUBS_TRIB_VALOR", 63}}, {{"CSOSN", "201"}}},
+        {"Simples Nacional interstate ST SP-BA, 0 % rate group", 2, 11, 0,
+         QStringLiteral("ICMS_CST_INTERESTADUAL = '10', FK_BL_DESC_INTERESTADUAL = 1, FK_ICMS = 2"), {}, 10, 100, 0, 0,
+         -1,
+         // MVA 50 not adjusted; 1500 x 20.5 % = 307.50 less 1000 x 7 % = 70
+         {{"FK_CFOP", 6403}, {"ICMS_VALOR", 0}, {"IVA_PERCENTUAL", 50}, {"SUBS_TRIB_BASE", 1500},
+          {"SUBS_TRIB_VALOR", 237.50}, {"FCP_ST_BASE", 1500}, {"FCP_ST_VALOR", 30}},
+         {{"CSOSN", "201"}}},
+        {"Simples Nacional imported origin ST SP-PR at 4 %", 2, 14, 0,
+         QStringLiteral("ORIGEM_MERCADORIA = 2, ICMS_CST_INTERESTADUAL = '10', FK_BL_DESC_INTERESTADUAL = 1, FK_ICMS = 2"),
+         {}, 10, 100, 0, 0, -1,
+         // 1400 x 19.5 % = 273 less 1000 x 4 % = 40
+         {{"IVA_PERCENTUAL", 40}, {"SUBS_TRIB_BASE", 1400}, {"SUBS_TRIB_VALOR", 233}, {"FCP_ST_VALOR", 0}}, {}},
+        // Quantity 0: codes and rates as for any item, every tax 0; vItem
+        // keeps the charges typed on the item (0 - 10 + 20).
+        {"quantity 0 internal", 1, 10, 0, {}, {}, 0, 25, 10, 20, -1,
+         {{"FK_CFOP", 5102}, {"FK_SITUACAO_TRIB", 1000}, {"ICMS_PERCENTUAL", 18}, {"ICMS_BASE", 0}, {"ICMS_VALOR", 0},
+          {"PIS_ALIQUOTA", 1.65}, {"PIS_BASE", 0}, {"PIS_VALOR", 0}, {"COFINS_VALOR", 0}, {"RTC_BC", 0}, {"CBS_VALOR", 0},
+          {"IBS_UF_VALOR", 0}, {"TRIBUTOS_VALOR", 0}, {"FRETE_VALOR", 20}, {"TOTAL_ITEM_RTC", 10}},
+         {}},
+        {"quantity 0 with interstate ST", 1, 11, 0,
+         QStringLiteral("ICMS_CST_INTERESTADUAL = '10', FK_BL_DESC_INTERESTADUAL = 1, IPI_PERCENTUAL = 10"), {}, 0, 100,
+         0, 0, -1,
+         {{"FK_CFOP", 6403}, {"ICMS_PERCENTUAL", 7}, {"IPI_PERCENTUAL", 10}, {"IPI_VALOR", 0}, {"ICMS_VALOR", 0},
+          {"IVA_PERCENTUAL", 0}, {"SUBS_TRIB_BASE", 0}, {"SUBS_TRIB_VALOR", 0}, {"FCP_ST_VALOR", 0}},
+         {}},
+        {"quantity 0 with DIFAL SP-RJ", 1, 12, 0, QStringLiteral("FK_FCP = 2"), {}, 0, 1000, 0, 50, -1,
+         {{"FK_CFOP", 6108}, {"ICMS_VALOR", 0}, {"PICMS_BC_UF_DEST", 0}, {"PICMS_ICMS_AL_UF_DEST", 20},
+          {"PICMS_ICMS_VL_PAR_DEST", 0}, {"PICMS_CP_VL_UF_DEST", 0}},
+         {}},
     };
     return v;
 }
@@ -315,6 +357,127 @@ TEST_F(TaxEngineTest, InconsistentFiscalDataIsReportedButValuesStillCome)
     // The bulk flag does not outlive the failed call: the item trigger works again.
     EXPECT_TRUE(scalar(*tr, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', 'FIS_BULK') FROM RDB$DATABASE"))
                     .isNull());
+}
+
+// Every entry point runs one item with freight 5: a normal item is taxed,
+// quantity 0 is taxed nothing, a negative quantity or price is refused
+// naming the product and the value.
+TEST_F(TaxEngineTest, EntryPointsRefuseNegativeItemsAndTaxNothingAtQuantityZero)
+{
+    taxtest::insertProduct(*tr, 500, 0, {});
+    taxtest::insertInvoice(*tr, 700, 1, 10);
+    taxtest::insertItem(*tr, 700, 701, 500, 1, 10, 0, 5);
+    taxtest::insertInvoice(*tr, 710, 1, 15, 2);
+    taxtest::insertItem(*tr, 710, 711, 500, 1, 10, 0, 5);
+    exec(*tr, QStringLiteral("INSERT INTO PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, DATA_EMISSAO) "
+                             "VALUES (800, 1, 10, 1, 0, DATE '2026-03-10')"));
+    exec(*tr, QStringLiteral("INSERT INTO PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, "
+                             "FRETE_VALOR) VALUES (801, 800, 1, 500, 1, 10, 5)"));
+
+    const auto store = [this](double qtd, double preco) {
+        exec(*tr, QStringLiteral("UPDATE NOTA_FISCAL_ITEM SET QUANTIDADE = :Q, VALOR_UNITARIO = :V WHERE ID IN (701, 711)"),
+             {{"Q", qtd}, {"V", preco}});
+        exec(*tr, QStringLiteral("UPDATE PEDIDO_ITEM SET QUANTIDADE = :Q, VALOR_UNITARIO = :V WHERE ID = 801"),
+             {{"Q", qtd}, {"V", preco}});
+    };
+    const auto invoiceItem = [this](int id, const char *column) { return item(id, column).toDouble(); };
+    const QString getImpostos = QStringLiteral("SELECT R_ICMS_BASE FROM %1(1, 10, 1, 0, 500, :V, :Q, 0, 0, 5, 0, 0, 0)");
+    const struct {
+        const char *name;
+        std::function<double(double qtd, double preco)> run; // the ICMS (or reform) base produced
+    } entryPoints[] = {
+        {"GET_IMPOSTOS",
+         [&](double q, double v) { return num(getImpostos.arg(QStringLiteral("GET_IMPOSTOS")), {{"Q", q}, {"V", v}}); }},
+        {"GET_IMPOSTOS_NOTA_FISCAL",
+         [&](double q, double v) {
+             return num(getImpostos.arg(QStringLiteral("GET_IMPOSTOS_NOTA_FISCAL")), {{"Q", q}, {"V", v}});
+         }},
+        {"NOTA_FISCAL_EXECUTE", [&](double, double) { execute(700); return invoiceItem(701, "ICMS_BASE"); }},
+        {"NOTA_FISCAL_EXECUTE_IMP",
+         [&](double, double) { execute(710, "NOTA_FISCAL_EXECUTE_IMP"); return invoiceItem(711, "ICMS_BASE"); }},
+        {"NOTA_FISCAL_EXECUTE_RTC",
+         [&](double, double) { execute(700, "NOTA_FISCAL_EXECUTE_RTC"); return invoiceItem(701, "RTC_BC"); }},
+        {"SP_PEDIDO_RECALCULO_FISCAL",
+         [&](double, double) {
+             scalar(*tr, QStringLiteral("SELECT R_ERRO FROM SP_PEDIDO_RECALCULO_FISCAL(800)"));
+             return num(QStringLiteral("SELECT VALOR_ICMS FROM PEDIDO_ITEM WHERE ID = 801"));
+         }},
+        {"SP_PEDIDO_REC_FISCAL_RETURN",
+         [&](double, double) { return num(QStringLiteral("SELECT ICMS_BASE FROM SP_PEDIDO_REC_FISCAL_RETURN(800)")); }},
+    };
+    const struct {
+        double qtd, preco;
+        const char *refusal; // null: computed
+    } items[] = {
+        {1, 10, nullptr},
+        {0, 10, nullptr},
+        {-2, 10, "Produto 500 - Produto 500: a quantidade não pode ser negativa (-2,0000)"},
+        {3, -0.5, "Produto 500 - Produto 500: o valor unitário não pode ser negativo (-0,5000)"},
+    };
+    for (const auto &entry : entryPoints) {
+        for (const auto &it : items) {
+            SCOPED_TRACE(std::string(entry.name) + " " + std::to_string(it.qtd) + " x " + std::to_string(it.preco));
+            exec(*tr, QStringLiteral("SAVEPOINT ITEM"));
+            store(it.qtd, it.preco);
+            if (!it.refusal) {
+                const double base = entry.run(it.qtd, it.preco);
+                if (it.qtd > 0)
+                    EXPECT_GT(base, 0);
+                else
+                    EXPECT_EQ(base, 0);
+            } else {
+                try {
+                    entry.run(it.qtd, it.preco);
+                    ADD_FAILURE() << "accepted";
+                } catch (const fb::DatabaseError &e) {
+                    EXPECT_TRUE(e.message().contains(QString::fromUtf8(it.refusal))) << e.message().toStdString();
+                }
+            }
+            exec(*tr, QStringLiteral("ROLLBACK TO SAVEPOINT ITEM"));
+        }
+    }
+}
+
+// An item whose fiscal data is inconsistent keeps the taxes it holds: the
+// engine's guess is reported, never stored or handed on as valid.
+TEST_F(TaxEngineTest, OrderRecalculationKeepsTheTaxesOfAnItemInError)
+{
+    taxtest::insertProduct(*tr, 500, 0, {});
+    exec(*tr, QStringLiteral("INSERT INTO PRODUTO (ID, DESCRICAO, TIPO) VALUES (502, 'Sem dados fiscais', 0)"));
+    exec(*tr, QStringLiteral("INSERT INTO PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, DATA_EMISSAO) "
+                             "VALUES (800, 1, 11, 1, 0, DATE '2026-03-10')"));
+    exec(*tr, QStringLiteral("INSERT INTO PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO) "
+                             "VALUES (801, 800, 1, 500, 10, 100)"));
+    exec(*tr, QStringLiteral("INSERT INTO PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, "
+                             "PERCENTUAL_IPI, VALOR_IPI, PERCENTUAL_ICMS, VALOR_ICMS, SUBS_TRIB_BASE, SUBS_TRIB_VALOR, "
+                             "CBS_VALOR) VALUES (802, 800, 2, 502, 2, 50, 3, 1.5, 12, 12.34, 60, 5.55, 0.4)"));
+
+    EXPECT_EQ(scalar(*tr, QStringLiteral("SELECT R_ERRO FROM SP_PEDIDO_RECALCULO_FISCAL(800)")).toString(), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(num(QStringLiteral("SELECT VALOR_ICMS FROM PEDIDO_ITEM WHERE ID = 801")), 70);
+    const struct {
+        const char *column;
+        double expected;
+    } kept[] = {{"PERCENTUAL_IPI", 3}, {"VALOR_IPI", 1.5}, {"PERCENTUAL_ICMS", 12}, {"VALOR_ICMS", 12.34},
+                {"SUBS_TRIB_BASE", 60}, {"SUBS_TRIB_VALOR", 5.55}, {"CBS_VALOR", 0.4}};
+    for (const auto &k : kept) {
+        SCOPED_TRACE(k.column);
+        EXPECT_DOUBLE_EQ(num(QStringLiteral("SELECT ") + QString::fromLatin1(k.column) +
+                             QStringLiteral(" FROM PEDIDO_ITEM WHERE ID = 802")),
+                         k.expected);
+    }
+    // 1000 + 100 products, 1.50 IPI and 5.55 ST of the kept item.
+    EXPECT_DOUBLE_EQ(num(QStringLiteral("SELECT TOTAL_PEDIDO FROM PEDIDO WHERE ID = 800")), 1107.05);
+
+    fb::Statement st(*tr, QStringLiteral("SELECT R_ERRO, R_MENSAGEM, ICMS_VALOR, SUBS_TRIB_VALOR, ICMS_BASE "
+                                         "FROM SP_PEDIDO_REC_FISCAL_RETURN(800) WHERE ITEM_ID = 802"));
+    st.openCursor(*tr);
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toString(), QStringLiteral("S"));
+    EXPECT_TRUE(st.value(1).toString().startsWith(QStringLiteral("E2"))) << st.value(1).toString().toStdString();
+    EXPECT_DOUBLE_EQ(st.value(2).toDouble(), 12.34);
+    EXPECT_DOUBLE_EQ(st.value(3).toDouble(), 5.55);
+    EXPECT_DOUBLE_EQ(st.value(4).toDouble(), 0);
+    st.closeCursor();
 }
 
 TEST_F(TaxEngineTest, GetImpostosNotaFiscalEchoesFreightAndInsurance)

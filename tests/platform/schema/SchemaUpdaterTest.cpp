@@ -126,6 +126,26 @@ TEST_F(SchemaUpdaterTest, FailedScriptIsNotRecordedAndNamesItsLine)
     EXPECT_EQ(updater.currentVersion(), 1);
 }
 
+// Number ranges belong to parts of the system: a script added later to a
+// lower range still reaches a database that holds higher numbers.
+TEST_F(SchemaUpdaterTest, ScriptNumberedBelowAppliedOnesStillRuns)
+{
+    const QString folder = dir.filePath(QStringLiteral("faixas"));
+    writeScript(folder, QStringLiteral("0001_a.sql"), QStringLiteral("CREATE TABLE T1 (ID INTEGER);\n"));
+    writeScript(folder, QStringLiteral("0003_c.sql"), QStringLiteral("CREATE TABLE T3 (ID INTEGER);\n"));
+    schema::SchemaUpdater updater(db);
+    EXPECT_EQ(updater.apply(schema::loadScripts(folder)), 2);
+
+    writeScript(folder, QStringLiteral("0002_b.sql"), QStringLiteral("CREATE TABLE T2 (ID INTEGER);\n"));
+    const auto pending = updater.pending(schema::loadScripts(folder));
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending.front().version, 2);
+    EXPECT_EQ(updater.apply(schema::loadScripts(folder)), 1);
+    EXPECT_EQ(updater.apply(schema::loadScripts(folder)), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'T2'")).toInt(), 1);
+    EXPECT_EQ(updater.currentVersion(), 3);
+}
+
 TEST_F(SchemaUpdaterTest, ScriptFolderErrors)
 {
     const QString badName = dir.filePath(QStringLiteral("bad"));
@@ -149,6 +169,21 @@ TEST(DatabaseTool, CreatesUpgradesAndRefusesToOverwrite)
         << errText.toStdString();
     EXPECT_EQ(schema::DatabaseTool::run({QStringLiteral("version"), path}, out, err), 0) << errText.toStdString();
     EXPECT_EQ(schema::DatabaseTool::run({QStringLiteral("upgrade"), path}, out, err), 0);
+
+    // A database missing a script below its highest number is not current.
+    {
+        fb::ConnectParams params;
+        params.database = path;
+        params.user = QStringLiteral("SYSDBA");
+        fb::Attachment db(params);
+        fb::Transaction tr(db);
+        tr.start();
+        fb::Statement(tr, QStringLiteral("DELETE FROM SYS_VERSAO_SCHEMA WHERE TIPO = 'M' AND VERSAO = 1")).execute(tr);
+        tr.commit();
+    }
+    outText.clear();
+    EXPECT_EQ(schema::DatabaseTool::run({QStringLiteral("version"), path}, out, err), 3);
+    EXPECT_TRUE(outText.contains(QStringLiteral("pendente(s): 1"))) << outText.toStdString();
 
     const QByteArray before = [&] {
         QFile f(path);
