@@ -20,7 +20,7 @@
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/Otr_MostraAtualizacoes.h"
-#include "ui/PFInterfaceSetupMarker.h"
+#include "ui/ImagemTema.h"
 #include "ui/PF_Interface.h"
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QLabel>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,7 +77,9 @@ protected:
         nx::IniFile(nx::Paths::SearchIniFile())
             .WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao),
                          TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion()), QStringLiteral("S"));
-        TProgramaNolvex::InicializarSistema();
+        // Once per process, as the program does.
+        static const bool iniciado = (TProgramaNolvex::InicializarSistema(), true);
+        (void)iniciado;
         // No arguments: the user types.
         Tf_Login::ArgumentosLinhaComando() = [] { return QStringList(); };
     }
@@ -105,9 +109,11 @@ protected:
         QTimer motorista;
         QObject::connect(&motorista, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == QLatin1String("T_ExceptionForm") && modal->isVisible()) {
+            if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
                 if (auto *t = modal->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
                     FMensagens << t->toPlainText();
+                else if (auto *l = modal->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
+                    FMensagens << l->text();
                 modal->close();
                 return;
             }
@@ -115,7 +121,10 @@ protected:
                 ++passo;
         });
         motorista.start(50);
-        QTimer::singleShot(90000, [] { QCoreApplication::exit(99); });
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        limite.start(90000);
         TAplicacaoNolvex *app = static_cast<TAplicacaoNolvex *>(QCoreApplication::instance());
         const int codigo = TProgramaNolvex::Executar(*app);
         EXPECT_EQ(passo, pPassos.size()) << "steps not reached";
@@ -154,7 +163,9 @@ protected:
                 l->Ed_Nome->setText(pNome);
                 l->Ed_Senha->setText(pSenha);
             }
-            l->Confirmar();
+            // Queued: the dialog's own messages open modal loops of their
+            // own, and the driver must keep running meanwhile.
+            QMetaObject::invokeMethod(l, [l] { l->Confirmar(); }, Qt::QueuedConnection);
             return true;
         };
     }
@@ -287,7 +298,7 @@ TEST_F(ProgramaMontadoTest, LogOffAndOnAgain)
             if (!m)
                 return false;
             ++janelas;
-            m->ClickLogout();
+            QMetaObject::invokeMethod(m, [m] { m->ClickLogout(); }, Qt::QueuedConnection);
             return true;
         },
         [&] {
@@ -313,7 +324,8 @@ TEST_F(ProgramaMontadoTest, LogOffAndOnAgain)
 }
 
 // The colours and picture of the user's theme row reach the session theme
-// and the forms set up after the login.
+// that the forms style themselves from, and the main window shows the
+// picture.
 TEST_F(ProgramaMontadoTest, TheUsersThemeReachesAForm)
 {
     QImage imagem(8, 8, QImage::Format_RGB32);
@@ -331,11 +343,13 @@ TEST_F(ProgramaMontadoTest, TheUsersThemeReachesAForm)
         digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
         [&] {
             TfMain *m = principal();
-            TPFInterfaceSetupMarker *marcador = m ? TPFInterfaceSetupMarker::DoComponente(m) : nullptr;
-            if (!marcador || !marcador->Contexto())
+            if (!m)
                 return false;
-            visto = marcador->Contexto()->Cores;
-            imagemVista = visto.ImagemInicial != nullptr;
+            // The theme every screen styles itself from, and the picture
+            // behind the main window's forms.
+            visto = CoresSistemaAtual;
+            imagemVista = !TImagemTema::DoTema(visto).isNull()
+                          && !m->findChild<QMdiArea *>()->background().textureImage().isNull();
             return true;
         },
         fecharPrincipal(),
