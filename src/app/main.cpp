@@ -4,6 +4,7 @@
 // threads end with the process.
 
 #include "common/DPIAwarenessManager.h"
+#include "data/AmbienteFirebird.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "ui/ExcecaoAplicacao.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     TDPIAwarenessInitialization::INICIALIZAR();
     TAplicacaoNolvex app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nolvex"));
+    TAmbienteFirebird::Preparar();
     TProgramaNolvex::InicializarSistema();
     const int codigo = TProgramaNolvex::Executar(app);
     std::fflush(stdout);

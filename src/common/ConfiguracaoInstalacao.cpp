@@ -49,6 +49,31 @@ QString GetTextoInternoUsuario()
     return TConfiguracaoInstalacao::Ler(QStringLiteral("TEXTO_INTERNO_USUARIO"));
 }
 
+quint8 GetConstanteSubstituicao()
+{
+    const QString texto = TConfiguracaoInstalacao::Ler(QStringLiteral("CONSTANTE_SUBSTITUICAO")).trimmed();
+    bool ok = false;
+    const int valor = texto.toInt(&ok);
+    if (!ok || valor < 0 || valor > 255)
+        throw TExceptionErroInterno(
+            QStringLiteral("A chave \"CONSTANTE_SUBSTITUICAO\" da seção [%1] deve ser um número de 0 a 255.")
+                .arg(QLatin1String(TConfiguracaoInstalacao::Secao)));
+    return quint8(valor);
+}
+
+QString GetTabelaDigitos()
+{
+    const QString tabela = TConfiguracaoInstalacao::Ler(QStringLiteral("TABELA_DIGITOS"));
+    bool distintos = tabela.size() == 10;
+    for (int i = 0; distintos && i < tabela.size(); ++i)
+        distintos = tabela.indexOf(tabela.at(i), i + 1) < 0;
+    if (!distintos)
+        throw TExceptionErroInterno(
+            QStringLiteral("A chave \"TABELA_DIGITOS\" da seção [%1] deve ter dez caracteres diferentes.")
+                .arg(QLatin1String(TConfiguracaoInstalacao::Secao)));
+    return tabela;
+}
+
 QString DecodificaTextoInterno(const QByteArray &pBytes, quint8 pChave)
 {
     QByteArray bytes(pBytes);
@@ -64,7 +89,15 @@ TConfiguracaoInstalacao::TSegredos TConfiguracaoInstalacao::GerarSegredos()
         QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
         return QString::fromLatin1(bytes.toBase64());
     };
-    return {aleatorio(), aleatorio(), aleatorio(), aleatorio(), aleatorio()};
+    TSegredos s{aleatorio(), aleatorio(), aleatorio(), aleatorio(), aleatorio()};
+    s.ConstanteSubstituicao = int(QRandomGenerator::system()->bounded(1, 256));
+    QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int n = 0; n < 10; ++n) {
+        const int i = int(QRandomGenerator::system()->bounded(int(letras.size())));
+        s.TabelaDigitos += letras.at(i);
+        letras.remove(i, 1);
+    }
+    return s;
 }
 
 void TConfiguracaoInstalacao::Criar(const QString &pArquivo, const TSegredos &pSegredos)
@@ -85,5 +118,7 @@ void TConfiguracaoInstalacao::Criar(const QString &pArquivo, const TSegredos &pS
     ini.WriteString(secao, QStringLiteral("SENHA_PADRAO_BANCO"), pSegredos.SenhaPadraoBanco);
     ini.WriteString(secao, QStringLiteral("TEXTO_INTERNO_LOGIN"), pSegredos.TextoInternoLogin);
     ini.WriteString(secao, QStringLiteral("TEXTO_INTERNO_USUARIO"), pSegredos.TextoInternoUsuario);
+    ini.WriteInteger(secao, QStringLiteral("CONSTANTE_SUBSTITUICAO"), pSegredos.ConstanteSubstituicao);
+    ini.WriteString(secao, QStringLiteral("TABELA_DIGITOS"), pSegredos.TabelaDigitos);
     ini.UpdateFile();
 }

@@ -10,6 +10,10 @@
 //   SENHA_PADRAO_BANCO     the installation's default database password
 //   TEXTO_INTERNO_LOGIN    database password the login uses when the entry has none
 //   TEXTO_INTERNO_USUARIO  salt of the users' access codes
+//   CONSTANTE_SUBSTITUICAO the byte (0 to 255, decimal) of the older reversible
+//                          password form of SYS_USUARIO.SENHA
+//   TABELA_DIGITOS         ten different characters, one per decimal digit,
+//                          of the simple number cipher
 //
 // The file is read on every call, so nothing secret stays cached. A missing
 // file or key raises TExceptionErroInterno naming the file and the key, never
@@ -25,6 +29,10 @@ QString GetTextoInternoConfig();
 QString GetSenhaPadraoBanco();
 QString GetTextoInternoLogin();
 QString GetTextoInternoUsuario();
+// Raise TExceptionErroInterno (naming the key) also for a value of the
+// wrong form.
+quint8 GetConstanteSubstituicao();
+QString GetTabelaDigitos();
 
 // Every byte XOR pChave, then read as WIN1252: the form in which the
 // Windows installations kept hidden texts in their data.
@@ -45,8 +53,11 @@ public:
         QString SenhaPadraoBanco;
         QString TextoInternoLogin;
         QString TextoInternoUsuario;
+        int ConstanteSubstituicao = 0;
+        QString TabelaDigitos;
     };
     static void Criar(const QString &pArquivo, const TSegredos &pSegredos);
-    // Fresh random values (32 random bytes each, base64).
+    // Fresh random values (32 random bytes each, base64; a random byte and a
+    // random order of the ten digits for the two older ciphers).
     static TSegredos GerarSegredos();
 };

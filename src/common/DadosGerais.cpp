@@ -7,6 +7,7 @@
 #include "platform/settings/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -78,6 +79,16 @@ void SetDecifradorSenhaAES(TDecifradorSenhaIni pDecifrador)
     g_decifradorAES = std::move(pDecifrador);
 }
 
+bool DecifradorSenhaAES256Ligado()
+{
+    return bool(g_decifradorAES256);
+}
+
+bool DecifradorSenhaAESLigado()
+{
+    return bool(g_decifradorAES);
+}
+
 TDadosGerais::TDadosGerais(QObject *AOwner) : QObject(AOwner)
 {
     if (DadosGerais)
@@ -116,7 +127,8 @@ void CarregarConfiguracaoIni(const std::function<void()> &pOnLoadIni)
 
     const QString arquivo = nx::Paths::MainConfigFile();
     if (!QFile::exists(arquivo))
-        throw TExceptionErroInterno(QStringLiteral("Arquivo de configuração não localizado!"));
+        throw TExceptionErroInterno(QStringLiteral("Arquivo de configuração não localizado!\rArquivo: %1\rPasta: %2")
+                                        .arg(QFileInfo(arquivo).fileName(), QFileInfo(arquivo).absolutePath()));
 
     const nx::IniFile ini(arquivo);
     const QString geral = QStringLiteral("GERAL");

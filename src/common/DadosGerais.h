@@ -140,9 +140,12 @@ extern TDadosGerais *DadosGerais;
 using TDecifradorSenhaIni = std::function<QString(const QString &pCifra, const QString &pChave)>;
 void SetDecifradorSenhaAES256(TDecifradorSenhaIni pDecifrador);
 void SetDecifradorSenhaAES(TDecifradorSenhaIni pDecifrador);
+bool DecifradorSenhaAES256Ligado();
+bool DecifradorSenhaAESLigado();
 
 // Reads Nolvex.ini (nx::Paths::MainConfigFile()) into DadosGerais,
 // ListaBaseDados and BaseDefault, then calls pOnLoadIni (the start-up's
 // "LoadIni" event). A missing file raises TExceptionErroInterno
-// "Arquivo de configuração não localizado!" and reads nothing.
+// "Arquivo de configuração não localizado!" with the file name and the
+// folder where it was looked for, and reads nothing.
 void CarregarConfiguracaoIni(const std::function<void()> &pOnLoadIni = {});

@@ -30,6 +30,11 @@ void T_TerminalCfgIni::SetConsultaTerminal(TConsultaTerminal pConsulta)
     g_consulta = std::move(pConsulta);
 }
 
+bool T_TerminalCfgIni::ConsultaTerminalLigada()
+{
+    return bool(g_consulta);
+}
+
 QString T_TerminalCfgIni::NomeArquivo()
 {
     if (!DadosGerais)

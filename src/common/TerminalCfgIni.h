@@ -17,6 +17,7 @@ public:
     // Connected by the data layer to the default connection's lookup.
     using TConsultaTerminal = std::function<QVariant(const QString &pCampoChave, int pValor)>;
     static void SetConsultaTerminal(TConsultaTerminal pConsulta);
+    static bool ConsultaTerminalLigada();
 
     // The terminal id of this workstation, or 0. A file holding only the
     // older code (key TERMINAL) is upgraded to TERMINAL_ID on first read.

@@ -3,6 +3,7 @@
 #include "common/Exceptions.h"
 #include "config/SysCfgBancoAbs.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/rtl/Thread.h"
 
 #include <QPointer>
 #include <QThread>
@@ -47,7 +48,7 @@ QString chaveAtual() { return QString::number(TSysCfgGlobals::IdThreadAtual()); 
 
 qint64 TSysCfgGlobals::IdThreadAtual()
 {
-    return qint64(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    return nx::rtl::CurrentThreadId();
 }
 
 std::function<ISysCfgBanco *()> &TSysCfgGlobals::BancoPadrao()

@@ -37,7 +37,8 @@ public:
     // Frees the main tree and loader and everything still registered.
     static void FINALIZAR();
 
-    // The id of the calling thread, as the registration functions take it.
+    // The id of the calling thread, as the registration functions take it:
+    // the same key as the per-thread connections (nx::rtl::CurrentThreadId).
     static qint64 IdThreadAtual();
 
     // The default connection of the main thread: unless set, a bank over

@@ -174,6 +174,11 @@ void TAbsDataBase::SetLimparCacheMetadados(std::function<void(TAbsDataBase *)> p
     ligacoes().limparCacheMetadados = std::move(pLimpar);
 }
 
+bool TAbsDataBase::DescriptografarAES256Ligado() { return bool(ligacoes().descriptografar); }
+bool TAbsDataBase::ProvedorSysCfgLigado() { return bool(ligacoes().sysCfg); }
+bool TAbsDataBase::ReconectarAlertasLigado() { return bool(ligacoes().reconectarAlertas); }
+bool TAbsDataBase::LimparCacheMetadadosLigado() { return bool(ligacoes().limparCacheMetadados); }
+
 void TAbsDataBase::limparCacheMetadados()
 {
     if (ligacoes().limparCacheMetadados)

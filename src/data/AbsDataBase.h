@@ -186,6 +186,11 @@ public:
     static void SetReconectarAlertas(std::function<void()> pReconectar);
     // Clears the metadata kept for a connection by the SQL helpers.
     static void SetLimparCacheMetadados(std::function<void(TAbsDataBase *)> pLimpar);
+    // Which of the links above are set (the start-up checks its wiring).
+    static bool DescriptografarAES256Ligado();
+    static bool ProvedorSysCfgLigado();
+    static bool ReconectarAlertasLigado();
+    static bool LimparCacheMetadadosLigado();
 
     static bool IsMainThread();
 

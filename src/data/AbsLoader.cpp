@@ -5,6 +5,7 @@
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/CampoValor.h"
+#include "data/DtSetTemp.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 
@@ -14,6 +15,28 @@ namespace {
 
 using nx::db::DataSet;
 using nx::db::Field;
+
+// While rows are loaded into a change-logging dataset they are not new rows:
+// its status is loading for the scope, so nothing is logged and its row
+// handlers stay quiet; browsing again afterwards, also on errors.
+class TStatusCarga {
+public:
+    explicit TStatusCarga(DataSet &pDtSet) : FDtSet(qobject_cast<TDtSetTemp *>(&pDtSet))
+    {
+        if (FDtSet)
+            FDtSet->setStatus(DtSetSt_Loading);
+    }
+    ~TStatusCarga()
+    {
+        if (FDtSet)
+            FDtSet->setStatus(DtSetSt_Browsing);
+    }
+    TStatusCarga(const TStatusCarga &) = delete;
+    TStatusCarga &operator=(const TStatusCarga &) = delete;
+
+private:
+    TDtSetTemp *FDtSet;
+};
 
 void criarCampos(TAbsQuery &pQuery, DataSet &pDtSet)
 {
@@ -53,6 +76,7 @@ void carregar(const QString &pSQL, DataSet &pDtSet, const QVariantList *pValores
     if (pValores)
         q->setParamBindMode(TAbsQuery::TParamBindMode::ByNumber);
     nx::db::DisabledControlsGuard controles(pDtSet);
+    const TStatusCarga carga(pDtSet);
 
     pTrans->StartTransaction();
     try {
@@ -94,6 +118,7 @@ void TAbsLoader::LoadToDtSet(const QString &pSQL, DataSet *pDtSet, const QVarian
 void TAbsLoader::LoadToDtSet(DataSet *pOrigem, DataSet *pDestino)
 {
     nx::db::DisabledControlsGuard controles(*pDestino);
+    const TStatusCarga carga(*pDestino);
     std::vector<std::pair<Field *, Field *>> pares;
     for (int i = 0; i < pOrigem->FieldCount(); ++i)
         if (Field *f = pDestino->FindField(pOrigem->Fields(i)->FieldName()))

@@ -1,6 +1,7 @@
 #include "data/BaseDadosPadrao.h"
 
 #include "common/Exceptions.h"
+#include "platform/rtl/Thread.h"
 #include "platform/settings/Paths.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QMutex>
 #include <QThread>
 
-#include <unistd.h>
-#include <sys/syscall.h>
 
 namespace {
 
@@ -71,7 +70,7 @@ void TBaseDadosPadrao::FINALIZAR()
 
 qint64 TBaseDadosPadrao::CurrentThreadID()
 {
-    return qint64(::syscall(SYS_gettid));
+    return nx::rtl::CurrentThreadId();
 }
 
 TBaseDadosPadrao *TBaseDadosPadrao::Padrao()
@@ -166,6 +165,13 @@ void TBaseDadosPadrao::SetReportarErro(TReportarErro pReportar)
     Unidade &u = unidade();
     QMutexLocker lock(&u.secao);
     u.reportarErro = std::move(pReportar);
+}
+
+bool TBaseDadosPadrao::ReportarErroLigado()
+{
+    Unidade &u = unidade();
+    QMutexLocker lock(&u.secao);
+    return bool(u.reportarErro);
 }
 
 // ---------------------------------------------------------------- SQL log

@@ -57,6 +57,7 @@ public:
 
     // Where BD() reports a thread that did not register (the crash reporter).
     static void SetReportarErro(TReportarErro pReportar);
+    static bool ReportarErroLigado();
 
     // SQL trace: while on, every statement and transaction step of this
     // connection is collected; switching it off (or destroying the object)

@@ -11,6 +11,11 @@ void TBasePesquisaPaginadaToast::SetApresentador(TApresentador pApresentador)
     GApresentador = std::move(pApresentador);
 }
 
+bool TBasePesquisaPaginadaToast::ApresentadorLigado()
+{
+    return bool(GApresentador);
+}
+
 TBasePesquisaPaginadaToast::TBasePesquisaPaginadaToast(QObject *AOwner, TBasePesquisaPaginada *pPesquisa)
     : QObject(AOwner), FPesquisa(pPesquisa)
 {

@@ -24,6 +24,7 @@ public:
     // Shows (pVisivel) or hides the panel of pForm.
     using TApresentador = std::function<void(QObject *pForm, bool pVisivel)>;
     static void SetApresentador(TApresentador pApresentador);
+    static bool ApresentadorLigado();
 
     // Points the search's page-load events at this notice.
     TBasePesquisaPaginadaToast(QObject *AOwner, TBasePesquisaPaginada *pPesquisa);

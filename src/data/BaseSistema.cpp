@@ -75,6 +75,8 @@ TBaseSistema::~TBaseSistema()
 
 void TBaseSistema::SetProdutosSemControleEdicao(const QSet<int> &pCodigos) { GProdutosSemControleEdicao = pCodigos; }
 
+const QSet<int> &TBaseSistema::ProdutosSemControleEdicao() { return GProdutosSemControleEdicao; }
+
 void TBaseSistema::AfterConstruction()
 {
     CreateBefore();

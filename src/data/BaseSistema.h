@@ -88,6 +88,7 @@ public:
     // the registry (the point-of-sale products of the family). Empty by
     // default.
     static void SetProdutosSemControleEdicao(const QSet<int> &pCodigos);
+    static const QSet<int> &ProdutosSemControleEdicao();
 
 protected:
     void AfterConstruction() override;

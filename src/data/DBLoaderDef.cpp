@@ -170,6 +170,12 @@ void T_DBLoaderDef::SetReportarErro(TReportarErro pReportar)
     unidade().reportar = std::move(pReportar);
 }
 
+bool T_DBLoaderDef::ReportarErroLigado()
+{
+    QMutexLocker lock(&unidade().secao);
+    return bool(unidade().reportar);
+}
+
 void T_DBLoaderDef::Carregar()
 {
     if (FThead)

@@ -82,6 +82,7 @@ public:
     static T_DBLoaderDef *Instancia();
     // Without a reporter the failures are written to the warning log.
     static void SetReportarErro(TReportarErro pReportar);
+    static bool ReportarErroLigado();
 
     // Starts loading with the parameters of the default connection (main
     // thread). Does nothing while a load runs.

@@ -108,6 +108,17 @@ void TCad_Usuario::CreateAfter()
     ligarTextos(Campo(QStringLiteral("CAD_STATUS")), textosCadStatus());
 }
 
+void TCad_Usuario::ConfereLinhaAlterada()
+{
+    if (DtSet()->IsEmpty() || DtSet()->RegStatus() != RegSt_Editing)
+        return;
+    const QVariant id = Campo(QStringLiteral("ID"))->AsVariant();
+    if (Def().DataBase->GetLookup(id, QStringLiteral("ID"), QStringLiteral("SYS_USUARIO"), QStringLiteral("ID"), {},
+                                  Transaction(), false)
+            .isNull())
+        throw TExceptionValidacao(QString::fromUtf8(MsgNaoLocalizado));
+}
+
 void TCad_Usuario::ValidaRegistro()
 {
     const bool semFuncionario = Campo(QStringLiteral("FK_FUNCIONARIO"))->IsNull();
@@ -165,6 +176,7 @@ void TCad_Usuario::AplicaPerfil()
 
 void TCad_Usuario::SendToDB()
 {
+    ConfereLinhaAlterada();
     try {
         AtualizaVerificacao();
         TBaseSistema::SendToDB();

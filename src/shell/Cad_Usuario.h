@@ -5,7 +5,8 @@
 // A user belongs to one party or to one company group, never both and never
 // neither, and has a name. A password typed into NEW_SENHA is stored as the
 // salted hash (the row's salt, or a fresh one). Saving recomputes the row's
-// check value MODULO, turns the unique-index errors into messages and gives
+// check value MODULO, refuses a changed row whose user is not stored, turns
+// the unique-index errors into messages and gives
 // the user the permissions of the profile.
 
 #include "data/BaseSistema.h"
@@ -22,6 +23,7 @@ public:
     static inline const char *const MsgDoisVinculos =
         "Apenas um dos Campos Funcionario / Contabilidade ou Grupo de Empresas pode estar preenchido!";
     static inline const char *const MsgNomeVazio = "Campo Nome não pode ser vazio!";
+    static inline const char *const MsgNaoLocalizado = "Usuário não localizado: a alteração não foi gravada.";
 
 protected:
     void CreateBefore() override;
@@ -29,6 +31,9 @@ protected:
 
 private:
     void ValidaRegistro();
+    // A changed row whose key names no stored user would be saved into no
+    // row at all: refused before anything is sent.
+    void ConfereLinhaAlterada();
     void AtualizaVerificacao();
     void SetNovaSenha(nx::db::Field *pCampo, const QString &pSenha);
     void AplicaPerfil();

@@ -70,3 +70,10 @@ QString TDemoAdministrador::TextoLogin(const QString &pArquivoInstalacao)
     return QStringLiteral("Login de demonstração: usuário %1; a senha está em %2, seção [%3], chave SENHA.")
         .arg(QString::fromLatin1(Usuario), pArquivoInstalacao, QString::fromLatin1(Secao));
 }
+
+bool TDemoAdministrador::TemLogin(const QString &pArquivoInstalacao)
+{
+    return QFile::exists(pArquivoInstalacao)
+        && nx::IniFile(pArquivoInstalacao, nx::IniEncoding::Utf8)
+               .ValueExists(QString::fromLatin1(Secao), QStringLiteral("SENHA"));
+}

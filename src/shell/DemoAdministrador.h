@@ -21,6 +21,8 @@ public:
     static bool Provisionar(TAbsDataBase &pDataBase, const QString &pArquivoInstalacao);
     // The line `make run` prints: the demo login and where its password is.
     static QString TextoLogin(const QString &pArquivoInstalacao);
+    // The settings file holds a demo password.
+    static bool TemLogin(const QString &pArquivoInstalacao);
     // A random password of pTamanho upper-case letters and digits.
     static QString GerarSenha(int pTamanho = 12);
 };

@@ -7,14 +7,18 @@
 #include "config/SysCfgGlobals.h"
 #include "config/Cfg_CoresSistema.h"
 #include "data/AbsDataBase.h"
+#include "data/BaseDadosCEP.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/Otr_Usuario.h"
 #include "shell/ShellSql.h"
 #include "shell/SysController.h"
+#include "ui/ImagemTema.h"
+#include "ui/PF_Interface.h"
 #include "util/PF_Validacao.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -62,8 +66,7 @@ QString &T_Login::DataBaseIniAlias()
 
 TCoresSistema &T_Login::TemaSessao()
 {
-    static TCoresSistema tema;
-    return tema;
+    return CoresSistemaAtual;
 }
 
 void T_Login::INICIALIZAR()
@@ -155,6 +158,11 @@ bool T_Login::ConexaoBD(int pBDIndex, const QString &pBDUser, const QString &pBD
     DataBaseIniAlias() = base.Alias;
     bool resultado = TBaseDadosPadrao::BD()->Conectar(base.Porta, base.IP, base.Path, pBDUser, pBDPassWord,
                                                      QString(), QStringLiteral("N"));
+    // The postal-code database of the entry, on a server or (without an
+    // address) a local file.
+    if (resultado && !base.CEPPath.trimmed().isEmpty())
+        resultado = TBaseDadosCEP::BD()->Conectar(base.Porta, base.CEPIP, base.CEPPath, pBDUser, pBDPassWord,
+                                                  QString(), QStringLiteral("N"));
     if (resultado) {
         if (base.EmpresaDefaultId != 0) {
             DadosGerais->setEmpresaID(base.EmpresaDefaultId);
@@ -265,6 +273,12 @@ void T_Login::CarregaCores(int)
                 sessao.ModeloNavegacao = TNavegacao(campo("MODELO_NAVEGACAO").AsInteger());
                 sessao.CorCard = 0xFFFFFF;
                 sessao.CorDestaque = campo("COR_DESTAQUE").AsInteger();
+            }
+            const QVariant imagem = campo("IMAGEM_FUNDO").AsVariant();
+            if (!imagem.isNull() && !imagem.toByteArray().trimmed().isEmpty()) {
+                if (auto *anterior = qobject_cast<TImagemTema *>(sessao.ImagemInicial))
+                    anterior->deleteLater();
+                sessao.ImagemInicial = TImagemTema::Carregar(imagem.toByteArray(), QCoreApplication::instance());
             }
         }
         q->Close();

@@ -66,7 +66,8 @@ public:
 
     // Alias of the connected entry (belongs to the session data).
     static QString &DataBaseIniAlias();
-    // The session theme that CarregaCores fills.
+    // The session theme that CarregaCores fills: the theme every screen
+    // styles itself from (CoresSistemaAtual), with the user's picture.
     static TCoresSistema &TemaSessao();
     // The session company's point-of-sale layout is the new touch layout.
     static std::function<bool()> &LayoutPDVNewTouch();

@@ -49,6 +49,12 @@ void TExcecaoAplicacao::SetCrashReporter(TCrashReporter pReporter)
     g_reporter = std::move(pReporter);
 }
 
+bool TExcecaoAplicacao::CrashReporterLigado()
+{
+    QMutexLocker lock(&g_lock);
+    return bool(g_reporter);
+}
+
 void TExcecaoAplicacao::EnviarRelatorio(const std::exception &E, const QString &pClassName)
 {
     TCrashReporter reporter;

@@ -32,6 +32,7 @@ public:
     // SendException.
     using TCrashReporter = std::function<void(const std::exception &E, const QString &pClassName)>;
     static void SetCrashReporter(TCrashReporter pReporter);
+    static bool CrashReporterLigado();
     // Calls the crash reporter when one is connected.
     static void EnviarRelatorio(const std::exception &E, const QString &pClassName);
 

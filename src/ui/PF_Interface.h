@@ -52,6 +52,7 @@ struct TPFInterfaceProdutos {
     QList<int> ComLinks;                // get lookup links beside labels
     int LinksRestritos = -1;            // its links only for the staff lookups
     QList<int> SemOpcoesForm;           // no form options link
+    QList<int> SemControleEdicao;       // point-of-sale products: no open-record check
     int SemManipulaLayout = -1;         // options link without layout editing
     QString CopyrightGenerico = QStringLiteral("NolvexGenerico");
 };
@@ -99,6 +100,8 @@ public:
 
     // ---- start-up and set-up pass
     static void INICIALIZAR();
+    // The key code posted to a form or frame when its set-up pass finished.
+    static constexpr int TeclaSetupConcluido = 252;
     // A form or frame: the whole pass, once per instance. Anything else:
     // styled with the current theme.
     static void SetupInterface(QObject *pComponent);

@@ -5,6 +5,7 @@
 #include "ui/PF_Interface.h"
 
 #include "config/Cfg_CoresSistema.h"
+#include "common/Constante.h"
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
 #include "platform/settings/IniFile.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
@@ -479,6 +481,10 @@ void TPF_Interface::SetupInterface(QObject *pComponent)
     }
     marcador->MapearComponentesAuxiliares(ctx->ComponentesPercorridos);
     marcador->AssumirContexto(std::move(ctx));
+    // The set-up ends by telling the window, through its own event queue,
+    // that it is ready: a key press with the code TeclaSetupConcluido.
+    QCoreApplication::postEvent(pComponent, new QKeyEvent(QEvent::KeyPress, TeclaSetupConcluido, Qt::NoModifier,
+                                                          TeclaSetupConcluido, TeclaSetupConcluido, 0));
     // The form options link, the grid link buttons and the legend colours
     // are services of their own that attach to a set-up form.
     if (auto *form = qobject_cast<nx::widgets::Form *>(pComponent))
@@ -528,6 +534,7 @@ TPFInterfaceProdutos &TPF_Interface::Produtos()
         p.CompativeisDashboard2 = {3001};
         p.ComLinks = {3001};
         p.SemOpcoesForm = {9999};
+        p.SemControleEdicao = {CodigosProdutoSistema[TpMdlSis_PDV], CodigosProdutoSistema[TpMdlSis_Kiosk]};
         return p;
     }();
     return produtos;

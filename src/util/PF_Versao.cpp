@@ -55,7 +55,8 @@ TVersaoExtendido buildInformation()
     info.FileDescription = QStringLiteral("Nolvex");
     info.FileVersion = versao;
     info.InternalName = QString::fromLatin1(TPF_Versao::kInternalName);
-    info.LegalCopyright = QStringLiteral("Nolvex");
+    // The generic edition: the name the theme choice looks for.
+    info.LegalCopyright = QStringLiteral("NolvexGenerico");
     info.OriginalFilename = QStringLiteral("nolvex");
     info.ProductName = QStringLiteral("Nolvex");
     info.ProductVersion = versao;

@@ -50,7 +50,7 @@ protected:
         TConfiguracaoInstalacao::Criar(nx::Paths::InstallSettingsFile(),
                                        {QStringLiteral("chave-aes"), QStringLiteral("chave-config"),
                                         QStringLiteral("senha-padrao"), QStringLiteral("senha-login"),
-                                        QStringLiteral("sal-usuario")});
+                                        QStringLiteral("sal-usuario"), 0xA7, QStringLiteral("QWERTYUIOP")});
     }
 
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 #include "common/DadosGerais.h"
 #include "platform/rtl/Win1252.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -166,7 +167,11 @@ TEST_F(CarregarConfiguracaoIniTest, MissingFileStopsAndReadsNothing)
         CarregarConfiguracaoIni([&] { evento = true; });
         FAIL() << "no exception";
     } catch (const TExceptionErroInterno &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Arquivo de configuração não localizado!"));
+        // The message names the file and the folder where it was looked for.
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Arquivo de configuração não localizado!"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Arquivo: Nolvex.ini"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Pasta: ") + QFileInfo(nx::Paths::MainConfigFile()).absolutePath()))
+            << e.what();
     }
     EXPECT_FALSE(evento);
     ASSERT_EQ(ListaBaseDados.size(), 1);

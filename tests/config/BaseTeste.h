@@ -28,7 +28,7 @@ inline void PastaComSegredos()
         TConfiguracaoInstalacao::Criar(nx::Paths::InstallSettingsFile(),
                                        {QStringLiteral("chave-aes"), QStringLiteral("chave-config"),
                                         QStringLiteral("senha-padrao"), QStringLiteral("senha-login"),
-                                        QStringLiteral("sal-usuario")});
+                                        QStringLiteral("sal-usuario"), 0xA7, QStringLiteral("QWERTYUIOP")});
         criada = true;
     }
 }

@@ -219,7 +219,7 @@ TEST(KnownErrorsTableTest, OrderDecidesBetweenOverlappingRows)
 
 TEST(KnownErrorsTableTest, EveryRowHasAPatternAndAMessage)
 {
-    ASSERT_EQ(TMensagensErroConhecidas::Count(), 217);
+    ASSERT_EQ(TMensagensErroConhecidas::Count(), 223);
     for (int i = 0; i < TMensagensErroConhecidas::Count(); ++i) {
         EXPECT_FALSE(TMensagensErroConhecidas::Padrao(i).isEmpty()) << i;
         EXPECT_FALSE(TMensagensErroConhecidas::Mensagem(i).isEmpty()) << i;

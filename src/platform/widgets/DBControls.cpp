@@ -47,9 +47,15 @@ void DBEdit::writeField()
         f->setText(storedText());
 }
 
+void DBEdit::setReadOnly(bool pReadOnly)
+{
+    m_readOnly = pReadOnly;
+    updateReadOnly();
+}
+
 void DBEdit::updateReadOnly()
 {
-    setReadOnly(!m_link->canModify());
+    MaskEdit::setReadOnly(m_readOnly || !m_link->canModify());
 }
 
 void DBEdit::focusInEvent(QFocusEvent *event)

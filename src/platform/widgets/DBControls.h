@@ -37,6 +37,11 @@ class DBEdit : public MaskEdit {
 public:
     explicit DBEdit(QWidget *parent = nullptr);
 
+    // The control's own read-only flag: while set nothing can be typed,
+    // whatever the field allows. Without it the control follows the field
+    // and its dataset (read-only unless they can be modified).
+    void setReadOnly(bool pReadOnly);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -47,6 +52,7 @@ private:
     void updateReadOnly();
     FieldLink *m_link;
     bool m_ownMask = false;
+    bool m_readOnly = false;
 };
 
 class DBButtonEdit : public DBEdit {

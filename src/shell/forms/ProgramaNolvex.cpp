@@ -1,6 +1,5 @@
 #include "shell/forms/ProgramaNolvex.h"
 
-#include "common/ConfiguracaoInstalacao.h"
 #include "common/Constante.h"
 #include "config/CorPadrao.h"
 #include "common/DPIAwarenessManager.h"
@@ -11,10 +10,10 @@
 #include "config/SysCfgNolvexGlobals.h"
 #include "common/TipoComum.h"
 #include "data/AbsDataBase.h"
+#include "data/BaseDadosCEP.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/ControleTBaseRegistro.h"
 #include "platform/firebird/Attachment.h"
-#include "platform/schema/SchemaUpdater.h"
 #include "shell/Login.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
@@ -22,6 +21,9 @@
 #include "shell/ShellServicos.h"
 #include "shell/SysController.h"
 #include "shell/forms/DM_LoadImages.h"
+#include "shell/forms/LigacoesPrograma.h"
+#include "shell/forms/SinaisEncerramento.h"
+#include "shell/forms/VerificacaoBanco.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
@@ -30,11 +32,12 @@
 #include "ui/Otr_OnClickSecurity.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
-#include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
-#include <QSet>
+#include <QTranslator>
 #include <QTimer>
 
 #include <cstdio>
@@ -48,6 +51,15 @@ bool semTela()
         || QGuiApplication::platformName() == QLatin1String("minimal");
 }
 
+// The text of an error that stops the start: the program's own exceptions
+// say what happened in Portuguese; anything else also names its class.
+QString mensagemDoErro(const std::exception &e)
+{
+    if (dynamic_cast<const nx::Exception *>(&e) && !dynamic_cast<const nx::fb::DatabaseError *>(&e))
+        return TExcecaoAplicacao::Mensagem(e);
+    return TExcecaoAplicacao::ClassName(e) + QStringLiteral(": ") + TExcecaoAplicacao::Mensagem(e);
+}
+
 // The platform's own message box (not the program's dialogs): a stop icon
 // and OK. Without a screen the text goes to the error output.
 void caixaDoSistema(const QString &pTitulo, const QString &pTexto)
@@ -58,47 +70,25 @@ void caixaDoSistema(const QString &pTitulo, const QString &pTexto)
         QMessageBox::critical(nullptr, pTitulo, pTexto);
 }
 
-void ligarSegredos()
+// The program's own texts are Portuguese; Qt's standard buttons and
+// dialogs are too ("Sim", "Não", "Cancelar").
+void carregarTraducoes()
 {
-    SetDecifradorSenhaAES256(&TPF_Criptografia::DescriptografarAES256);
-    SetDecifradorSenhaAES(&TPF_Criptografia::DesCriptografarAES);
-    TPF_Criptografia::Config().SenhaPadraoBanco = &GetSenhaPadraoBanco;
+    auto *traducao = new QTranslator(QCoreApplication::instance());
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traducao);
+    else
+        delete traducao;
 }
 
-// Brings the schema of a database entry up to date once per run, before
-// the first login into it.
-void atualizarEsquema(int pIndice)
+// The session ends: forms closed, connections released, the user gone, so
+// the next login (or the end of the process) starts from nothing held.
+void encerrarSessao()
 {
-    static QSet<int> atualizadas;
-    if (pIndice < 0 || pIndice >= ListaBaseDados.size() || atualizadas.contains(pIndice))
-        return;
-    const TCfcDatabase &base = ListaBaseDados.at(pIndice);
-    if (base.Path.trimmed().isEmpty())
-        throw TExceptionValidacao(QStringLiteral("Caminho do banco de dados não informado (DADOS_PATH)."));
-    nx::fb::ConnectParams p;
-    p.host = base.IP;
-    p.port = base.Porta;
-    p.database = base.Path;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = base.Senha.trimmed().isEmpty() ? GetTextoInternoLogin() : base.Senha;
-    nx::fb::Attachment attachment(p);
-    nx::schema::SchemaUpdater(attachment).upgrade();
-    atualizadas.insert(pIndice);
-}
-
-void ligarServicos()
-{
-    TShellServicos &s = TShellServicos::Instancia();
-    s.Aviso = [](const QString &pMensagem) { TPF_Mensagem::Aviso(pMensagem); };
-    s.MessageBox = [](const QString &pMensagem, int pFlags) {
-        TPF_Mensagem::MessageBox(pMensagem, QStringLiteral("Nolvex"), pFlags);
-    };
-    T_LoginSecundario::Install();
-    Tf_Login::Install();
-    Tf_Login::AntesDoLogin() = &atualizarEsquema;
-    T_Login::AoErroConfiguracao() = [](QObject *pSender, const nx::Exception &pErro) {
-        TPF_Interface::ExceptionShow(pSender, pErro);
-    };
+    TBaseDadosPadrao::Padrao()->Desconectar(true);
+    TBaseDadosCEP::BD()->Desconectar(true);
+    DadosGerais->UsuarioAtual() = TUsuarioVO();
 }
 
 // Saves a picture of the window and closes it (the test-only switch).
@@ -109,6 +99,45 @@ void agendarCaptura(TfMain *pMain, const QString &pArquivo)
             std::fprintf(stderr, "Falha ao gravar a imagem %s\n", pArquivo.toLocal8Bit().constData());
         pMain->close();
     });
+}
+
+// Login, configuration and permission of the main module; the main window
+// and its event loop. True when the user logged off and logs in again.
+bool executarSessao(const QString &pTitulo, int &pCodigo)
+{
+    try {
+        const TLoginTipoPass tipoPass = DadosGerais->LoginTipoIni() == 1 ? TpPassCodigo : TpPass_User;
+        if (!T_Login::ExecutaLogin(LgnTabela, tipoPass)) {
+            pCodigo = 0;
+            return false;
+        }
+        // The command line logs in once; after a log off the user types.
+        Tf_Login::ArgumentosLinhaComando() = [] { return QStringList(); };
+
+        GSysCfgLoader()->Load(GSysCfg());
+        TPermissaoPadrao::CopiarModulos(&ModulosSistema(), &ModulosIsentos());
+        TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true);
+    } catch (const std::exception &e) {
+        caixaDoSistema(QStringLiteral("Nolvex"), mensagemDoErro(e));
+        pCodigo = 1;
+        return false;
+    }
+
+    if (!TPF_ControleUsuario::Permissao(ModuloSistemaPrincipal())) {
+        caixaDoSistema(QCoreApplication::applicationName(), QStringLiteral("ACESSO RESTRITO!"));
+        pCodigo = 0;
+        return false;
+    }
+
+    QCoreApplication::instance()->setProperty("Title", pTitulo);
+    TfMain principal;
+    principal.setWindowTitle(pTitulo);
+    principal.show();
+    const QString captura = qEnvironmentVariable("NOLVEX_SCREENSHOT");
+    if (!captura.isEmpty())
+        agendarCaptura(&principal, captura);
+    pCodigo = QApplication::exec();
+    return TfMain::ConsumirLogoff() && TSinaisEncerramento::SinalRecebido() == 0;
 }
 
 } // namespace
@@ -191,38 +220,32 @@ void TProgramaNolvex::InicializarSistema()
     TfCad_UsuarioSenha::INICIALIZAR();
 }
 
+void TProgramaNolvex::Preparar()
+{
+    TLigacoesPrograma::LigarTodas();
+    TSinaisEncerramento::Instalar();
+    carregarTraducoes();
+}
+
 int TProgramaNolvex::Executar(TAplicacaoNolvex &)
 {
     const QString titulo = QString::fromUtf8(Titulo);
     try {
-        ligarSegredos();
-        ligarServicos();
+        Preparar();
         CarregarConfiguracaoIni([] { T_SysController::GetInstance()->EventStart(SysCntrlldEv_LoadIni); });
-
-        const TLoginTipoPass tipoPass = DadosGerais->LoginTipoIni() == 1 ? TpPassCodigo : TpPass_User;
-        if (!T_Login::ExecutaLogin(LgnTabela, tipoPass))
-            return 0;
-
-        GSysCfgLoader()->Load(GSysCfg());
-        TPermissaoPadrao::CopiarModulos(&ModulosSistema(), &ModulosIsentos());
-        TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true);
+        // The database is checked before anybody types a password.
+        TVerificacaoBanco::AtualizarEsquema(TVerificacaoBanco::IndicePadrao());
     } catch (const std::exception &e) {
-        caixaDoSistema(QStringLiteral("Nolvex"),
-                       TExcecaoAplicacao::ClassName(e) + QStringLiteral(": ") + TExcecaoAplicacao::Mensagem(e));
+        caixaDoSistema(QStringLiteral("Nolvex"), mensagemDoErro(e));
         return 1;
     }
 
-    if (!TPF_ControleUsuario::Permissao(ModuloSistemaPrincipal())) {
-        caixaDoSistema(QCoreApplication::applicationName(), QStringLiteral("ACESSO RESTRITO!"));
-        return 0;
+    int codigo = 0;
+    bool novamente = true;
+    while (novamente) {
+        novamente = executarSessao(titulo, codigo);
+        encerrarSessao();
+        TExcecaoAplicacao::SetTerminando(!novamente);
     }
-
-    QCoreApplication::instance()->setProperty("Title", titulo);
-    TfMain principal;
-    principal.setWindowTitle(titulo);
-    principal.show();
-    const QString captura = qEnvironmentVariable("NOLVEX_SCREENSHOT");
-    if (!captura.isEmpty())
-        agendarCaptura(&principal, captura);
-    return QApplication::exec();
+    return codigo;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The program's start: the initialisation driver that sets up the units'
 // singletons, locks and registries in a fixed order, and the start-up
-// sequence (Nolvex.ini, login, configuration, module registry, main-module
-// permission, main window, event loop).
+// sequence (Nolvex.ini, the database check, login, configuration, module
+// registry, main-module permission, main window, event loop; after a log
+// off, the login again).
 //
 // A test-only switch: with the environment variable NOLVEX_SCREENSHOT set
 // to a file name, the program saves a picture of its main window there once
@@ -36,6 +37,10 @@ public:
     // exist), then the form units' own starts. Needs the application object;
     // an initialiser's error is not caught.
     static void InicializarSistema();
+    // The start-up's wiring before Nolvex.ini is read: the hooks of the
+    // program's seams (TLigacoesPrograma), the end on SIGTERM/SIGINT, Qt's
+    // Portuguese texts.
+    static void Preparar();
     // The start-up sequence; returns the process's exit code (0 after the
     // main window closed, a cancelled login or a refused main permission).
     // The caller ends the process with it directly.

@@ -162,7 +162,7 @@ void T_RecuperaSenha::AlteraSenha(const QString &pSenha)
 {
     if (!FCodigoAceito || FUsuarioId == 0)
         throw TExceptionValidacao(QStringLiteral("Código inválido!"));
-    TSenhaUsuario::Gravar(*TBaseDadosPadrao::BD(), FUsuarioId, pSenha);
+    TSenhaUsuario::Gravar(FUsuarioId, pSenha);
     FCodigoAceito = false;
     FCodigo.clear();
 }

@@ -19,10 +19,11 @@ public:
     static inline const char *const MsgTamanho = "Senha deve possuir entre 6 a 30 caracteres !";
     static inline const char *const MsgIguais = "Os caracteres da senha não podem ser todos iguais !";
 
-    // Stores pSenha as the salted hash of the user (the row's salt, or a
-    // fresh one), switches the row to the salted scheme and recomputes its
-    // check value. The legacy columns and the access code stay as they are.
-    static void Gravar(TAbsDataBase &pDataBase, int pUsuarioId, const QString &pSenha);
+    // Stores pSenha through the user business object on the default
+    // connection: the salted hash of the user (the row's salt, or a fresh
+    // one), the salted scheme, the row's check value. The legacy columns
+    // and the access code stay as they are.
+    static void Gravar(int pUsuarioId, const QString &pSenha);
 
     // pSenha is the password of the row: on the salted scheme its salted
     // hash equals NEW_SENHA, on the legacy scheme its scramble equals SENHA.

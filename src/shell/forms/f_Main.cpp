@@ -10,6 +10,8 @@
 #include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
 #include "shell/forms/frm_BarraModular.h"
+#include "ui/ImagemTema.h"
+#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/PF_Mensagem.h"
 #include "util/PF_Versao.h"
@@ -18,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -33,9 +36,23 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 const QString kEmDesenvolvimento = QStringLiteral("Em Desenvolvimento");
+
+// A value of the section [LINKS] of nolvex-install.ini; empty when absent.
+QString configuracaoLink(const QString &pChave)
+{
+    try {
+        return nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
+            .ReadString(QStringLiteral("LINKS"), pChave)
+            .trimmed();
+    } catch (const nx::Exception &) {
+        return {};
+    }
+}
 
 // The public pages of the links menu; an installation may point them
 // elsewhere in nolvex-install.ini, section [LINKS], key = the item's tag.
@@ -52,14 +69,11 @@ QString enderecoLink(int pTag)
         {9, QStringLiteral("https://cpom.prefeitura.sp.gov.br/")},
         {10, QStringLiteral("https://buscacepinter.correios.com.br/app/endereco/index.php")},
     };
-    try {
-        const QString configurado = nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
-                                        .ReadString(QStringLiteral("LINKS"), QString::number(pTag))
-                                        .trimmed();
-        if (!configurado.isEmpty())
-            return configurado;
-    } catch (const nx::Exception &) {
-    }
+    const QString configurado = configuracaoLink(QString::number(pTag));
+    if (!configurado.isEmpty())
+        return configurado;
+    if (pTag == 12)
+        return TOtr_MostraAtualizacoes::GetUrlUtimaVersao();
     return padrao.value(pTag);
 }
 
@@ -78,6 +92,18 @@ QString tituloLink(int pTag)
     case 12: return QStringLiteral("Últimas Atualizações");
     default: return {};
     }
+}
+
+// A page in the program's browser window, or the desktop's browser while
+// the program has none; nothing for an empty address.
+void abrirNavegador(const QString &pTitulo, const QString &pEndereco)
+{
+    if (pEndereco.isEmpty())
+        return;
+    if (TfMain::Servicos().AbrirNavegador)
+        TfMain::Servicos().AbrirNavegador(pTitulo, pEndereco);
+    else
+        QDesktopServices::openUrl(QUrl(pEndereco));
 }
 
 // The exempt viewer forms open without a test.
@@ -229,6 +255,10 @@ void TfMain::showEvent(QShowEvent *event)
 {
     nx::widgets::MdiHost::showEvent(event);
     lbl_Versao->setText(QStringLiteral("Nolvex Vendas (%1)").arg(TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion())));
+    // The user's theme picture fills the area behind the forms.
+    const QImage fundo = TImagemTema::DoTema(CoresSistemaAtual);
+    if (!fundo.isNull())
+        area()->setBackground(QBrush(fundo));
 }
 
 bool TfMain::eventFilter(QObject *watched, QEvent *event)
@@ -392,13 +422,22 @@ void TfMain::JvArwBtn_CorSistemaClick()
 
 void TfMain::ShowLinks(int pTag)
 {
-    const QString endereco = enderecoLink(pTag);
-    if (endereco.isEmpty())
-        return;
-    if (Servicos().AbrirNavegador)
-        Servicos().AbrirNavegador(tituloLink(pTag), endereco);
-    else
-        QDesktopServices::openUrl(QUrl(endereco));
+    abrirNavegador(tituloLink(pTag), enderecoLink(pTag));
+}
+
+QString TfMain::EnderecoPaginaInicial(int pNumeroEmpresa)
+{
+    const QString redirecionamento = configuracaoLink(QStringLiteral("REDIRECIONAMENTO"));
+    if (redirecionamento.isEmpty())
+        return {};
+    return redirecionamento + QStringLiteral("/redirect/?dir=Inicial&obj=")
+         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+         + QStringLiteral("&idempresa=") + QString::number(pNumeroEmpresa);
+}
+
+void TfMain::AbrirPaginaInicial(int pNumeroEmpresa)
+{
+    abrirNavegador(QStringLiteral("Nolvex Sistemas"), EnderecoPaginaInicial(pNumeroEmpresa));
 }
 
 void TfMain::ShowUtil(int pTag)
@@ -416,10 +455,23 @@ void TfMain::ShowUtil(int pTag)
     close();
 }
 
+namespace {
+bool GLogoff = false;
+}
+
+bool TfMain::ConsumirLogoff()
+{
+    return std::exchange(GLogoff, false);
+}
+
 void TfMain::ClickLogout()
 {
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
-    close();
+    // The same process logs in again once the window and its forms closed
+    // and the connection was released; a second copy of the program would
+    // find the database still held by this one.
+    GLogoff = true;
+    if (!close())
+        GLogoff = false;
 }
 
 // ---------------------------------------------------------------- finishing

@@ -55,6 +55,9 @@ public:
     static TServicos &Servicos();
     // How the program ends once the window closed (tests replace it).
     static std::function<void()> &EncerrarProcesso();
+    // "Fazer Logoff" closed the window: the start-up releases the session
+    // and shows the login again instead of ending. Reading clears it.
+    static bool ConsumirLogoff();
 
     // IMainFormOperacoes
     void ShowModuloChines(QObject *Sender) override;
@@ -75,6 +78,13 @@ public:
     // when no subsystem registered it.
     void ShowFormPorNome(const QString &pClasse);
     void HabilitaControles(bool pEnabled);
+    // The maker's start page for the company number: the redirect page (a
+    // setting, nolvex-install.ini [LINKS] REDIRECIONAMENTO) +
+    // "/redirect/?dir=Inicial&obj=" + the program's file name +
+    // "&idempresa=" + the number; empty while the setting is missing.
+    static QString EnderecoPaginaInicial(int pNumeroEmpresa);
+    // Opens it in the browser window ("Nolvex Sistemas"); nothing without it.
+    void AbrirPaginaInicial(int pNumeroEmpresa);
     // The child windows' forms, in creation order.
     QList<QWidget *> Filhos() const;
 

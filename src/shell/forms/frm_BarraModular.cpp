@@ -1,12 +1,16 @@
 #include "shell/forms/frm_BarraModular.h"
 
+#include "common/CIDados.h"
 #include "common/DadosGerais.h"
+#include "data/BaseDadosPadrao.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/IconFont.h"
 #include "shell/forms/PesquisaIni.h"
 #include "shell/forms/f_Main.h"
 #include "ui/ExcecaoAplicacao.h"
+#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/PF_Interface.h"
+#include "ui/PF_Mensagem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -388,6 +392,11 @@ void Tfrm_BarraModular::TimerInicial()
     }
     FIniciado = true;
     MontaMaisAcessados();
+    // The news of the version; declined, the maker's start page for this
+    // customer. The global search builds its own menu when it is opened.
+    const int empresa = TCIDados::NumeroCliente(TBaseDadosPadrao::BD()->DadosCI().GetCI()).value_or(0);
+    if (TOtr_MostraAtualizacoes::ShowAtualizacoes() == MsgBox::IDNO)
+        FMain->AbrirPaginaInicial(empresa);
 }
 
 void Tfrm_BarraModular::MenuItemClick(QAction *pItem)

@@ -30,6 +30,8 @@ T_ExceptionForm::T_ExceptionForm(QObject *AOwner) : QObject(AOwner)
     FBtn_Fechar->setObjectName(QStringLiteral("Btn_Fechar"));
     FBtn_Fechar->setGeometry(200, 208, 120, 40);
     FBtn_Fechar->setFocusPolicy(Qt::NoFocus);
+    // The one button answers Enter, wherever the focus is.
+    FBtn_Fechar->setDefault(true);
     FBtn_CorrecaoAut = new QPushButton(QStringLiteral("Correção Automática"), FFrm);
     FBtn_CorrecaoAut->setObjectName(QStringLiteral("Btn_CorrecaoAut"));
     FBtn_CorrecaoAut->setGeometry(325, 208, 150, 40);

@@ -89,10 +89,10 @@ QString MensagemDoTipo(const Padrao &p)
     return {};
 }
 
-const std::array<Linha, 217> &Tabela()
+const std::array<Linha, 223> &Tabela()
 {
-    static const std::array<Linha, 217> tabela = [] {
-        std::array<Linha, 217> t{{
+    static const std::array<Linha, 223> tabela = [] {
+        std::array<Linha, 223> t{{
     /*   0 */ {Txt(u"is not a valid date"_s), u"Data Inválida!"_s},
     /*   1 */ {Txt(u"is not a valid time"_s), u"Hora Inválida!"_s},
     /*   2 */ {Txt(u"Use escape key to abandon changes"_s), u"Valor Inválido!\rTecle ESC para cancelar a alteração."_s},
@@ -310,6 +310,13 @@ const std::array<Linha, 217> &Tabela()
     /* 214 */ {Txt(u"At trigger 'PEDIDO_ITEM_BUD0'"_s), u"Não é possível excluir este registro !"_s},
     /* 215 */ {Uq(u"UNQ_CADASTRO_FUNCIONARIO_2"_s, u"CADASTRO_FUNCIONARIO"_s), QString()},
     /* 216 */ {Txt(u"Invalid value for field"_s), u"Valor inválido para este campo. Por favor, verifique."_s},
+    // Opening the database: what happened and what to do.
+    /* 217 */ {Txt(u"No such file or directory"_s), u"O arquivo do banco de dados não existe. Verifique o caminho (DADOS_PATH) em Nolvex.ini ou crie o banco de dados com \"nolvex-db create\"."_s},
+    /* 218 */ {Txt(u"Permission denied"_s), u"Sem permissão para ler e gravar o arquivo do banco de dados. Peça ao administrador do computador acesso ao arquivo e à sua pasta."_s},
+    /* 219 */ {Txt(u"is not a valid database"_s), u"O arquivo não é um banco de dados válido ou está danificado. Verifique o caminho (DADOS_PATH) em Nolvex.ini ou restaure uma cópia de segurança."_s},
+    /* 220 */ {Txt(u"database file appears corrupt"_s), u"O banco de dados está danificado. Restaure uma cópia de segurança e informe o suporte."_s},
+    /* 221 */ {Txt(u"Unable to complete network request to host"_s), u"O servidor do banco de dados não respondeu. Verifique se ele está ligado, o endereço (DADOS_IP) e a porta em Nolvex.ini e a rede."_s},
+    /* 222 */ {Txt(u"Resource temporarily unavailable"_s), u"O banco de dados está aberto por outro programa. Feche o outro programa, ou use um servidor de banco de dados para o acesso de vários programas, e tente novamente."_s},
         }};
         for (Linha &l : t)
             if (l.mensagem.isEmpty())

@@ -6,6 +6,8 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/forms/f_Main.h"
+#include "ui/Otr_MostraAtualizacoes.h"
+#include "util/PF_Versao.h"
 #include "shell/forms/frm_BarraModular.h"
 
 #include <QAction>
@@ -30,6 +32,11 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         nx::Paths::SetBaseFolder(pasta.path());
+        // The news of this version were already seen: the start timer asks
+        // nothing.
+        nx::IniFile(nx::Paths::SearchIniFile())
+            .WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao),
+                         TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion()), QStringLiteral("S"));
         if (!DadosGerais)
             TDadosGerais::INICIALIZAR();
         main = std::make_unique<TfMain>();

@@ -126,4 +126,65 @@ TEST_F(ProgramaTest, WithoutNolvexIniTheStartStopsBeforeAnyLogin)
     EXPECT_TRUE(erros.contains(QStringLiteral("Arquivo de configuração não localizado!"))) << erros.toStdString();
 }
 
+// The database is checked before the login: what happened, which file,
+// what to do, in Portuguese, and no login dialog.
+TEST_F(ProgramaTest, AMissingOrDamagedDatabaseIsToldBeforeTheLogin)
+{
+    const QString banco = pasta.filePath(QStringLiteral("DEMO.FDB"));
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo; // empty: no file
+        const char *texto;
+    } casos[] = {
+        {"missing", QByteArray(), "não existe"},
+        {"damaged", QByteArray(64 * 1024, 'x'), "não é um banco de dados válido"},
+    };
+    for (const Caso &c : casos) {
+        QFile::remove(banco);
+        if (!c.conteudo.isEmpty()) {
+            QFile f(banco);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.conteudo);
+        }
+        QString erros;
+        EXPECT_EQ(executar({}, ambiente, &erros), 1) << c.nome;
+        EXPECT_TRUE(erros.contains(QStringLiteral("Não foi possível abrir o banco de dados \"Demo\"."))) << erros.toStdString();
+        EXPECT_TRUE(erros.contains(QString::fromUtf8(c.texto))) << c.nome << erros.toStdString();
+        EXPECT_TRUE(erros.contains(QStringLiteral("Arquivo: ") + banco)) << erros.toStdString();
+        EXPECT_FALSE(erros.contains(QStringLiteral("DatabaseError"))) << erros.toStdString();
+    }
+}
+
+TEST_F(ProgramaTest, WithoutNolvexIniTheMessageNamesTheFileAndItsFolder)
+{
+    QFile::remove(pasta.filePath(QStringLiteral("Nolvex.ini")));
+    QString erros;
+    EXPECT_NE(executar({}, ambiente, &erros), 0);
+    EXPECT_TRUE(erros.contains(QStringLiteral("Arquivo: Nolvex.ini"))) << erros.toStdString();
+    EXPECT_TRUE(erros.contains(QStringLiteral("Pasta: ") + QDir(pasta.path()).canonicalPath())
+                || erros.contains(QStringLiteral("Pasta: ") + pasta.path()))
+        << erros.toStdString();
+    EXPECT_FALSE(erros.contains(QStringLiteral("TExceptionErroInterno"))) << erros.toStdString();
+}
+
+TEST_F(ProgramaTest, TheDatabaseToolsHelpListsEveryCommand)
+{
+    QProcess ferramenta;
+    ferramenta.setProcessEnvironment(ambiente);
+    ferramenta.start(kBin + QStringLiteral("/nolvex-db"), {QStringLiteral("--help")});
+    ASSERT_TRUE(ferramenta.waitForFinished(30000));
+    EXPECT_EQ(ferramenta.exitCode(), 0);
+    const QString ajuda = QString::fromUtf8(ferramenta.readAllStandardOutput());
+    for (const char *comando : {"create", "upgrade", "demo", "version", "login-demo"})
+        EXPECT_TRUE(ajuda.contains(QStringLiteral("\n  %1").arg(QLatin1String(comando)))) << comando << ajuda.toStdString();
+    EXPECT_TRUE(ajuda.contains(QStringLiteral("Mostra o usuário de demonstração"))) << ajuda.toStdString();
+
+    QProcess desconhecido;
+    desconhecido.setProcessEnvironment(ambiente);
+    desconhecido.start(kBin + QStringLiteral("/nolvex-db"), {QStringLiteral("nada")});
+    ASSERT_TRUE(desconhecido.waitForFinished(30000));
+    EXPECT_EQ(desconhecido.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(desconhecido.readAllStandardError()).contains(QStringLiteral("login-demo")));
+}
+
 } // namespace

@@ -262,7 +262,7 @@ TEST_F(RecuperacaoCredencialTest, RecoveryMailsAFreshCodeThatExpiresAndAllowsFew
     EXPECT_THROW(r.AlteraSenha(QStringLiteral("OUTRA12")), TExceptionValidacao);
 
     // The demo password of the other tests comes back.
-    TSenhaUsuario::Gravar(*TBaseDadosPadrao::BD(), r.UsuarioId(), senhaAdmin());
+    TSenhaUsuario::Gravar(r.UsuarioId(), senhaAdmin());
 }
 
 TEST_F(RecuperacaoCredencialTest, NewPasswordRules)

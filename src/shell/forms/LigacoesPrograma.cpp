@@ -1,0 +1,189 @@
+#include "shell/forms/LigacoesPrograma.h"
+
+#include "common/ConfiguracaoInstalacao.h"
+#include "common/Constante.h"
+#include "common/DadosGerais.h"
+#include "common/TerminalCfgIni.h"
+#include "config/SysCfgGlobals.h"
+#include "data/AbsDataBase.h"
+#include "data/BaseDadosPadrao.h"
+#include "data/BasePesquisaPaginadaToast.h"
+#include "data/BaseSistema.h"
+#include "data/DBLoaderDef.h"
+#include "data/PF_DataBase.h"
+#include "shell/Login.h"
+#include "shell/RelatorioErroLog.h"
+#include "shell/ShellServicos.h"
+#include "shell/forms/VerificacaoBanco.h"
+#include "shell/forms/f_Login.h"
+#include "shell/forms/f_LoginSecundario.h"
+#include "ui/ExcecaoAplicacao.h"
+#include "ui/PF_Interface.h"
+#include "ui/PF_Mensagem.h"
+#include "ui/dialogs/PainelCarregando.h"
+#include "util/PF_Criptografia.h"
+
+namespace {
+
+using TLigacao = TLigacoesPrograma::TLigacao;
+
+// The session company's point-of-sale layout; false while no configuration
+// can be read.
+bool layoutPDVNewTouch()
+{
+    try {
+        return GSysCfg()->Empresa(DadosGerais->EmpresaID())->LayoutPDV == TML_PDV_NewTouch;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool suportaDashboard2()
+{
+    return TPF_Interface::Produtos().CompativeisDashboard2.contains(TPF_Interface::SistemaAtual())
+        && TPF_Interface::EdicaoGenerica();
+}
+
+QVariant consultaTerminal(const QString &pCampoChave, int pValor)
+{
+    return TBaseDadosPadrao::BD()->GetLookup(pValor, pCampoChave, QStringLiteral("TERMINAL"), QStringLiteral("ID"),
+                                             {}, nullptr, false);
+}
+
+QSet<int> produtosSemControleEdicao()
+{
+    const QList<int> &codigos = TPF_Interface::Produtos().SemControleEdicao;
+    return QSet<int>(codigos.begin(), codigos.end());
+}
+
+const TLigacao kTabela[] = {
+    // Secrets of the installation.
+    {"TPF_Criptografia::SenhaPadraoBanco", [] { TPF_Criptografia::Config().SenhaPadraoBanco = &GetSenhaPadraoBanco; },
+     [] { return bool(TPF_Criptografia::Config().SenhaPadraoBanco); }},
+    {"TPF_Criptografia::ConstanteSubstituicao",
+     [] { TPF_Criptografia::Config().ConstanteSubstituicao = &GetConstanteSubstituicao; },
+     [] { return bool(TPF_Criptografia::Config().ConstanteSubstituicao); }},
+    {"TPF_Criptografia::TabelaDigitos", [] { TPF_Criptografia::Config().TabelaDigitos = &GetTabelaDigitos; },
+     [] { return bool(TPF_Criptografia::Config().TabelaDigitos); }},
+    {"SetDecifradorSenhaAES256", [] { SetDecifradorSenhaAES256(&TPF_Criptografia::DescriptografarAES256); },
+     &DecifradorSenhaAES256Ligado},
+    {"SetDecifradorSenhaAES", [] { SetDecifradorSenhaAES(&TPF_Criptografia::DesCriptografarAES); },
+     &DecifradorSenhaAESLigado},
+
+    // The data layer.
+    {"TAbsDataBase::SetDescriptografarAES256",
+     [] { TAbsDataBase::SetDescriptografarAES256(&TPF_Criptografia::DescriptografarAES256); },
+     &TAbsDataBase::DescriptografarAES256Ligado},
+    {"TAbsDataBase::SetProvedorSysCfg", [] { TAbsDataBase::SetProvedorSysCfg(&GSysCfg); },
+     &TAbsDataBase::ProvedorSysCfgLigado},
+    {"TAbsDataBase::SetLimparCacheMetadados", &TPF_DataBase::INICIALIZAR, &TAbsDataBase::LimparCacheMetadadosLigado},
+    // The alert centre does not exist yet.
+    {"TAbsDataBase::SetReconectarAlertas", nullptr, &TAbsDataBase::ReconectarAlertasLigado},
+    {"TBaseDadosPadrao::SetReportarErro",
+     [] {
+         TBaseDadosPadrao::SetReportarErro([](const nx::Exception &pErro, int pClienteID, const QString &pUsuario) {
+             TRelatorioErroLog::Enviar(pErro, QString(), pClienteID, pUsuario);
+         });
+     },
+     &TBaseDadosPadrao::ReportarErroLigado},
+    {"T_DBLoaderDef::SetReportarErro",
+     [] {
+         T_DBLoaderDef::SetReportarErro(
+             [](const std::exception &pErro, const QString &pClasse) { TRelatorioErroLog::Enviar(pErro, pClasse); });
+     },
+     &T_DBLoaderDef::ReportarErroLigado},
+    {"TBasePesquisaPaginadaToast::SetApresentador",
+     [] { TBasePesquisaPaginadaToast::SetApresentador(&TPainelCarregando::Apresentar); },
+     &TBasePesquisaPaginadaToast::ApresentadorLigado},
+    {"TBaseSistema::SetProdutosSemControleEdicao",
+     [] { TBaseSistema::SetProdutosSemControleEdicao(produtosSemControleEdicao()); },
+     [] { return !TBaseSistema::ProdutosSemControleEdicao().isEmpty(); }},
+    {"T_TerminalCfgIni::SetConsultaTerminal", [] { T_TerminalCfgIni::SetConsultaTerminal(&consultaTerminal); },
+     &T_TerminalCfgIni::ConsultaTerminalLigada},
+
+    // The configuration layer.
+    {"TSysCfgGlobals::EnviarErro",
+     [] {
+         TSysCfgGlobals::EnviarErro() = [](const nx::Exception &pErro, int pClienteID, const QString &pTexto) {
+             TRelatorioErroLog::Enviar(pErro, QString(), pClienteID, pTexto);
+         };
+     },
+     [] { return bool(TSysCfgGlobals::EnviarErro()); }},
+
+    // The user-interface framework. The form options, grid link buttons and
+    // legend colours that attach to a set-up form do not exist yet.
+    {"TExcecaoAplicacao::SetCrashReporter",
+     [] {
+         TExcecaoAplicacao::SetCrashReporter(
+             [](const std::exception &pErro, const QString &pClasse) { TRelatorioErroLog::Enviar(pErro, pClasse); });
+     },
+     &TExcecaoAplicacao::CrashReporterLigado},
+    {"AposSetupForm", nullptr, nullptr},
+
+    // The shell.
+    {"TShellServicos::Aviso",
+     [] { TShellServicos::Instancia().Aviso = [](const QString &pMensagem) { TPF_Mensagem::Aviso(pMensagem); }; },
+     [] { return bool(TShellServicos::Instancia().Aviso); }},
+    {"TShellServicos::MessageBox",
+     [] {
+         TShellServicos::Instancia().MessageBox = [](const QString &pMensagem, int pFlags) {
+             TPF_Mensagem::MessageBox(pMensagem, QStringLiteral("Nolvex"), pFlags);
+         };
+     },
+     [] { return bool(TShellServicos::Instancia().MessageBox); }},
+    {"TShellServicos::LoginSecundario", &T_LoginSecundario::Install,
+     [] { return TShellServicos::Instancia().LoginSecundario && TShellServicos::Instancia().LoginCredenciais; }},
+    {"T_Login::Dialogo", &Tf_Login::Install, [] { return bool(T_Login::Dialogo()); }},
+    {"Tf_Login::AntesDoLogin", [] { Tf_Login::AntesDoLogin() = &TVerificacaoBanco::AtualizarEsquema; },
+     [] { return bool(Tf_Login::AntesDoLogin()); }},
+    {"T_Login::AoErroConfiguracao",
+     [] {
+         T_Login::AoErroConfiguracao() = [](QObject *pSender, const nx::Exception &pErro) {
+             TPF_Interface::ExceptionShow(pSender, pErro);
+         };
+     },
+     [] { return bool(T_Login::AoErroConfiguracao()); }},
+    {"T_Login::SuportaDashboard2", [] { T_Login::SuportaDashboard2() = &suportaDashboard2; },
+     [] { return bool(T_Login::SuportaDashboard2()); }},
+    {"T_Login::LayoutPDVNewTouch", [] { T_Login::LayoutPDVNewTouch() = &layoutPDVNewTouch; },
+     [] { return bool(T_Login::LayoutPDVNewTouch()); }},
+    // The e-mail service, the browser window, the alert centre, the global
+    // search and the dynamic-report menu do not exist yet.
+    {"T_RecuperaSenha::EnviarEmail", nullptr, nullptr},
+    {"TfMain::Servicos::AbrirNavegador", nullptr, nullptr},
+    {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
+    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, nullptr},
+    {"TfMain::Servicos::MenuDinamico", nullptr, nullptr},
+};
+
+} // namespace
+
+std::span<const TLigacoesPrograma::TLigacao> TLigacoesPrograma::Tabela()
+{
+    return kTabela;
+}
+
+void TLigacoesPrograma::LigarTodas()
+{
+    for (const TLigacao &l : kTabela)
+        if (l.Ligar)
+            l.Ligar();
+}
+
+QStringList TLigacoesPrograma::Desligadas()
+{
+    QStringList r;
+    for (const TLigacao &l : kTabela)
+        if (l.Ligar && !(l.Ligada && l.Ligada()))
+            r << QLatin1String(l.Nome);
+    return r;
+}
+
+QStringList TLigacoesPrograma::Pendentes()
+{
+    QStringList r;
+    for (const TLigacao &l : kTabela)
+        if (!l.Ligar)
+            r << QLatin1String(l.Nome);
+    return r;
+}
