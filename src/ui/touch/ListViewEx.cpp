@@ -19,11 +19,14 @@ void TListViewEx::SetAdapter(TListAdapter *pAdapter)
 {
     if (FAdapter == pAdapter)
         return;
-    if (FAdapter)
+    if (FAdapter) {
         disconnect(FAdapter, nullptr, this, nullptr);
+        FAdapter->FListView = nullptr;
+    }
     ReleaseCachedViewsBase();
     FAdapter = pAdapter;
     if (FAdapter) {
+        FAdapter->FListView = this;
         connect(FAdapter, &TListAdapter::dataChanged, this, [this] { NotifyDataChanged(); });
         connect(FAdapter, &TListAdapter::repaintRequested, this, qOverload<>(&QWidget::update));
     }

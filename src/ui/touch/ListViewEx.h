@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <vector>
+
+class TListViewEx;
 
 class TListAdapter : public QObject {
     Q_OBJECT
@@ -28,6 +31,12 @@ public:
     // Tells the list to lay its rows out again.
     void NotifyDataChanged() { emit dataChanged(); }
     void Repaint() { emit repaintRequested(); }
+    // The list showing the rows; null while none.
+    TListViewEx *ListView() const { return FListView; }
+
+private:
+    friend class TListViewEx;
+    QPointer<TListViewEx> FListView;
 
 signals:
     void dataChanged();

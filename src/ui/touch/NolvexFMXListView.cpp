@@ -62,6 +62,8 @@ TNolvexFMXListView::~TNolvexFMXListView()
 {
     FPrefetchTimer->stop();
     FWheelRebuildTimer->stop();
+    // The row views go while the snapshots they report to still exist.
+    ReleaseCachedViews();
 }
 
 void TNolvexFMXListView::SetAutoOptimizeItemControls(bool v)

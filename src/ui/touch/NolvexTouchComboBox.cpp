@@ -210,7 +210,7 @@ void TFMXButtonEdit::Realinhar()
 {
     const int largura = FButtonVisible ? int(FButtonWidth) : 0;
     FButton->setGeometry(width() - largura - 2, 2, largura, std::max(0, height() - 4));
-    setTextMargins(0, 0, largura + 2, 0);
+    setTextMargins(0, 0, largura, 0);
 }
 
 void TFMXButtonEdit::resizeEvent(QResizeEvent *event)
