@@ -6,6 +6,7 @@
 #include "ui/touch/NolvexFMXListView.h"
 #include "ui/touch/NolvexTouchComboBox.h"
 #include "ui/touch/NolvexTouchComboDialog.h"
+#include "ui/touch/PF_FMXBindContext.h"
 
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
@@ -441,6 +442,11 @@ void TPF_InterfaceFMX::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers 
                            pBtn_LimparPesquisa);
 }
 
+
+void TPF_InterfaceFMX::INICIALIZAR()
+{
+    TPF_FMXBindContext::RegistrarConversores();
+}
 
 // ---------------------------------------------------------------------------
 

@@ -58,6 +58,9 @@ public:
     static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_LimparPesquisa,
                         QObject *pBtn_Cancelar, QObject *pBtn_Gravar, QObject *pBtn_Excluir, QObject *pBtn_Editar,
                         QObject *pBtn_Novo);
+
+    // Start of the program: the converters of the touch field binding.
+    static void INICIALIZAR();
 };
 
 // Upper-cases what is typed into an edit (locale-aware), keeping the
