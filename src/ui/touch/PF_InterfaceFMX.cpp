@@ -7,6 +7,7 @@
 #include "ui/touch/NolvexTouchComboBox.h"
 #include "ui/touch/NolvexTouchComboDialog.h"
 #include "ui/touch/PF_FMXBindContext.h"
+#include "ui/touch/SlidePageControl.h"
 
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
@@ -345,6 +346,11 @@ void Estilizar(QObject *c)
     } else if (Exata<QPlainTextEdit>(w) || Exata<QTextEdit>(w)) {
         FonteSemibold(w);
         Opacidade(w, w->property("readOnly").toBool());
+    } else if (Exata<TSlidePageControl>(w)) {
+        auto *sp = static_cast<TSlidePageControl *>(w);
+        sp->SetActiveTabTextColor(propria);
+        sp->SetIndicatorColor(propria);
+        sp->setFocusPolicy(Qt::NoFocus);
     } else if (Exata<QScrollArea>(w)) {
         auto *sa = static_cast<QScrollArea *>(w);
         sa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -41,18 +41,26 @@ public:
         if (e->type() != kMostrar && e->type() != kOcultar)
             return QObject::event(e);
         QWidget *c = static_cast<EventoAjuda *>(e)->Controle;
-        if (!c)
+        if (!c || (e->type() == kMostrar && FAtual == c))
             return true;
         try {
-            if (e->type() == kMostrar)
+            if (e->type() == kMostrar) {
+                FAtual = c;
                 TPF_InterfaceTouch::Mostrar(c);
-            else
+            } else {
+                if (FAtual == c)
+                    FAtual = nullptr;
                 TPF_InterfaceTouch::Ocultar(c);
+            }
         } catch (const std::exception &erro) {
             nx::widgets::reportError(c, erro);
         }
         return true;
     }
+
+private:
+    // The field whose aid is shown.
+    QPointer<QWidget> FAtual;
 };
 
 bool LigadoAoToque()
@@ -160,7 +168,8 @@ void MostrarTeclado(QWidget *c, QWidget *f, int codigo)
         k->ShowNumericLayout();
         largura = Razao(400);
     }
-    QApplication::processEvents();
+    // No pending events run here: a hide request queued behind this show
+    // would run before the keyboard appears and leave it on screen.
     // The keys are laid out for 400 of height: less would cut the bottom row.
     const int altura = std::max(Razao(250), 400);
     const int limite = qobject_cast<QMdiSubWindow *>(f->parentWidget()) ? 385 : SemBorda(f) ? 350 : 300;
@@ -181,7 +190,6 @@ void MostrarTeclado(QWidget *c, QWidget *f, int codigo)
         busca->show();
         busca->raise();
     }
-    QApplication::processEvents();
 }
 
 } // namespace
@@ -191,7 +199,11 @@ void TPF_InterfaceTouch::INICIALIZAR()
     static QMetaObject::Connection conexao;
     if (conexao || !qApp)
         return;
+    // A window losing the activation (novo null) keeps its focused field:
+    // its aid stays, and comes back once, not twice, with the activation.
     conexao = QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *antigo, QWidget *novo) {
+        if (!novo)
+            return;
         Postar(antigo, kOcultar);
         Postar(novo, kMostrar);
     });

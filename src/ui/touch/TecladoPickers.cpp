@@ -69,7 +69,8 @@ void GravarNoCampo(nx::widgets::DBComboBox *combo, int pIndice, const QString &p
 } // namespace
 
 TfOtr_TecladoPicker::TfOtr_TecladoPicker(QWidget *AOwner, QWidget *pSender)
-    : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FSender(pSender), FDono(AOwner)
+    : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      FSender(pSender), FDono(AOwner)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (AOwner)
@@ -81,6 +82,13 @@ void TfOtr_TecladoPicker::HideForm()
     if (isVisible())
         close();
     QApplication::processEvents();
+}
+
+void TfOtr_TecladoPicker::showEvent(QShowEvent *event)
+{
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
+    QWidget::showEvent(event);
 }
 
 bool TfOtr_TecladoPicker::eventFilter(QObject *watched, QEvent *event)

@@ -29,6 +29,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The picker never takes the focus from the field it serves.
+    void showEvent(QShowEvent *event) override;
     QPointer<QWidget> FSender;
     QPointer<QWidget> FDono;
 };
