@@ -34,36 +34,6 @@ void TFMXView::SetBackground(TViewBrush pBrush, TViewState pEstado)
     update();
 }
 
-void TFMXView::SetBorderKind(TBrushKind k)
-{
-    FBorderKind = k;
-    update();
-}
-
-void TFMXView::SetBorderStyle(TBorderStyle s)
-{
-    FBorderStyle = s;
-    update();
-}
-
-void TFMXView::SetBorderWidth(int w)
-{
-    FBorderWidth = w;
-    update();
-}
-
-void TFMXView::SetBorderColor(TAlphaColor c)
-{
-    FBorderColor = c;
-    update();
-}
-
-void TFMXView::SetFocusedBorderColor(TAlphaColor c)
-{
-    FFocusedBorderColor = c;
-    update();
-}
-
 void TFMXView::SetCornerRadius(qreal r, int pCantos)
 {
     FRadius = r;
@@ -149,18 +119,6 @@ void TFMXTextView::SetText(const QString &t)
         return;
     FText = t;
     updateGeometry();
-    update();
-}
-
-void TFMXTextView::SetTextColor(TAlphaColor c)
-{
-    FTextColor = c;
-    update();
-}
-
-void TFMXTextView::SetGravity(Qt::Alignment g)
-{
-    FGravity = g;
     update();
 }
 

@@ -45,15 +45,15 @@ public:
     void SetBackgroundColor(TAlphaColor pCor) { SetBackground({TBrushKind::Solid, pCor}); }
 
     TBrushKind BorderKind() const { return FBorderKind; }
-    void SetBorderKind(TBrushKind k);
+    void SetBorderKind(TBrushKind k) { Definir(FBorderKind, k); }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TBorderStyle s);
+    void SetBorderStyle(TBorderStyle s) { Definir(FBorderStyle, s); }
     int BorderWidth() const { return FBorderWidth; }
-    void SetBorderWidth(int w);
+    void SetBorderWidth(int w) { Definir(FBorderWidth, w); }
     TAlphaColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(TAlphaColor c);
+    void SetBorderColor(TAlphaColor c) { Definir(FBorderColor, c); }
     TAlphaColor FocusedBorderColor() const { return FFocusedBorderColor; }
-    void SetFocusedBorderColor(TAlphaColor c);
+    void SetFocusedBorderColor(TAlphaColor c) { Definir(FFocusedBorderColor, c); }
     // Corner radius; pCantos chooses the corners (all by default).
     void SetCornerRadius(qreal r, int pCantos = TodosOsCantos);
     qreal CornerRadius() const { return FRadius; }
@@ -68,6 +68,13 @@ protected:
     // The brush of the current state: pressed, focused, hovered, default.
     TViewBrush BrushAtual() const;
     virtual bool Pressionado() const { return false; }
+    // Stores a look setting and repaints.
+    template <typename T>
+    void Definir(T &pCampo, T pValor)
+    {
+        pCampo = pValor;
+        update();
+    }
 
 private:
     QHash<TViewState, TViewBrush> FBrushes;
@@ -101,9 +108,9 @@ public:
     QString Text() const { return FText; }
     void SetText(const QString &t);
     TAlphaColor TextColor() const { return FTextColor; }
-    void SetTextColor(TAlphaColor c);
+    void SetTextColor(TAlphaColor c) { Definir(FTextColor, c); }
     Qt::Alignment Gravity() const { return FGravity; }
-    void SetGravity(Qt::Alignment g);
+    void SetGravity(Qt::Alignment g) { Definir(FGravity, g); }
     QSize sizeHint() const override;
 
 protected:

@@ -132,11 +132,7 @@ void TModalFullScreenFMX::EfeitosDesligados(bool pDesligar)
 
 int TModalFullScreenFMX::ShowModal()
 {
-    FErroAoAbrir = nullptr;
-    const int r = exec();
-    if (FErroAoAbrir)
-        std::rethrow_exception(std::exchange(FErroAoAbrir, nullptr));
-    return r;
+    return FErroAoAbrir.Executar(*this);
 }
 
 void TModalFullScreenFMX::showEvent(QShowEvent *event)
@@ -144,15 +140,12 @@ void TModalFullScreenFMX::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    try {
-        FormShow(this);
-    } catch (...) {
-        // The dialog cannot open: it ends once its modal loop runs and
-        // ShowModal raises the error.
-        FErroAoAbrir = std::current_exception();
-        FClosingWithAnimation = true;
-        QTimer::singleShot(0, this, [this] { done(2); });
-    }
+    FErroAoAbrir.Abrir(
+        this, [this] { FormShow(this); },
+        [this] {
+            FClosingWithAnimation = true;
+            done(2);
+        });
 }
 
 void TModalFullScreenFMX::FormShow(QObject *Sender)

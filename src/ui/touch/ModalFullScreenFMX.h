@@ -14,6 +14,8 @@
 // ("UtilizaTecladoTouch.ini" in the base folder). A descendant builds its
 // widgets, then calls Loaded() at the end of its constructor.
 
+#include "ui/dialogs/ModalEscurecer.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -80,7 +82,7 @@ private:
     int FCloseModalResult = 0;
     bool FClosingWithAnimation = false;
     std::vector<QPointer<QGraphicsEffect>> FDisabledEffects;
-    std::exception_ptr FErroAoAbrir;
+    TErroAoAbrir FErroAoAbrir;
     quint32 FFill = 0x1E000000u;
 };
 
