@@ -19,6 +19,7 @@
 #include "ui/PFInterfaceSetupMarker.h"
 #include "ui/PF_InterfaceInterno.h"
 #include "ui/dialogs/FamiliaVisual.h"
+#include "ui/touch/PF_InterfaceTouch.h"
 #include "util/PF_Versao.h"
 
 #include <QApplication>
@@ -296,6 +297,8 @@ void aplicarTema(QObject *c, TSetupContext *ctx)
     default:
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Tema não disponivel!"));
     }
+    if (ctx->SistemaTouch && (form || c->parent()))
+        TPF_InterfaceTouch::SetTecladoTouch(c);
     if (ctx->SistemaTouch && form && form->Name() != QLatin1String("ifMain") && form->Name() != QLatin1String("fMain")
         && nx::widgets::Tag(form) == 1) {
         static const QStringList fechar = {QStringLiteral("BTN_FECHAR"), QStringLiteral("BTN_FECHARSISTEMA"),

@@ -5,12 +5,8 @@
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
 #include "ui/dialogs/Dashboard2Dialogos.h"
-#include "ui/dialogs/ExceptionForm.h"
 #include "ui/dialogs/FamiliaVisual.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include "ui/touch/MensagemTouchDialogos.h"
 
 namespace {
 void SalvarSeNaoValidacao(QObject *Sender, const std::exception &E)
@@ -22,47 +18,35 @@ void SalvarSeNaoValidacao(QObject *Sender, const std::exception &E)
 
 void TPF_MensagemTouch::ExceptionShow(QObject *Sender, const std::exception &E)
 {
-    T_ExceptionForm form;
-    form.FFrm->setObjectName(QStringLiteral("f_ExceptionFormTouch"));
-    form.SetException(E);
+    Tf_ExceptionFormTouch::GetInstance()->SetException(E);
     SalvarSeNaoValidacao(Sender, E);
 }
 
 void TPF_MensagemTouch::ExceptionShowNew(QObject *Sender, const std::exception &E)
 {
-    Tf_ExceptionDashboard2::GetInstance()->SetException(E);
+    Tf_ExceptionDashboard2FMX::GetInstance()->SetException(E);
     SalvarSeNaoValidacao(Sender, E);
 }
 
 void TPF_MensagemTouch::Aviso(const QString &Text, QObject *pForm, const QString &pTitulo)
 {
     if (!TFamiliaVisual::Dashboard2() && !TFamiliaVisual::SistemaTouchNew()) {
-        T_ExceptionForm form;
-        form.FFrm->setObjectName(QStringLiteral("f_ExceptionFormTouch"));
-        form.SetAviso(Text, pTitulo);
+        Tf_ExceptionFormTouch::GetInstance()->SetAviso(Text, pTitulo);
         return;
     }
     TPF_MensagemDashboard2::Aviso(Text, pForm, QStringLiteral("Aviso"));
 }
 
-void TPF_MensagemTouch::AvisoNew(const QString &Text, QObject *pForm, const QString &pTitulo)
+void TPF_MensagemTouch::AvisoNew(const QString &Text, QObject *, const QString &pTitulo)
 {
-    TPF_MensagemDashboard2::Aviso(Text, pForm, pTitulo);
+    Tf_ExceptionDashboard2FMX::GetInstance()->SetAviso(Text, pTitulo);
 }
 
 int TPF_MensagemTouch::MessageBox(const QString &Text, const QString &pCaption)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("f_MessageBoxTouch"));
-    box.setWindowTitle(pCaption);
-    box.setText(Text);
-    QPushButton *nao = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-    QPushButton *sim = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    nao->setObjectName(QStringLiteral("Btn_Nao"));
-    sim->setObjectName(QStringLiteral("Btn_Sim"));
-    box.setEscapeButton(nao);
-    box.exec();
-    return box.clickedButton() == sim ? MsgBox::IDYES : MsgBox::IDNO;
+    if (TFamiliaVisual::SistemaTouchNew())
+        return Tf_MessageBoxFMX::GetInstance()->SetMessageBox(Text, pCaption);
+    return Tf_MessageBoxTouch::GetInstance()->SetMessageBox(Text, pCaption);
 }
 
 bool TPF_MensagemTouch::Confirmacao(const QString &Text)

@@ -1,10 +1,8 @@
 #pragma once
-// The message helper of the two touch interfaces. The touch dialogs of
-// their own (large buttons, full-screen FireMonkey-style cards) come with
-// the touch framework; until then these entry points show the nearest
-// dialogs of the other families, with the touch answers (6 Sim, 7 Não) and
-// the same logging rule, so that the message service and its callers do not
-// change when the touch dialogs arrive.
+// The message helper of the two touch interfaces: the message service and
+// the exception handler hand their calls here in touch sessions, and these
+// entry points pick the dialogs of ui/touch (large buttons in the touch
+// interface of classic forms, full-screen cards in the new one).
 
 #include "common/TipoComum.h"
 

@@ -131,12 +131,13 @@ TEST_F(MensagemTest, AvisoAndErroInternoPickTheirFamily)
     const QString touch = QStringLiteral("f_ExceptionFormTouch");
     const QString box = QStringLiteral("MessageBoxClassico");
     const QString boxTouch = QStringLiteral("f_MessageBoxTouch");
+    const QString fmx = QStringLiteral("f_ExceptionDashboard2FMX");
     const QList<Caso> casos = {
         {TSysTheme_Padrao, false, false, classico, box},
         {TSysTheme_Dashboard2, false, false, d2, d2},
         {TSysTheme_Padrao, true, false, touch, boxTouch},
         {TSysTheme_Dashboard2, true, false, d2, boxTouch},
-        {TSysTheme_Padrao, false, true, d2, box},
+        {TSysTheme_Padrao, false, true, fmx, box},
     };
     for (const Caso &c : casos) {
         Familia(c.tema, c.touch, c.touchNew);

@@ -32,6 +32,10 @@
 #include "ui/Otr_OnClickSecurity.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
+#include "ui/touch/Otr_NolvexRemoteUtils.h"
+#include "ui/touch/PF_InterfaceFMX.h"
+#include "ui/touch/PF_InterfaceTouch.h"
+#include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
 
 #include <QLibraryInfo>
@@ -147,7 +151,7 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
     // The order matters: per-thread connections (4) before the default
     // database object (6); the session (11) before the start-up tasks (14).
     static constexpr TInicializador lista[] = {
-        {"TPF_InterfaceTouch", nullptr},
+        {"TPF_InterfaceTouch", &TPF_InterfaceTouch::INICIALIZAR},
         {"T_ControleTBaseRegistro", &T_ControleTBaseRegistro::INICIALIZAR},
         {"TPF_Versao", &TPF_Versao::INICIALIZAR},
         {"TBaseDadosPadrao", &TBaseDadosPadrao::INICIALIZAR},
@@ -161,7 +165,7 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"TTipoComumInitialization", &TTipoComumInitialization::INICIALIZAR},
         {"TPF_Interface", &TPF_Interface::INICIALIZAR},
         {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
-        {"TPF_InterfaceFMX", nullptr},
+        {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
         {"T_EMail", nullptr},
         {"T_Navegador", nullptr},
         {"TOtr_GNREWebService", nullptr},
@@ -170,7 +174,7 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"TOtr_OnClickSecurity", &TOtr_OnClickSecurity::INICIALIZAR},
         {"TOtr_RelatorioDinamico", nullptr},
         {"TPF_Consulta", nullptr},
-        {"TOtr_NolvexRemoteUtils", nullptr},
+        {"TOtr_NolvexRemoteUtils", &TOtr_NolvexRemoteUtils::INICIALIZAR},
         {"TOtr_GlobalAlert", nullptr},
         {"TTrd_Alert", nullptr},
         {"TOtr_HomologacaoTEF_INI", nullptr},

@@ -15,6 +15,8 @@
 #include "shell/forms/RecuperaSenha.h"
 #include "shell/forms/SenhaUsuario.h"
 #include "ui/ExcecaoAplicacao.h"
+#include "ui/touch/Otr_NolvexRemoteUtils.h"
+#include "ui/touch/PF_InterfaceFMX.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
 
@@ -686,6 +688,10 @@ void Tf_Login::Confirmar()
         AntesDoLogin()(indice);
     if (T_Login::Login(tipoPass, vLoginTipo, nome, senha, indice)) {
         DadosGerais->setIndexBase(indice);
+        // The touch forms take the colours the login loaded.
+        TPF_InterfaceFMX::RecarregarCores();
+        if (TOtr_NolvexRemoteUtils *remoto = TOtr_NolvexRemoteUtils::Instance())
+            remoto->Execute();
         if (FLembrarSenha) {
             const QString alias = ListaBaseDados.value(indice).Alias;
             if (porCodigo)
@@ -709,6 +715,8 @@ void Tf_Login::Confirmar()
 
 void Tf_Login::Fechar()
 {
+    if (TOtr_NolvexRemoteUtils *remoto = TOtr_NolvexRemoteUtils::Instance())
+        remoto->RenameEXE(Btn_Fechar);
     done(nx::widgets::mrNo);
 }
 

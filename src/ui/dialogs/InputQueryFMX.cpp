@@ -1,5 +1,8 @@
 #include "ui/dialogs/InputQueryFMX.h"
 
+#include "ui/touch/PF_InterfaceFMX.h"
+#include "ui/touch/TecladoTouch.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,17 +31,19 @@ QFont Segoe(int pointSize, bool semiBold)
 
 } // namespace
 
-TfOtr_InputQueryFMX::TfOtr_InputQueryFMX(QWidget *pOwner) : TModalEscurecer(pOwner)
+TfOtr_InputQueryFMX::TfOtr_InputQueryFMX(QWidget *pOwner) : TModalTecladoTouchRetratilFMX(pOwner)
 {
     setObjectName(QStringLiteral("fOtr_InputQueryFMX"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     resize(1280, 720);
 
-    auto *coluna = new QVBoxLayout(this);
+    ScaledLayout1 = new QWidget(this);
+    ScaledLayout1->setObjectName(QStringLiteral("ScaledLayout1"));
+    ScaledLayout1->setGeometry(rect());
+    auto *coluna = new QVBoxLayout(ScaledLayout1);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(0);
 
-    Vw_Top = new QWidget(this);
+    Vw_Top = new QWidget(ScaledLayout1);
     Vw_Top->setObjectName(QStringLiteral("Vw_Top"));
     Vw_Top->setFixedHeight(52);
     auto *topo = new QVBoxLayout(Vw_Top);
@@ -52,9 +57,10 @@ TfOtr_InputQueryFMX::TfOtr_InputQueryFMX(QWidget *pOwner) : TModalEscurecer(pOwn
     topo->addWidget(TxtVw_SubTitulo);
     coluna->addWidget(Vw_Top);
 
-    Vw_Content = new QWidget(this);
+    Vw_Content = new QWidget(ScaledLayout1);
     Vw_Content->setObjectName(QStringLiteral("Vw_Content"));
-    auto *conteudo = new QVBoxLayout(Vw_Content);
+    Vw_Content->setAutoFillBackground(true);
+    auto *conteudo = new QHBoxLayout(Vw_Content);
     conteudo->setContentsMargins(205, 15, 205, 15);
     Vw_Editor = new QWidget(Vw_Content);
     Vw_Editor->setObjectName(QStringLiteral("Vw_Editor"));
@@ -74,7 +80,7 @@ TfOtr_InputQueryFMX::TfOtr_InputQueryFMX(QWidget *pOwner) : TModalEscurecer(pOwn
     conteudo->addWidget(Vw_Editor);
     coluna->addWidget(Vw_Content, 1);
 
-    Vw_Bottom = new QWidget(this);
+    Vw_Bottom = new QWidget(ScaledLayout1);
     Vw_Bottom->setObjectName(QStringLiteral("Vw_Bottom"));
     Vw_Bottom->setFixedHeight(75);
     auto *rodape = new QHBoxLayout(Vw_Bottom);
@@ -91,11 +97,14 @@ TfOtr_InputQueryFMX::TfOtr_InputQueryFMX(QWidget *pOwner) : TModalEscurecer(pOwn
     }
     coluna->addWidget(Vw_Bottom);
 
-    connect(Btn_Confirmar, &QPushButton::clicked, this, [this] { done(1); });
-    connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { done(2); });
-    SetBotoesPadrao(Btn_Confirmar, Btn_Cancelar);
+    connect(Btn_Confirmar, &QPushButton::clicked, this, [this] { FecharComAnimacao(1); });
+    connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { FecharComAnimacao(2); });
     connect(Ed_Valor, &QLineEdit::textChanged, this, [this] { NormalizarTexto(); });
     g_inputQuery = this;
+    TPF_InterfaceFMX::SetupInterfacePDV(this);
+    // The query's own rule decides the case of the text.
+    TPF_FMXUppercaseEditHook::SetUppercaseEnabled(Ed_Valor, false);
+    Loaded();
 }
 
 TfOtr_InputQueryFMX::~TfOtr_InputQueryFMX() = default;
@@ -149,16 +158,38 @@ bool TfOtr_InputQueryFMX::eventFilter(QObject *watched, QEvent *event)
                 return true;
         }
     }
-    return TModalEscurecer::eventFilter(watched, event);
+    return TModalTecladoTouchRetratilFMX::eventFilter(watched, event);
+}
+
+void TfOtr_InputQueryFMX::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Btn_Cancelar->click();
+        return;
+    }
+    if (event->key() == Qt::Key_F10) {
+        Btn_Confirmar->click();
+        return;
+    }
+    int key = event->key();
+    TPF_InterfaceFMX::KeyDown(this, key, event->modifiers(), Btn_Cancelar, Btn_Confirmar, nullptr, nullptr, nullptr);
+    if (key != 0)
+        TModalTecladoTouchRetratilFMX::keyPressEvent(event);
 }
 
 void TfOtr_InputQueryFMX::FormShow(QObject *Sender)
 {
+    TModalTecladoTouchRetratilFMX::FormShow(Sender);
     if (Ed_Valor->isEnabled()) {
         Ed_Valor->setFocus();
         Ed_Valor->selectAll();
     }
-    TModalEscurecer::FormShow(Sender);
+    if (IPF_FMXKeyboardFrame *teclado = KeyboardFrame()) {
+        if (FNumeric)
+            teclado->ShowNumericLayout();
+        else
+            teclado->ShowLettersLayout();
+    }
 }
 
 bool T_InputQueryFMX::Execute(const QString &ACaption, const QString &APrompt, QString &Value, bool pUpperCase,

@@ -2,9 +2,11 @@
 // The text-input dialog of the touch interfaces: a title bar, a card with
 // the description, the prompt and one edit, and the "Cancelar" and
 // "Gravar" buttons. A numeric query keeps only digits; an upper-case query
-// turns the text to capitals as it is typed or pasted.
+// turns the text to capitals as it is typed or pasted. The dialog slides in
+// full screen with the on-screen keyboard beside the card (numeric pad for a
+// numeric query).
 
-#include "ui/dialogs/ModalEscurecer.h"
+#include "ui/touch/ModalFullScreenFMX.h"
 
 #include <QString>
 
@@ -13,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-class TfOtr_InputQueryFMX : public TModalEscurecer {
+class TfOtr_InputQueryFMX : public TModalTecladoTouchRetratilFMX {
     Q_OBJECT
 public:
     explicit TfOtr_InputQueryFMX(QWidget *pOwner = nullptr);
@@ -22,8 +24,8 @@ public:
     // The open form; null when none.
     static TfOtr_InputQueryFMX *Instance();
 
-    QWidget *GetEditorCard() const { return Vw_Editor; }
-    QWidget *GetTecladoContainer() const { return Vw_Content; }
+    QWidget *GetEditorCard() const override { return Vw_Editor; }
+    QWidget *GetTecladoContainer() const override { return Vw_Content; }
 
     // Applies the numeric or upper-case rule to the edit's text, keeping
     // the caret where the user left it.
@@ -33,6 +35,7 @@ public:
     bool FNumeric = false;
     bool FUpperCase = false;
 
+    QWidget *ScaledLayout1 = nullptr;
     QWidget *Vw_Top = nullptr;
     QLabel *TxtVw_Titulo = nullptr;
     QLabel *TxtVw_SubTitulo = nullptr;
@@ -47,6 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void FormShow(QObject *Sender) override;
 };
 

@@ -11,20 +11,34 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <utility>
+
+void TErroAoAbrir::Abrir(QDialog *pDialogo, const std::function<void()> &pAbrir, std::function<void()> pFechar)
+{
+    try {
+        pAbrir();
+    } catch (...) {
+        FErro = std::current_exception();
+        QTimer::singleShot(0, pDialogo, std::move(pFechar));
+    }
+}
+
+int TErroAoAbrir::Executar(QDialog &pDialogo)
+{
+    FErro = nullptr;
+    const int resultado = pDialogo.exec();
+    if (FErro)
+        std::rethrow_exception(std::exchange(FErro, nullptr));
+    return resultado;
+}
+
 TModalEscurecer::TModalEscurecer(QWidget *pOwner) : QDialog(pOwner) {}
 
 TModalEscurecer::~TModalEscurecer() = default;
 
 int TModalEscurecer::ShowModal()
 {
-    m_erroAoAbrir = nullptr;
-    const int resultado = exec();
-    if (m_erroAoAbrir) {
-        auto erro = m_erroAoAbrir;
-        m_erroAoAbrir = nullptr;
-        std::rethrow_exception(erro);
-    }
-    return resultado;
+    return m_erroAoAbrir.Executar(*this);
 }
 
 void TModalEscurecer::showEvent(QShowEvent *event)
@@ -32,15 +46,13 @@ void TModalEscurecer::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    try {
-        PrepararInterface();
-        FormShow(this);
-    } catch (...) {
-        // The dialog cannot open: close it once the modal loop runs and give
-        // the error to ShowModal.
-        m_erroAoAbrir = std::current_exception();
-        QTimer::singleShot(0, this, [this] { reject(); });
-    }
+    m_erroAoAbrir.Abrir(
+        this,
+        [this] {
+            PrepararInterface();
+            FormShow(this);
+        },
+        [this] { reject(); });
 }
 
 void TModalEscurecer::PrepararInterface()

@@ -14,6 +14,19 @@
 
 class QAbstractButton;
 
+// An error raised while a dialog opens cannot cross Qt's event loop: the
+// dialog keeps it, ends its modal run at once, and Executar raises it to
+// the caller once the dialog has closed.
+class TErroAoAbrir {
+public:
+    // pFechar ends the modal run (called from the event loop).
+    void Abrir(QDialog *pDialogo, const std::function<void()> &pAbrir, std::function<void()> pFechar);
+    int Executar(QDialog &pDialogo);
+
+private:
+    std::exception_ptr FErro;
+};
+
 class TModalEscurecer : public QDialog {
     Q_OBJECT
 public:
@@ -62,7 +75,7 @@ protected:
 private:
     void PrepararInterface();
 
-    std::exception_ptr m_erroAoAbrir;
+    TErroAoAbrir m_erroAoAbrir;
     QAbstractButton *FBtnGravar = nullptr;
     QAbstractButton *FBtnCancelar = nullptr;
 };

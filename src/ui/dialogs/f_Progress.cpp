@@ -1,5 +1,7 @@
 #include "ui/dialogs/f_Progress.h"
 
+#include "ui/touch/ProgressFMX.h"
+
 #include "ui/dialogs/FamiliaVisual.h"
 
 #include <QApplication>
@@ -51,13 +53,13 @@ void CorDoTexto(QLabel *l, const QColor &cor)
     l->setPalette(p);
 }
 
+} // namespace
+
 void ProcessarEventosUmaVez()
 {
     if (QThread::currentThread() == QCoreApplication::instance()->thread())
         QCoreApplication::processEvents();
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -241,10 +243,8 @@ void Tf_ProgressVCL::Progress(QObject *, const QString &pMensagem, int pPos, int
 {
     switch (pOperacao) {
     case ProgressOp_Atualizar: {
-        double p = pMax >= 1 ? double(pPos) * 100.0 / pMax : 0.0;
-        p = std::clamp(p, 0.0, 100.0);
         ProgressDinamico->setMaximo(100);
-        ProgressDinamico->setPosicao(p);
+        ProgressDinamico->setPosicao(PercentualProgresso(pPos, pMax));
         setMensagem(pMensagem);
         break;
     }
@@ -306,9 +306,18 @@ void Tf_ProgressVCL::FormShow(QObject *Sender)
 
 // ---------------------------------------------------------------------------
 
+double PercentualProgresso(int pPos, int pMax)
+{
+    return std::clamp(pMax >= 1 ? double(pPos) * 100.0 / pMax : 0.0, 0.0, 100.0);
+}
+
 Tf_Progress::Tf_Progress(QObject *AOwner) : QObject(AOwner)
 {
-    FProgress.reset(TModalEscurecer::Create<Tf_ProgressVCL>(nullptr));
+    FUsaFMX = TFamiliaVisual::SistemaTouchNew();
+    if (FUsaFMX)
+        FProgress = std::make_unique<Tf_ProgressFMX>();
+    else
+        FProgress.reset(TModalEscurecer::Create<Tf_ProgressVCL>(nullptr));
     FProgress->FCancelEvent = [this](QObject *) {
         if (OnCancel)
             OnCancel(this);
@@ -329,7 +338,7 @@ void Tf_Progress::Show()
 {
     if (Encaminhar([this] { Show(); }))
         return;
-    FProgress->show();
+    FProgress->Widget()->show();
     ProcessarEventosUmaVez();
 }
 
@@ -337,7 +346,7 @@ void Tf_Progress::Hide()
 {
     if (Encaminhar([this] { Hide(); }))
         return;
-    FProgress->hide();
+    FProgress->Widget()->hide();
     ProcessarEventosUmaVez();
 }
 
@@ -345,7 +354,7 @@ void Tf_Progress::Close()
 {
     if (Encaminhar([this] { Close(); }))
         return;
-    FProgress->close();
+    FProgress->Widget()->close();
     ProcessarEventosUmaVez();
 }
 
@@ -410,7 +419,7 @@ void Tf_Progress::setProgressBarVisivel(bool pValor)
 
 bool Tf_Progress::Visible() const
 {
-    return FProgress->isVisible();
+    return FProgress->Widget()->isVisible();
 }
 
 void Tf_Progress::setVisible(bool pValor)
@@ -420,5 +429,5 @@ void Tf_Progress::setVisible(bool pValor)
 
 bool Tf_Progress::Showing() const
 {
-    return FProgress->isVisible();
+    return FProgress->Widget()->isVisible();
 }

@@ -30,6 +30,34 @@ class QTimer;
 // An event handler that takes the sender.
 using TAbsCancelEvent = std::function<void(QObject *pSender)>;
 
+// The percentage of pPos in pMax, kept within 0 and 100 (0 when pMax < 1).
+double PercentualProgresso(int pPos, int pMax);
+
+// Lets the pending events run once (main thread only), so a window repaints
+// while its caller keeps the thread busy.
+void ProcessarEventosUmaVez();
+
+// What the facade asks of its window, classic or touch.
+class TProgressJanela {
+public:
+    virtual ~TProgressJanela() = default;
+    virtual QWidget *Widget() = 0;
+    virtual void Progress(QObject *pSender, const QString &pMensagem, int pPos, int pMax,
+                          TProgressOperacao pOperacao) = 0;
+    virtual QString Titulo() const = 0;
+    virtual void setTitulo(const QString &pTitulo) = 0;
+    virtual QString Mensagem() const = 0;
+    virtual void setMensagem(const QString &pMensagem) = 0;
+    virtual bool ButtonCancelar() const = 0;
+    virtual void setButtonCancelar(bool pValor) = 0;
+    virtual bool ProgressBarVisivel() const = 0;
+    virtual void setProgressBarVisivel(bool pValor) = 0;
+
+    // Called when the user cancels (button or Esc) while the cancel button
+    // is shown.
+    TAbsCancelEvent FCancelEvent;
+};
+
 // The determinate ring: an arc from the top, clockwise, with the
 // percentage in its centre.
 class TProgressAnel : public QWidget {
@@ -80,23 +108,23 @@ private:
     int FPasso = 0;
 };
 
-class Tf_ProgressVCL : public TModal {
+class Tf_ProgressVCL : public TModal, public TProgressJanela {
     Q_OBJECT
 public:
     explicit Tf_ProgressVCL(QWidget *pOwner = nullptr);
 
-    void Progress(QObject *pSender, const QString &pMensagem, int pPos, int pMax, TProgressOperacao pOperacao);
+    QWidget *Widget() override { return this; }
+    void Progress(QObject *pSender, const QString &pMensagem, int pPos, int pMax,
+                  TProgressOperacao pOperacao) override;
 
-    QString Titulo() const;
-    void setTitulo(const QString &pTitulo);
-    QString Mensagem() const;
-    void setMensagem(const QString &pMensagem);
-    bool ButtonCancelar() const { return FButtonCancelar; }
-    void setButtonCancelar(bool pValor);
-    bool ProgressBarVisivel() const { return FProgressBarVisivel; }
-    void setProgressBarVisivel(bool pValor);
-
-    TAbsCancelEvent FCancelEvent;
+    QString Titulo() const override;
+    void setTitulo(const QString &pTitulo) override;
+    QString Mensagem() const override;
+    void setMensagem(const QString &pMensagem) override;
+    bool ButtonCancelar() const override { return FButtonCancelar; }
+    void setButtonCancelar(bool pValor) override;
+    bool ProgressBarVisivel() const override { return FProgressBarVisivel; }
+    void setProgressBarVisivel(bool pValor) override;
 
     QWidget *Pnl_GeralNovo = nullptr;
     QLabel *Lbl_Titulo = nullptr;
@@ -148,15 +176,16 @@ public:
     // handler decides what follows.
     TAbsCancelEvent OnCancel;
 
-    Tf_ProgressVCL *Janela() const { return FProgress.get(); }
-    // The touch window is not part of this build: the classic window
-    // serves every interface, so this is always false.
+    // The classic window; null when the touch window serves.
+    Tf_ProgressVCL *Janela() const { return dynamic_cast<Tf_ProgressVCL *>(FProgress.get()); }
+    TProgressJanela *JanelaAtual() const { return FProgress.get(); }
+    // The touch window serves (the new touch interface was on at creation).
     bool UsaFMX() const { return FUsaFMX; }
 
 private:
     // Off the main thread: queues pAcao to it and returns true.
     bool Encaminhar(std::function<void()> pAcao);
 
-    std::unique_ptr<Tf_ProgressVCL> FProgress;
+    std::unique_ptr<TProgressJanela> FProgress;
     bool FUsaFMX = false;
 };

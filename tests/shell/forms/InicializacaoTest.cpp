@@ -11,6 +11,9 @@
 #include "shell/PermissaoPadrao.h"
 #include "shell/SysController.h"
 #include "shell/forms/ProgramaNolvex.h"
+#include "ui/touch/Otr_NolvexRemoteUtils.h"
+#include "ui/touch/PF_InterfaceFMX.h"
+#include "ui/touch/PF_InterfaceTouch.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +41,9 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         TProgramaNolvex::InicializarSistema();
     }
     const QStringList esperados{
-        "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
+        "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
         "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
-        "T_SysControlleds", "TOtr_OnClickSecurity", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages",
+        "T_SysControlleds", "TPF_InterfaceFMX", "TOtr_OnClickSecurity", "TOtr_NolvexRemoteUtils", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages",
         "T_Login", "TDPIAwarenessInitialization"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
@@ -53,6 +56,9 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         {"TSysCfgNolvexGlobals", &TSysCfgNolvexGlobals::INICIALIZAR},
         {"TPermissaoPadrao", &TPermissaoPadrao::INICIALIZAR},
         {"T_Login", &T_Login::INICIALIZAR},
+        {"TPF_InterfaceTouch", &TPF_InterfaceTouch::INICIALIZAR},
+        {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
+        {"TOtr_NolvexRemoteUtils", &TOtr_NolvexRemoteUtils::INICIALIZAR},
     };
     for (const auto &[nome, funcao] : ligados) {
         const qsizetype i = chamados.indexOf(QLatin1String(nome));
@@ -70,8 +76,8 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    EXPECT_EQ(pendentes.size(), 26);
-    EXPECT_EQ(pendentes.first(), QStringLiteral("TPF_InterfaceTouch"));
+    EXPECT_EQ(pendentes.size(), 23);
+    EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
     EXPECT_TRUE(pendentes.contains(QStringLiteral("TTrd_Alert")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));
     QSet<QString> nomes;
