@@ -10,6 +10,7 @@
 //   SENHA_PADRAO_BANCO     the installation's default database password
 //   TEXTO_INTERNO_LOGIN    database password the login uses when the entry has none
 //   TEXTO_INTERNO_USUARIO  salt of the users' access codes
+//   USUARIO_BANCO          the workstations' technical database account (optional)
 //
 // The file is read on every call, so nothing secret stays cached. A missing
 // file or key raises TExceptionErroInterno naming the file and the key, never
@@ -36,6 +37,9 @@ public:
 
     // Reads one key of [SEGREDOS]; raises as described above.
     static QString Ler(const QString &pChave);
+    // Writes one key of [SEGREDOS] into the existing file, which stays
+    // readable by its owner only; raises when the file is missing.
+    static void Gravar(const QString &pChave, const QString &pValor);
 
     // Writes a new settings file with the given values (UTF-8, mode 0600).
     // Refuses to overwrite an existing file.

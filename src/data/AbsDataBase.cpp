@@ -12,9 +12,11 @@
 #include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/schema/DatabaseAccess.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -29,6 +31,7 @@ struct Ligacoes {
     std::function<TSysCfg *()> sysCfg;
     std::function<void()> reconectarAlertas;
     std::function<void(TAbsDataBase *)> limparCacheMetadados;
+    TAbsDataBase::TErroSegundoPlano erroSegundoPlano;
 };
 
 Ligacoes &ligacoes()
@@ -174,6 +177,21 @@ void TAbsDataBase::SetLimparCacheMetadados(std::function<void(TAbsDataBase *)> p
     ligacoes().limparCacheMetadados = std::move(pLimpar);
 }
 
+void TAbsDataBase::SetErroSegundoPlano(TErroSegundoPlano pTratar)
+{
+    ligacoes().erroSegundoPlano = std::move(pTratar);
+}
+
+void TAbsDataBase::ErroSegundoPlano(const std::exception &pErro)
+{
+    if (ligacoes().erroSegundoPlano) {
+        ligacoes().erroSegundoPlano(pErro);
+        return;
+    }
+    const auto *erro = dynamic_cast<const nx::Exception *>(&pErro);
+    qWarning().noquote() << "Erro em segundo plano:" << (erro ? erro->message() : QString::fromUtf8(pErro.what()));
+}
+
 void TAbsDataBase::limparCacheMetadados()
 {
     if (ligacoes().limparCacheMetadados)
@@ -237,6 +255,9 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
             params.port = pPorta;
     }
     params.charSet = pCharacterSet.trimmed().isEmpty() ? QStringLiteral("WIN1252") : pCharacterSet.trimmed();
+    // The program works through its role; an account that was not given it
+    // connects without one (the login then refuses it, see T_Login).
+    params.role = QString::fromLatin1(nx::schema::kAppRole);
 
     try {
         if (FDtBs->isConnected())
@@ -622,7 +643,8 @@ bool TAbsDataBase::ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const Q
             try {
                 if (db.Conectar(conexao))
                     db.ExecuteSQL(nullptr, sql, valores);
-            } catch (...) {
+            } catch (const std::exception &e) {
+                ErroSegundoPlano(e);
             }
             try {
                 db.Desconectar(true);

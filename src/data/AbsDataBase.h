@@ -151,8 +151,9 @@ public:
 
     // ---- statements: the i-th parameter gets the i-th value
     bool ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
-    // Runs on a connection of its own in a thread of its own; errors are
-    // dropped. False when the thread could not start.
+    // Runs on a connection of its own in a thread of its own; a failure goes
+    // to the background error handler (SetErroSegundoPlano), never to the
+    // caller. False when the thread could not start.
     bool ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
     // Waits until every statement started by ExecuteSQLSegundoPlano ended.
     static void AguardarSegundoPlano();
@@ -186,6 +187,12 @@ public:
     static void SetReconectarAlertas(std::function<void()> pReconectar);
     // Clears the metadata kept for a connection by the SQL helpers.
     static void SetLimparCacheMetadados(std::function<void(TAbsDataBase *)> pLimpar);
+    // Where failures of work done in the background on a connection of its
+    // own go (logged and reported by the program), from that thread; without
+    // a handler they go to the warning log. Nothing is dropped silently.
+    using TErroSegundoPlano = std::function<void(const std::exception &pErro)>;
+    static void SetErroSegundoPlano(TErroSegundoPlano pTratar);
+    static void ErroSegundoPlano(const std::exception &pErro);
 
     static bool IsMainThread();
 

@@ -1,17 +1,23 @@
 // The database tool. After it created a demo database (create --demo, or
 // demo on an existing one), the demo administrator gets a random password
 // kept in the installation settings file, and the module registry is
-// copied into SYS_MODULO. "login-demo" prints the demo login line.
+// copied into SYS_MODULO. "login-demo" prints the demo login line. The
+// technical account's password is enciphered under the installation's key
+// and its name recorded there as USUARIO_BANCO.
 
+#include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/schema/DatabaseTool.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/DemoAdministrador.h"
+#include "shell/Login.h"
+#include "util/PF_Criptografia.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -20,6 +26,15 @@ bool temLoginDemo(const QString &pArquivo)
     return QFile::exists(pArquivo)
         && nx::IniFile(pArquivo, nx::IniEncoding::Utf8).ValueExists(QString::fromLatin1(TDemoAdministrador::Secao),
                                                                    QStringLiteral("SENHA"));
+}
+
+// The tool writes into the installation settings file (the demo
+// administrator's password, the technical account's name).
+void configuracaoGravavel()
+{
+    const QFileInfo arquivo(nx::Paths::InstallSettingsFile());
+    if (!arquivo.isWritable())
+        throw TExceptionErroInterno(QStringLiteral("Não é possível gravar \"%1\".").arg(arquivo.filePath()));
 }
 
 // A new demo database gets its administrator's password (written to the
@@ -41,6 +56,31 @@ void finishDemo(const nx::fb::ConnectParams &params, QTextStream &out)
         out << TDemoAdministrador::TextoLogin(arquivo) << '\n';
 }
 
+nx::schema::DatabaseTool::Installation instalacao()
+{
+    nx::schema::DatabaseTool::Installation i;
+    // Finishing a demo connects through the data layer, which reads the
+    // default database password.
+    i.checkDemo = [] {
+        GetSenhaPadraoBanco();
+        configuracaoGravavel();
+    };
+    i.finishDemo = &finishDemo;
+    i.checkAccount = [] {
+        GetChaveCriptografia();
+        configuracaoGravavel();
+    };
+    i.encipher = [](const QString &pSenha) {
+        return TPF_Criptografia::CriptografarAES256(pSenha, GetChaveCriptografia());
+    };
+    i.account = [] {
+        const QString usuario = T_Login::UsuarioBanco();
+        return usuario == QLatin1String("SYSDBA") ? QString() : usuario;
+    };
+    i.recordAccount = [](const QString &pNome) { TConfiguracaoInstalacao::Gravar(QStringLiteral("USUARIO_BANCO"), pNome); };
+    return i;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -56,6 +96,6 @@ int main(int argc, char **argv)
         out << TDemoAdministrador::TextoLogin(arquivo) << '\n';
         return 0;
     }
-    nx::schema::DatabaseTool::setDemoFinisher(finishDemo);
+    nx::schema::DatabaseTool::setInstallation(instalacao());
     return nx::schema::DatabaseTool::run(args, out, err);
 }

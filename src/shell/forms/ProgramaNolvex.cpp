@@ -13,8 +13,6 @@
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/ControleTBaseRegistro.h"
-#include "platform/firebird/Attachment.h"
-#include "platform/schema/SchemaUpdater.h"
 #include "shell/Login.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
@@ -34,7 +32,6 @@
 #include "util/PF_Versao.h"
 
 #include <QMessageBox>
-#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -65,27 +62,6 @@ void ligarSegredos()
     TPF_Criptografia::Config().SenhaPadraoBanco = &GetSenhaPadraoBanco;
 }
 
-// Brings the schema of a database entry up to date once per run, before
-// the first login into it.
-void atualizarEsquema(int pIndice)
-{
-    static QSet<int> atualizadas;
-    if (pIndice < 0 || pIndice >= ListaBaseDados.size() || atualizadas.contains(pIndice))
-        return;
-    const TCfcDatabase &base = ListaBaseDados.at(pIndice);
-    if (base.Path.trimmed().isEmpty())
-        throw TExceptionValidacao(QStringLiteral("Caminho do banco de dados não informado (DADOS_PATH)."));
-    nx::fb::ConnectParams p;
-    p.host = base.IP;
-    p.port = base.Porta;
-    p.database = base.Path;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = base.Senha.trimmed().isEmpty() ? GetTextoInternoLogin() : base.Senha;
-    nx::fb::Attachment attachment(p);
-    nx::schema::SchemaUpdater(attachment).upgrade();
-    atualizadas.insert(pIndice);
-}
-
 void ligarServicos()
 {
     TShellServicos &s = TShellServicos::Instancia();
@@ -95,7 +71,12 @@ void ligarServicos()
     };
     T_LoginSecundario::Install();
     Tf_Login::Install();
-    Tf_Login::AntesDoLogin() = &atualizarEsquema;
+    Tf_Login::AntesDoLogin() = &T_Login::AtualizarEsquema;
+    // Failures of background statements are logged and reported.
+    TAbsDataBase::SetErroSegundoPlano([](const std::exception &pErro) {
+        TPF_Interface::ExceptionSave(nullptr, pErro);
+        TPF_Interface::SendException(pErro);
+    });
     T_Login::AoErroConfiguracao() = [](QObject *pSender, const nx::Exception &pErro) {
         TPF_Interface::ExceptionShow(pSender, pErro);
     };
