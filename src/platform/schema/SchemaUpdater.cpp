@@ -317,6 +317,7 @@ void SchemaUpdater::applyOne(const Migration &migration, ScriptKind kind)
 
 int SchemaUpdater::apply(const std::vector<Migration> &scripts, ScriptKind kind, const Progress &progress)
 {
+    requireWorkAccess(m_attachment);
     if (pending(scripts, kind).empty())
         return 0;
     if (!inspectAccount(m_attachment).mayChangeSchema()) {

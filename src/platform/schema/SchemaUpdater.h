@@ -79,9 +79,10 @@ public:
     // numbered below the highest applied one still counts).
     std::vector<Migration> pending(const std::vector<Migration> &scripts, ScriptKind kind = ScriptKind::Migration);
     // Applies the pending scripts under the upgrade lock; returns how many
-    // ran. Raises SchemaOutdatedError when scripts are pending and this
-    // account may not change the schema, SchemaBusyError while another
-    // upgrade runs, MigrationError when a script fails.
+    // ran. Raises AccountRefusedError for an account that may neither work
+    // nor change the schema, SchemaOutdatedError when scripts are pending
+    // and this account may not change the schema, SchemaBusyError while
+    // another upgrade runs, MigrationError when a script fails.
     int apply(const std::vector<Migration> &scripts, ScriptKind kind = ScriptKind::Migration,
               const Progress &progress = {});
     // The bundled migrations.
