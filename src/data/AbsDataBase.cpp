@@ -31,7 +31,7 @@ struct Ligacoes {
     std::function<TSysCfg *()> sysCfg;
     std::function<void()> reconectarAlertas;
     std::function<void(TAbsDataBase *)> limparCacheMetadados;
-    TAbsDataBase::TErroSegundoPlano erroSegundoPlano;
+    TAbsDataBase::TErroNaoPropagado erroNaoPropagado;
 };
 
 Ligacoes &ligacoes()
@@ -177,19 +177,19 @@ void TAbsDataBase::SetLimparCacheMetadados(std::function<void(TAbsDataBase *)> p
     ligacoes().limparCacheMetadados = std::move(pLimpar);
 }
 
-void TAbsDataBase::SetErroSegundoPlano(TErroSegundoPlano pTratar)
+void TAbsDataBase::SetErroNaoPropagado(TErroNaoPropagado pTratar)
 {
-    ligacoes().erroSegundoPlano = std::move(pTratar);
+    ligacoes().erroNaoPropagado = std::move(pTratar);
 }
 
-void TAbsDataBase::ErroSegundoPlano(const std::exception &pErro)
+void TAbsDataBase::ErroNaoPropagado(const std::exception &pErro)
 {
-    if (ligacoes().erroSegundoPlano) {
-        ligacoes().erroSegundoPlano(pErro);
+    if (ligacoes().erroNaoPropagado) {
+        ligacoes().erroNaoPropagado(pErro);
         return;
     }
     const auto *erro = dynamic_cast<const nx::Exception *>(&pErro);
-    qWarning().noquote() << "Erro em segundo plano:" << (erro ? erro->message() : QString::fromUtf8(pErro.what()));
+    qWarning().noquote() << "Erro não propagado:" << (erro ? erro->message() : QString::fromUtf8(pErro.what()));
 }
 
 void TAbsDataBase::limparCacheMetadados()
@@ -274,6 +274,12 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
 
     if (!TestConnected())
         return false;
+    try {
+        nx::schema::requireWorkAccess(*FDtBs);
+    } catch (const nx::schema::AccountRefusedError &) {
+        Desconectar(true);
+        throw;
+    }
     FEvent->setDB(this);
     FIP = pIP;
     FDataBase = pPath;
@@ -283,7 +289,8 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
     if (IsMainThread()) {
         try {
             SetUserContexto();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            ErroNaoPropagado(e);
         }
         try {
             if (ligacoes().reconectarAlertas && qobject_cast<TBaseDadosPadrao *>(this))
@@ -644,7 +651,7 @@ bool TAbsDataBase::ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const Q
                 if (db.Conectar(conexao))
                     db.ExecuteSQL(nullptr, sql, valores);
             } catch (const std::exception &e) {
-                ErroSegundoPlano(e);
+                ErroNaoPropagado(e);
             }
             try {
                 db.Desconectar(true);

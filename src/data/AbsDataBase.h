@@ -85,7 +85,10 @@ public:
     static void INICIALIZAR();
 
     // Connects; pSenhaCript "S" means pSenha is the stored enciphered form.
-    // The result tells whether the server answers.
+    // The result tells whether the server answers. The connection works
+    // through the program's role; an account that has neither the role nor
+    // the right to change the schema is disconnected at once with
+    // nx::schema::AccountRefusedError, before anything reads a table.
     bool Conectar(int pPorta, const QString &pIP, const QString &pPath, const QString &pUsuario, const QString &pSenha,
                   const QString &pCharacterSet, const QString &pSenhaCript);
     bool Conectar(const TConexao &pConexao);
@@ -152,7 +155,7 @@ public:
     // ---- statements: the i-th parameter gets the i-th value
     bool ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
     // Runs on a connection of its own in a thread of its own; a failure goes
-    // to the background error handler (SetErroSegundoPlano), never to the
+    // to the background error handler (SetErroNaoPropagado), never to the
     // caller. False when the thread could not start.
     bool ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
     // Waits until every statement started by ExecuteSQLSegundoPlano ended.
@@ -187,12 +190,14 @@ public:
     static void SetReconectarAlertas(std::function<void()> pReconectar);
     // Clears the metadata kept for a connection by the SQL helpers.
     static void SetLimparCacheMetadados(std::function<void(TAbsDataBase *)> pLimpar);
-    // Where failures of work done in the background on a connection of its
-    // own go (logged and reported by the program), from that thread; without
-    // a handler they go to the warning log. Nothing is dropped silently.
-    using TErroSegundoPlano = std::function<void(const std::exception &pErro)>;
-    static void SetErroSegundoPlano(TErroSegundoPlano pTratar);
-    static void ErroSegundoPlano(const std::exception &pErro);
+    // Where failures go that must not reach the caller: work done in the
+    // background on a connection of its own (called from that thread) and
+    // the steps of Conectar whose errors do not stop it. The program logs
+    // and reports them; without a handler they go to the warning log.
+    // Nothing is dropped silently.
+    using TErroNaoPropagado = std::function<void(const std::exception &pErro)>;
+    static void SetErroNaoPropagado(TErroNaoPropagado pTratar);
+    static void ErroNaoPropagado(const std::exception &pErro);
 
     static bool IsMainThread();
 

@@ -189,17 +189,9 @@ bool T_Login::ConexaoBD(int pBDIndex, const QString &pBDUser, const QString &pBD
 {
     const TCfcDatabase &base = entrada(pBDIndex);
     DataBaseIniAlias() = base.Alias;
-    TAbsDataBase *db = TBaseDadosPadrao::BD();
-    bool resultado = db->Conectar(base.Porta, base.IP, base.Path, pBDUser, pBDPassWord, QString(), QStringLiteral("N"));
+    bool resultado = TBaseDadosPadrao::BD()->Conectar(base.Porta, base.IP, base.Path, pBDUser, pBDPassWord,
+                                                     QString(), QStringLiteral("N"));
     if (resultado) {
-        // Refused before any user is looked up, instead of failing later on
-        // the first table it may not read.
-        try {
-            nx::schema::requireWorkAccess(db->Attachment());
-        } catch (const nx::schema::AccountRefusedError &) {
-            db->Desconectar(true);
-            throw;
-        }
         if (base.EmpresaDefaultId != 0) {
             DadosGerais->setEmpresaID(base.EmpresaDefaultId);
             DadosGerais->setConfiguracaoOriginalIniEmpresa(base.EmpresaDefaultId);

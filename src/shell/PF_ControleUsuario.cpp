@@ -489,7 +489,7 @@ bool TPF_ControleUsuario::VerificaModulosSegundoPlano(const TListaModulos &pModu
                         SincronizaModulos(db, relatorios);
                 }
             } catch (const std::exception &e) {
-                TAbsDataBase::ErroSegundoPlano(e);
+                TAbsDataBase::ErroNaoPropagado(e);
             }
             db.Desconectar(true);
         } catch (...) {

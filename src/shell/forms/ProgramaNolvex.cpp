@@ -72,8 +72,9 @@ void ligarServicos()
     T_LoginSecundario::Install();
     Tf_Login::Install();
     Tf_Login::AntesDoLogin() = &T_Login::AtualizarEsquema;
-    // Failures of background statements are logged and reported.
-    TAbsDataBase::SetErroSegundoPlano([](const std::exception &pErro) {
+    // Failures that do not reach a caller (background statements, the
+    // session's user context) are logged and reported.
+    TAbsDataBase::SetErroNaoPropagado([](const std::exception &pErro) {
         TPF_Interface::ExceptionSave(nullptr, pErro);
         TPF_Interface::SendException(pErro);
     });
