@@ -18,25 +18,41 @@ bool AccountInfo::worksThroughAppRole() const
     return role == QLatin1String(kAppRole);
 }
 
-AccountInfo inspectAccount(nx::fb::Attachment &attachment)
+namespace {
+
+AccountInfo whoIsConnected(nx::fb::Attachment &attachment)
 {
-    // MON$DATABASE answers every account; RDB$RELATIONS' owner of
-    // RDB$DATABASE is not the creator of the database.
-    const auto row = sql::firstRow(attachment, QStringLiteral("SELECT TRIM(CURRENT_USER), TRIM(CURRENT_ROLE), "
-                                                              "TRIM(MON$OWNER) FROM MON$DATABASE"));
+    const auto row = sql::firstRow(attachment,
+                                   QStringLiteral("SELECT TRIM(CURRENT_USER), TRIM(CURRENT_ROLE) FROM RDB$DATABASE"));
     AccountInfo info;
-    if (row.size() == 3) {
+    if (row.size() == 2) {
         info.user = row[0].toString();
         info.role = row[1].toString();
-        info.owner = row[2].toString();
     }
+    return info;
+}
+
+} // namespace
+
+AccountInfo inspectAccount(nx::fb::Attachment &attachment)
+{
+    AccountInfo info = whoIsConnected(attachment);
+    if (info.mayChangeSchema())
+        return info;
+    // Only MON$DATABASE knows the owner. Reading it takes a snapshot of
+    // every attachment, so it is asked only when the answer depends on it.
+    const auto row = sql::firstRow(attachment, QStringLiteral("SELECT TRIM(MON$OWNER) FROM MON$DATABASE"));
+    if (!row.empty())
+        info.owner = row.front().toString();
     return info;
 }
 
 void requireWorkAccess(nx::fb::Attachment &attachment)
 {
+    if (whoIsConnected(attachment).worksThroughAppRole())
+        return;
     const AccountInfo info = inspectAccount(attachment);
-    if (info.mayChangeSchema() || info.worksThroughAppRole())
+    if (info.mayChangeSchema())
         return;
     throw AccountRefusedError(
         QStringLiteral("A conta %1 do banco de dados não tem o papel %2 e não pode trabalhar neste banco.\n"

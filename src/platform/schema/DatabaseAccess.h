@@ -50,22 +50,7 @@ QString toolCommand(const QString &verb, const nx::fb::ConnectParams &params);
 QString plainIdentifier(const QString &name, const QString &what);
 
 // The database is behind the program and this account may not update it.
-class SchemaOutdatedError : public nx::Exception {
-public:
-    SchemaOutdatedError(const QString &message, int databaseVersion, int programVersion)
-        : nx::Exception(message), m_databaseVersion(databaseVersion), m_programVersion(programVersion)
-    {
-    }
-    const char *className() const noexcept override { return "SchemaOutdatedError"; }
-    std::unique_ptr<nx::Exception> clone() const override { return std::make_unique<SchemaOutdatedError>(*this); }
-    [[noreturn]] void raise() const override { throw *this; }
-    int databaseVersion() const { return m_databaseVersion; }
-    int programVersion() const { return m_programVersion; }
-
-private:
-    int m_databaseVersion;
-    int m_programVersion;
-};
+NX_DECLARE_EXCEPTION(SchemaOutdatedError, nx::Exception)
 
 // Another upgrade of the same database holds the upgrade lock.
 NX_DECLARE_EXCEPTION(SchemaBusyError, nx::Exception)

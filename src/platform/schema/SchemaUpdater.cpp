@@ -57,54 +57,67 @@ constexpr BookkeepingTable kBookkeeping[] = {
                                 "  INICIO TIMESTAMP)"},
 };
 
+// What the role is granted, per kind of object: routines and packages are
+// executed, generators and exceptions used.
+struct RoutineGrant {
+    const char *catalogue;
+    const char *nameColumn;
+    const char *condition; // more of the WHERE clause
+    int objectType;        // RDB$USER_PRIVILEGES.RDB$OBJECT_TYPE
+    char privilege;        // RDB$USER_PRIVILEGES.RDB$PRIVILEGE
+    const char *grant;     // what precedes the quoted name
+};
+
+constexpr RoutineGrant kRoutineGrants[] = {
+    {"RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "AND X.RDB$PACKAGE_NAME IS NULL", 5, 'X', "EXECUTE ON PROCEDURE"},
+    {"RDB$FUNCTIONS", "RDB$FUNCTION_NAME", "AND X.RDB$PACKAGE_NAME IS NULL AND COALESCE(X.RDB$LEGACY_FLAG, 0) = 0", 15,
+     'X', "EXECUTE ON FUNCTION"},
+    {"RDB$PACKAGES", "RDB$PACKAGE_NAME", "", 18, 'X', "EXECUTE ON PACKAGE"},
+    {"RDB$GENERATORS", "RDB$GENERATOR_NAME", "", 14, 'G', "USAGE ON SEQUENCE"},
+    {"RDB$EXCEPTIONS", "RDB$EXCEPTION_NAME", "", 7, 'G', "USAGE ON EXCEPTION"},
+};
+
+// One loop of the block: every object of the kind without the right gets it.
+QString grantLoop(const QString &select, const QString &grant)
+{
+    return QStringLiteral("  FOR %1\n      INTO :NOME DO\n"
+                          "    EXECUTE STATEMENT 'GRANT %2 \"' || REPLACE(NOME, '\"', '\"\"') || '\" TO ROLE @ROLE@';\n")
+        .arg(select, grant);
+}
+
 // Grants the role, object by object, what it lacks: data rights on tables
-// and views, EXECUTE on routines and packages, USAGE on generators and
-// exceptions. Names come from the catalogue and are quoted as identifiers.
+// and views (not on the updater's own tables), and the rights above. Names
+// come from the catalogue and are quoted as identifiers.
 QString completeRoleBlock()
 {
-    static const QString block = QStringLiteral(R"(EXECUTE BLOCK AS
-  DECLARE NOME VARCHAR(63) CHARACTER SET UNICODE_FSS;
-BEGIN
-  IF (NOT EXISTS (SELECT 1 FROM RDB$ROLES WHERE RDB$ROLE_NAME = '@ROLE@')) THEN EXIT;
-  FOR SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R
-      WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$RELATION_NAME NOT STARTING WITH 'SYS_VERSAO_SCHEMA'
-        AND (SELECT COUNT(DISTINCT P.RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES P
-             WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13 AND P.RDB$RELATION_NAME = R.RDB$RELATION_NAME
-               AND P.RDB$FIELD_NAME IS NULL AND P.RDB$PRIVILEGE IN ('S', 'I', 'U', 'D')) < 4
-      INTO :NOME DO
-    EXECUTE STATEMENT 'GRANT SELECT, INSERT, UPDATE, DELETE ON "' || REPLACE(NOME, '"', '""') || '" TO ROLE @ROLE@';
-  FOR SELECT TRIM(X.RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES X
-      WHERE COALESCE(X.RDB$SYSTEM_FLAG, 0) = 0 AND X.RDB$PACKAGE_NAME IS NULL
-        AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES P WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13
-                        AND P.RDB$RELATION_NAME = X.RDB$PROCEDURE_NAME AND P.RDB$OBJECT_TYPE = 5 AND P.RDB$PRIVILEGE = 'X')
-      INTO :NOME DO
-    EXECUTE STATEMENT 'GRANT EXECUTE ON PROCEDURE "' || REPLACE(NOME, '"', '""') || '" TO ROLE @ROLE@';
-  FOR SELECT TRIM(X.RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS X
-      WHERE COALESCE(X.RDB$SYSTEM_FLAG, 0) = 0 AND X.RDB$PACKAGE_NAME IS NULL AND COALESCE(X.RDB$LEGACY_FLAG, 0) = 0
-        AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES P WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13
-                        AND P.RDB$RELATION_NAME = X.RDB$FUNCTION_NAME AND P.RDB$OBJECT_TYPE = 15 AND P.RDB$PRIVILEGE = 'X')
-      INTO :NOME DO
-    EXECUTE STATEMENT 'GRANT EXECUTE ON FUNCTION "' || REPLACE(NOME, '"', '""') || '" TO ROLE @ROLE@';
-  FOR SELECT TRIM(X.RDB$PACKAGE_NAME) FROM RDB$PACKAGES X
-      WHERE COALESCE(X.RDB$SYSTEM_FLAG, 0) = 0
-        AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES P WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13
-                        AND P.RDB$RELATION_NAME = X.RDB$PACKAGE_NAME AND P.RDB$OBJECT_TYPE = 18 AND P.RDB$PRIVILEGE = 'X')
-      INTO :NOME DO
-    EXECUTE STATEMENT 'GRANT EXECUTE ON PACKAGE "' || REPLACE(NOME, '"', '""') || '" TO ROLE @ROLE@';
-  FOR SELECT TRIM(X.RDB$GENERATOR_NAME) FROM RDB$GENERATORS X
-      WHERE COALESCE(X.RDB$SYSTEM_FLAG, 0) = 0
-        AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES P WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13
-                        AND P.RDB$RELATION_NAME = X.RDB$GENERATOR_NAME AND P.RDB$OBJECT_TYPE = 14 AND P.RDB$PRIVILEGE = 'G')
-      INTO :NOME DO
-    EXECUTE STATEMENT 'GRANT USAGE ON SEQUENCE "' || REPLACE(NOME, '"', '""') || '" TO ROLE @ROLE@';
-  FOR SELECT TRIM(X.RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS X
-      WHERE COALESCE(X.RDB$SYSTEM_FLAG, 0) = 0
-        AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES P WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13
-                        AND P.RDB$RELATION_NAME = X.RDB$EXCEPTION_NAME AND P.RDB$OBJECT_TYPE = 7 AND P.RDB$PRIVILEGE = 'G')
-      INTO :NOME DO
-    EXECUTE STATEMENT 'GRANT USAGE ON EXCEPTION "' || REPLACE(NOME, '"', '""') || '" TO ROLE @ROLE@';
-END)")
-                                    .replace(QStringLiteral("@ROLE@"), QLatin1String(kAppRole));
+    static const QString block = [] {
+        QString b = QStringLiteral("EXECUTE BLOCK AS\n"
+                                   "  DECLARE NOME VARCHAR(63) CHARACTER SET UNICODE_FSS;\n"
+                                   "BEGIN\n"
+                                   "  IF (NOT EXISTS (SELECT 1 FROM RDB$ROLES WHERE RDB$ROLE_NAME = '@ROLE@')) THEN EXIT;\n");
+        b += grantLoop(QStringLiteral("SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R\n"
+                                      "      WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0\n"
+                                      "        AND R.RDB$RELATION_NAME NOT STARTING WITH 'SYS_VERSAO_SCHEMA'\n"
+                                      "        AND (SELECT COUNT(DISTINCT P.RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES P\n"
+                                      "             WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13\n"
+                                      "               AND P.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND P.RDB$FIELD_NAME IS NULL\n"
+                                      "               AND P.RDB$PRIVILEGE IN ('S', 'I', 'U', 'D')) < 4"),
+                       QStringLiteral("SELECT, INSERT, UPDATE, DELETE ON"));
+        for (const RoutineGrant &g : kRoutineGrants) {
+            b += grantLoop(QStringLiteral("SELECT TRIM(X.%2) FROM %1 X\n"
+                                          "      WHERE COALESCE(X.RDB$SYSTEM_FLAG, 0) = 0 %3\n"
+                                          "        AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES P\n"
+                                          "             WHERE P.RDB$USER = '@ROLE@' AND P.RDB$USER_TYPE = 13\n"
+                                          "               AND P.RDB$RELATION_NAME = X.%2 AND P.RDB$OBJECT_TYPE = %4\n"
+                                          "               AND P.RDB$PRIVILEGE = '%5')")
+                               .arg(QLatin1String(g.catalogue), QLatin1String(g.nameColumn), QLatin1String(g.condition))
+                               .arg(g.objectType)
+                               .arg(QLatin1Char(g.privilege)),
+                           QLatin1String(g.grant));
+        }
+        b += QStringLiteral("END");
+        return b.replace(QStringLiteral("@ROLE@"), QLatin1String(kAppRole));
+    }();
     return block;
 }
 
@@ -327,8 +340,7 @@ int SchemaUpdater::apply(const std::vector<Migration> &scripts, ScriptKind kind,
                            "O administrador deve executar:\n%3")
                 .arg(currentVersion(kind))
                 .arg(scripts.back().version)
-                .arg(toolCommand(QStringLiteral("upgrade"), m_attachment.params())),
-            currentVersion(kind), scripts.back().version);
+                .arg(toolCommand(QStringLiteral("upgrade"), m_attachment.params())));
     }
     ensureBookkeeping();
     UpgradeLock lock(m_attachment);

@@ -289,7 +289,7 @@ TEST_F(SchemaUpdaterTest, AccountsAreTestedBeforeTheyWorkOrUpgrade)
             } catch (const schema::SchemaOutdatedError &e) {
                 EXPECT_TRUE(e.message().contains(QStringLiteral("deve ser atualizado pelo administrador")));
                 EXPECT_TRUE(e.message().contains(QStringLiteral("nolvex-db upgrade ") + temp.path())) << e.message().toStdString();
-                EXPECT_EQ(e.programVersion(), last.version);
+                EXPECT_TRUE(e.message().contains(QStringLiteral("versão do programa: %1").arg(last.version)));
             }
         }
         att.detach();
