@@ -24,6 +24,17 @@ QString TConfiguracaoInstalacao::Ler(const QString &pChave)
     return ini.ReadString(secao, pChave);
 }
 
+void TConfiguracaoInstalacao::Gravar(const QString &pChave, const QString &pValor)
+{
+    const QString arquivo = nx::Paths::InstallSettingsFile();
+    if (!QFile::exists(arquivo))
+        throw TExceptionErroInterno(
+            QStringLiteral("Arquivo de configuração da instalação não localizado: \"%1\".").arg(arquivo));
+    nx::IniFile(arquivo, nx::IniEncoding::Utf8).WriteString(QString::fromLatin1(Secao), pChave, pValor);
+    if (!QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw TExceptionErroInterno(QStringLiteral("Não foi possível proteger o arquivo \"%1\".").arg(arquivo));
+}
+
 QString GetChaveCriptografia()
 {
     return TConfiguracaoInstalacao::Ler(QStringLiteral("CHAVE_CRIPTOGRAFIA"));

@@ -14,6 +14,7 @@
 //                          password form of SYS_USUARIO.SENHA
 //   TABELA_DIGITOS         ten different characters, one per decimal digit,
 //                          of the simple number cipher
+//   USUARIO_BANCO          the workstations' technical database account (optional)
 //
 // The file is read on every call, so nothing secret stays cached. A missing
 // file or key raises TExceptionErroInterno naming the file and the key, never
@@ -44,6 +45,9 @@ public:
 
     // Reads one key of [SEGREDOS]; raises as described above.
     static QString Ler(const QString &pChave);
+    // Writes one key of [SEGREDOS] into the existing file, which stays
+    // readable by its owner only; raises when the file is missing.
+    static void Gravar(const QString &pChave, const QString &pValor);
 
     // Writes a new settings file with the given values (UTF-8, mode 0600).
     // Refuses to overwrite an existing file.

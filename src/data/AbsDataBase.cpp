@@ -12,9 +12,11 @@
 #include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/schema/DatabaseAccess.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -29,6 +31,7 @@ struct Ligacoes {
     std::function<TSysCfg *()> sysCfg;
     std::function<void()> reconectarAlertas;
     std::function<void(TAbsDataBase *)> limparCacheMetadados;
+    TAbsDataBase::TErroNaoPropagado erroNaoPropagado;
 };
 
 Ligacoes &ligacoes()
@@ -178,6 +181,21 @@ bool TAbsDataBase::DescriptografarAES256Ligado() { return bool(ligacoes().descri
 bool TAbsDataBase::ProvedorSysCfgLigado() { return bool(ligacoes().sysCfg); }
 bool TAbsDataBase::ReconectarAlertasLigado() { return bool(ligacoes().reconectarAlertas); }
 bool TAbsDataBase::LimparCacheMetadadosLigado() { return bool(ligacoes().limparCacheMetadados); }
+bool TAbsDataBase::ErroNaoPropagadoLigado() { return bool(ligacoes().erroNaoPropagado); }
+void TAbsDataBase::SetErroNaoPropagado(TErroNaoPropagado pTratar)
+{
+    ligacoes().erroNaoPropagado = std::move(pTratar);
+}
+
+void TAbsDataBase::ErroNaoPropagado(const std::exception &pErro)
+{
+    if (ligacoes().erroNaoPropagado) {
+        ligacoes().erroNaoPropagado(pErro);
+        return;
+    }
+    const auto *erro = dynamic_cast<const nx::Exception *>(&pErro);
+    qWarning().noquote() << "Erro não propagado:" << (erro ? erro->message() : QString::fromUtf8(pErro.what()));
+}
 
 void TAbsDataBase::limparCacheMetadados()
 {
@@ -242,6 +260,9 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
             params.port = pPorta;
     }
     params.charSet = pCharacterSet.trimmed().isEmpty() ? QStringLiteral("WIN1252") : pCharacterSet.trimmed();
+    // The program works through its role; an account that was not given it
+    // connects without one (the login then refuses it, see T_Login).
+    params.role = QString::fromLatin1(nx::schema::kAppRole);
 
     try {
         if (FDtBs->isConnected())
@@ -258,6 +279,12 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
 
     if (!TestConnected())
         return false;
+    try {
+        nx::schema::requireWorkAccess(*FDtBs);
+    } catch (const nx::schema::AccountRefusedError &) {
+        Desconectar(true);
+        throw;
+    }
     FEvent->setDB(this);
     FIP = pIP;
     FDataBase = pPath;
@@ -267,7 +294,8 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
     if (IsMainThread()) {
         try {
             SetUserContexto();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            ErroNaoPropagado(e);
         }
         try {
             if (ligacoes().reconectarAlertas && qobject_cast<TBaseDadosPadrao *>(this))
@@ -627,7 +655,8 @@ bool TAbsDataBase::ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const Q
             try {
                 if (db.Conectar(conexao))
                     db.ExecuteSQL(nullptr, sql, valores);
-            } catch (...) {
+            } catch (const std::exception &e) {
+                ErroNaoPropagado(e);
             }
             try {
                 db.Desconectar(true);

@@ -85,7 +85,10 @@ public:
     static void INICIALIZAR();
 
     // Connects; pSenhaCript "S" means pSenha is the stored enciphered form.
-    // The result tells whether the server answers.
+    // The result tells whether the server answers. The connection works
+    // through the program's role; an account that has neither the role nor
+    // the right to change the schema is disconnected at once with
+    // nx::schema::AccountRefusedError, before anything reads a table.
     bool Conectar(int pPorta, const QString &pIP, const QString &pPath, const QString &pUsuario, const QString &pSenha,
                   const QString &pCharacterSet, const QString &pSenhaCript);
     bool Conectar(const TConexao &pConexao);
@@ -151,8 +154,9 @@ public:
 
     // ---- statements: the i-th parameter gets the i-th value
     bool ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
-    // Runs on a connection of its own in a thread of its own; errors are
-    // dropped. False when the thread could not start.
+    // Runs on a connection of its own in a thread of its own; a failure goes
+    // to the background error handler (SetErroNaoPropagado), never to the
+    // caller. False when the thread could not start.
     bool ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
     // Waits until every statement started by ExecuteSQLSegundoPlano ended.
     static void AguardarSegundoPlano();
@@ -191,6 +195,15 @@ public:
     static bool ProvedorSysCfgLigado();
     static bool ReconectarAlertasLigado();
     static bool LimparCacheMetadadosLigado();
+    static bool ErroNaoPropagadoLigado();
+    // Where failures go that must not reach the caller: work done in the
+    // background on a connection of its own (called from that thread) and
+    // the steps of Conectar whose errors do not stop it. The program logs
+    // and reports them; without a handler they go to the warning log.
+    // Nothing is dropped silently.
+    using TErroNaoPropagado = std::function<void(const std::exception &pErro)>;
+    static void SetErroNaoPropagado(TErroNaoPropagado pTratar);
+    static void ErroNaoPropagado(const std::exception &pErro);
 
     static bool IsMainThread();
 

@@ -6,6 +6,7 @@
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "data/PF_DataBase.h"
+#include "platform/firebird/DatabaseError.h"
 #include "platform/db/Field.h"
 
 namespace {
@@ -169,8 +170,12 @@ int TCacheTBase::GetBuildBD()
                                                         {}, nullptr, true);
             if (!build.isNull())
                 FBuildBD = build.toInt();
-        } catch (...) {
-            // An older database without the column: the build stays unknown.
+        } catch (const nx::fb::DatabaseError &e) {
+            // An older database without the column: the build stays
+            // unknown. A refused read is not that case.
+            if (e.isPermissionDenied())
+                throw;
+        } catch (const nx::Exception &) {
         }
     }
     return FBuildBD;

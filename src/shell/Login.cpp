@@ -9,6 +9,9 @@
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosCEP.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/firebird/Attachment.h"
+#include "platform/schema/DatabaseAccess.h"
+#include "platform/schema/SchemaUpdater.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/Otr_Usuario.h"
@@ -20,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <memory>
 
@@ -30,6 +34,13 @@ int GIndiceImagem = 0;
 int inteiro(const QVariant &v)
 {
     return v.isNull() ? 0 : v.toInt();
+}
+
+const TCfcDatabase &entrada(int pBaseIndex)
+{
+    if (pBaseIndex < 0 || pBaseIndex >= ListaBaseDados.size())
+        throw TExceptionValidacao(QStringLiteral("Base de dados não configurada."));
+    return ListaBaseDados.at(pBaseIndex);
 }
 
 } // namespace
@@ -101,11 +112,7 @@ bool T_Login::ExecutaLogin(TLoginTipo pTipo, TLoginTipoPass pTipoPass)
 
 bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &, const QString &, int pBaseIndex)
 {
-    if (pBaseIndex < 0 || pBaseIndex >= ListaBaseDados.size())
-        throw TExceptionValidacao(QStringLiteral("Base de dados não configurada."));
-    const QString senhaEntrada = ListaBaseDados.at(pBaseIndex).Senha;
-    const QString senhaBanco = senhaEntrada.trimmed().isEmpty() ? GetTextoInternoLogin() : senhaEntrada;
-    if (!ConexaoBD(pBaseIndex, UsuarioBanco(), senhaBanco))
+    if (!ConexaoBD(pBaseIndex, UsuarioBanco(), SenhaBanco(pBaseIndex)))
         return false;
 
     TUsuarioVO &usuario = DadosGerais->UsuarioAtual();
@@ -152,9 +159,38 @@ bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &,
     return true;
 }
 
+QString T_Login::SenhaBanco(int pBaseIndex)
+{
+    const QString senha = entrada(pBaseIndex).Senha;
+    return senha.trimmed().isEmpty() ? GetTextoInternoLogin() : senha;
+}
+
+void T_Login::AtualizarEsquema(int pBaseIndex)
+{
+    static QSet<int> atualizadas;
+    if (atualizadas.contains(pBaseIndex))
+        return;
+    const TCfcDatabase &base = entrada(pBaseIndex);
+    if (base.Path.trimmed().isEmpty())
+        throw TExceptionValidacao(QStringLiteral("Caminho do banco de dados não informado (DADOS_PATH)."));
+    nx::fb::ConnectParams p;
+    p.host = base.IP;
+    if (!base.IP.contains(QLatin1Char('/')))
+        p.port = base.Porta;
+    p.database = base.Path;
+    p.user = UsuarioBanco();
+    p.password = SenhaBanco(pBaseIndex);
+    p.role = QString::fromLatin1(nx::schema::kAppRole);
+    nx::fb::Attachment attachment(p);
+    nx::schema::requireWorkAccess(attachment);
+    nx::schema::SchemaUpdater(attachment).upgrade();
+    attachment.detach();
+    atualizadas.insert(pBaseIndex);
+}
+
 bool T_Login::ConexaoBD(int pBDIndex, const QString &pBDUser, const QString &pBDPassWord)
 {
-    const TCfcDatabase &base = ListaBaseDados.at(pBDIndex);
+    const TCfcDatabase &base = entrada(pBDIndex);
     DataBaseIniAlias() = base.Alias;
     bool resultado = TBaseDadosPadrao::BD()->Conectar(base.Porta, base.IP, base.Path, pBDUser, pBDPassWord,
                                                      QString(), QStringLiteral("N"));

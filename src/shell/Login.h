@@ -8,8 +8,19 @@
 // Database account: every workstation connects with one technical account
 // per installation, whose name is the installation setting USUARIO_BANCO
 // (SYSDBA when the setting is absent) and whose password is the entry's
-// password or, without one, the setting TEXTO_INTERNO_LOGIN. The user's own
-// name and password are checked by the program against SYS_USUARIO.
+// password or, without one, the setting TEXTO_INTERNO_LOGIN, and works
+// through the program's role (platform/schema/DatabaseAccess.h); the
+// database tool creates the account and grants it the role. An account with
+// neither the role nor the right to change the schema is refused before any
+// user is looked up. The user's own name and password are checked by the
+// program against SYS_USUARIO.
+//
+// Schema upgrades at start: before the first login into a database entry
+// the program brings its schema up to date when its account may change the
+// schema (an embedded database, or a server database reached as SYSDBA or
+// its owner). With the technical account it never upgrades: a database
+// behind the program is refused with SchemaOutdatedError, which tells the
+// administrator's command (nolvex-db upgrade).
 
 #include "common/TipoComum.h"
 
@@ -48,6 +59,12 @@ public:
     static bool Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &pUser, const QString &pSenha,
                       int pBaseIndex);
     static bool ConexaoBD(int pBDIndex, const QString &pBDUser, const QString &pBDPassWord);
+    // The database password of entry pBaseIndex for the login's account.
+    static QString SenhaBanco(int pBaseIndex);
+    // Brings the schema of entry pBaseIndex up to date once per run, with the
+    // login's account (see above); raises the refusals of the schema
+    // updater (SchemaOutdatedError, SchemaBusyError, AccountRefusedError).
+    static void AtualizarEsquema(int pBaseIndex);
 
     // Employee, company, seller data and colour row of the session user.
     static void CarregaDadosUsuario();

@@ -488,7 +488,8 @@ bool TPF_ControleUsuario::VerificaModulosSegundoPlano(const TListaModulos &pModu
                     if (!relatorios.isEmpty())
                         SincronizaModulos(db, relatorios);
                 }
-            } catch (...) {
+            } catch (const std::exception &e) {
+                TAbsDataBase::ErroNaoPropagado(e);
             }
             db.Desconectar(true);
         } catch (...) {

@@ -9,6 +9,7 @@
 #include "data/BaseDadosPadrao.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/firebird/DatabaseError.h"
+#include "platform/schema/DatabaseAccess.h"
 #include "platform/firebird/Value.h"
 #include "platform/settings/Paths.h"
 #include "support/FirebirdServer.h"
@@ -311,8 +312,11 @@ TEST_F(ServerConnectionTest, WrongPasswordMessage)
 
 TEST_F(ServerConnectionTest, DefaultPasswordIsAcceptedInAnyCaseAndStoredPasswordsAreDeciphered)
 {
-    // A user whose password is the installation's default one.
-    datatest::executar(*FCriada, {QStringLiteral("create or alter user NX_PADRAO password '%1'").arg(kSenhaPadrao)});
+    // A user whose password is the installation's default one, working
+    // through the program's role.
+    datatest::executar(*FCriada, {QStringLiteral("create or alter user NX_PADRAO password '%1'").arg(kSenhaPadrao),
+                                  QStringLiteral("create role %1").arg(QLatin1String(nx::schema::kAppRole)),
+                                  QStringLiteral("grant %1 to user NX_PADRAO").arg(QLatin1String(nx::schema::kAppRole))});
     TAbsDataBase db;
     EXPECT_TRUE(conectar(db, FServidor.port, FServidor.host, kSenhaPadrao.toUpper(), QStringLiteral("NX_PADRAO")));
     EXPECT_EQ(db.UltimaConexao().Senha, kSenhaPadrao);

@@ -83,6 +83,11 @@ void ShellDbTest::TearDown()
 
 void ShellDbTest::novaArvoreConfiguracao()
 {
+    shelltest::novaArvoreConfiguracao();
+}
+
+void novaArvoreConfiguracao()
+{
     TSysCfgGlobals::FINALIZAR();
     TSysCfgGlobals::INICIALIZAR();
     TSysCfgLoader *loader = GSysCfgLoader();

@@ -21,6 +21,8 @@ constexpr quint8 kConstanteLegado = 0xA7;
 void prepararPastaBase();
 // The shell's migrations on top of the base schema, then the demo data.
 void aplicarMigracoesShell(nx::fb::Attachment &pAttachment);
+// A fresh main configuration tree whose users load from the database.
+void novaArvoreConfiguracao();
 
 class ShellDbTest : public ::testing::Test {
 protected:

@@ -5,36 +5,14 @@
 
 #include "Comandos.h"
 
-#include "data/AbsDataBase.h"
-#include "platform/firebird/Attachment.h"
 #include "platform/schema/DatabaseTool.h"
-#include "platform/settings/Paths.h"
-#include "shell/DemoAdministrador.h"
+#include "shell/FerramentaBanco.h"
 
 namespace {
 
-// A new demo database gets its administrator's password (written to the
-// installation settings file beside the program) and the module registry.
-void finishDemo(const nx::fb::ConnectParams &params, QTextStream &out)
-{
-    TAbsDataBase db(nullptr, false);
-    TConexao conexao;
-    conexao.IP = params.host;
-    conexao.Alias = params.database;
-    conexao.User = params.user;
-    conexao.Senha = params.password;
-    conexao.Porta = params.port;
-    db.Conectar(conexao);
-    const QString arquivo = nx::Paths::InstallSettingsFile();
-    TDemoAdministrador::Provisionar(db, arquivo);
-    db.Desconectar();
-    if (TDemoAdministrador::TemLogin(arquivo))
-        out << TDemoAdministrador::TextoLogin(arquivo) << '\n';
-}
-
 int executarFerramenta(const QStringList &pArgumentos, QTextStream &pSaida, QTextStream &pErros)
 {
-    nx::schema::DatabaseTool::setDemoFinisher(finishDemo);
+    nx::schema::DatabaseTool::setInstallation(TFerramentaBanco::Instalacao());
     return nx::schema::DatabaseTool::run(pArgumentos, pSaida, pErros);
 }
 
@@ -53,5 +31,10 @@ const TComandos::Registro kDemo({QStringLiteral("demo"), kServidor,
 const TComandos::Registro kVersion({QStringLiteral("version"), kServidor,
                                     QStringLiteral("Mostra a versão do esquema de um banco de dados."),
                                     executarFerramenta});
+const TComandos::Registro kConta({QStringLiteral("conta"),
+                                  QStringLiteral("[--usuario NOME] [--ini NOLVEX.INI] [--alias TEXTO] --host HOST [--port PORTA] CAMINHO"),
+                                  QStringLiteral("Cria ou renova a conta técnica das estações com o papel do programa e grava "
+                                                 "(ou mostra) a seção BASE_nn com a senha cifrada."),
+                                  executarFerramenta});
 
 } // namespace

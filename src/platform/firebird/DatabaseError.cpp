@@ -3,7 +3,9 @@
 #include "platform/firebird/FbApi.h"
 #include "platform/rtl/Win1252.h"
 
+#include <QHash>
 #include <QStringDecoder>
+#include <QStringList>
 #include <algorithm>
 #include <ibase.h>
 
@@ -42,6 +44,58 @@ std::vector<IscStatus> gdsCodes(const ISC_STATUS *v)
     return codes;
 }
 
+// The arguments of the first isc_no_priv in the vector: the right, the
+// kind of object and its name ("SELECT", "TABLE", "PARAMETROS").
+QStringList noPrivilegeArguments(const ISC_STATUS *v)
+{
+    QStringList args;
+    bool inside = false;
+    while (v && *v != isc_arg_end) {
+        const ISC_STATUS kind = *v++;
+        if (kind == isc_arg_gds) {
+            if (inside)
+                break;
+            inside = *v++ == isc_no_priv;
+        } else if (kind == isc_arg_cstring) {
+            const auto size = qsizetype(*v++);
+            if (inside)
+                args << decodeServerText(reinterpret_cast<const char *>(*v), size);
+            ++v;
+        } else if (kind == isc_arg_string) {
+            if (inside)
+                args << decodeServerText(reinterpret_cast<const char *>(*v), qsizetype(qstrlen(reinterpret_cast<const char *>(*v))));
+            ++v;
+        } else {
+            ++v;
+        }
+    }
+    return args;
+}
+
+QString permissionMessage(const QStringList &args)
+{
+    static const QHash<QString, QString> rights = {
+        {QStringLiteral("SELECT"), QStringLiteral("leitura")},      {QStringLiteral("INSERT"), QStringLiteral("inclusão")},
+        {QStringLiteral("UPDATE"), QStringLiteral("alteração")},    {QStringLiteral("DELETE"), QStringLiteral("exclusão")},
+        {QStringLiteral("EXECUTE"), QStringLiteral("execução")},    {QStringLiteral("USAGE"), QStringLiteral("uso")},
+        {QStringLiteral("REFERENCES"), QStringLiteral("referência")},
+    };
+    static const QHash<QString, QString> kinds = {
+        {QStringLiteral("TABLE"), QStringLiteral("na tabela")},         {QStringLiteral("VIEW"), QStringLiteral("na visão")},
+        {QStringLiteral("PROCEDURE"), QStringLiteral("no procedimento")}, {QStringLiteral("FUNCTION"), QStringLiteral("na função")},
+        {QStringLiteral("PACKAGE"), QStringLiteral("no pacote")},       {QStringLiteral("GENERATOR"), QStringLiteral("no gerador")},
+        {QStringLiteral("SEQUENCE"), QStringLiteral("no gerador")},     {QStringLiteral("EXCEPTION"), QStringLiteral("na exceção")},
+        {QStringLiteral("COLUMN"), QStringLiteral("na coluna")},        {QStringLiteral("DOMAIN"), QStringLiteral("no domínio")},
+        {QStringLiteral("ROLE"), QStringLiteral("no papel")},
+    };
+    const QString right = args.value(0).trimmed().toUpper();
+    const QString kind = args.value(1).trimmed().toUpper();
+    const QString object = args.value(2).trimmed();
+    const QString rightText = rights.contains(right) ? QStringLiteral("%1 (%2)").arg(rights.value(right), right) : right;
+    const QString where = kinds.value(kind, QStringLiteral("em %1").arg(kind));
+    return QStringLiteral("Sem permissão de %1 %2 %3 para a conta deste banco de dados.").arg(rightText, where, object);
+}
+
 } // namespace
 
 DatabaseError::DatabaseError(const QString &message) : nx::Exception(message) {}
@@ -59,9 +113,12 @@ DatabaseError DatabaseError::fromStatus(const Firebird::IStatus *status, const Q
     QString message = decodeServerText(text, std::min<qsizetype>(length, sizeof text - 1)).trimmed();
     if (!context.isEmpty())
         message = message.isEmpty() ? context : context + QLatin1Char('\n') + message;
+    const std::vector<IscStatus> codes = gdsCodes(vector);
+    if (std::find(codes.begin(), codes.end(), IscStatus(isc_no_priv)) != codes.end())
+        message = permissionMessage(noPrivilegeArguments(vector)) + QLatin1Char('\n') + message;
     char state[6] = {};
     fb_sqlstate(state, vector);
-    DatabaseError error(message, gdsCodes(vector), int(isc_sqlcode(vector)), QString::fromLatin1(state));
+    DatabaseError error(message, codes, int(isc_sqlcode(vector)), QString::fromLatin1(state));
     error.m_sql = sql;
     return error;
 }
@@ -99,6 +156,11 @@ bool DatabaseError::isLockConflict() const
 bool DatabaseError::isLoginFailure() const
 {
     return hasCode(isc_login);
+}
+
+bool DatabaseError::isPermissionDenied() const
+{
+    return hasCode(isc_no_priv);
 }
 
 } // namespace nx::fb

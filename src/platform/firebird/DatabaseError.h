@@ -51,6 +51,9 @@ public:
     // Another transaction holds the record (update conflict, deadlock, lock timeout).
     bool isLockConflict() const;
     bool isLoginFailure() const;
+    // The account lacks a privilege on an object; the message then says in
+    // Portuguese which right on which object, before the server's text.
+    bool isPermissionDenied() const;
 
 private:
     std::vector<IscStatus> m_codes;

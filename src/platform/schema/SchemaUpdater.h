@@ -9,9 +9,21 @@
 // recorded in the same table under its own kind.
 //
 // A script's statements run one by one, each committed at once, because
-// Firebird makes objects created by DDL usable only after the commit. When a
-// statement fails the script is not recorded and MigrationError names the
-// script, the statement's line and the server's message.
+// Firebird makes objects created by DDL usable only after the commit. Each
+// statement commits together with the script's progress
+// (SYS_VERSAO_SCHEMA_PASSO: how many statements ran and a digest of their
+// text), so a script that failed half-way is resumed after its last applied
+// statement, never started over. When a statement fails the script is not
+// recorded and MigrationError names the script, the statement's line and
+// the server's message. A script whose applied part changed since is
+// refused rather than guessed at.
+//
+// Upgrades are serialized: the one that runs holds the row of
+// SYS_VERSAO_SCHEMA_TRAVA in a transaction open until it ends; another one
+// meanwhile is refused at once with SchemaBusyError. Only an account that
+// may change the schema applies scripts; any other meets SchemaOutdatedError
+// when scripts are pending (DatabaseAccess.h). After each script the
+// program's role is granted whatever the script created.
 
 #include "platform/rtl/Exception.h"
 
@@ -64,9 +76,14 @@ public:
 
     // Highest version applied of that kind; 0 for a database without any.
     int currentVersion(ScriptKind kind = ScriptKind::Migration);
-    // The scripts of `scripts` not yet applied, in order.
+    // The scripts of `scripts` not recorded as applied, in order (a script
+    // numbered below the highest applied one still counts).
     std::vector<Migration> pending(const std::vector<Migration> &scripts, ScriptKind kind = ScriptKind::Migration);
-    // Applies the pending scripts; returns how many ran.
+    // Applies the pending scripts under the upgrade lock; returns how many
+    // ran. Raises AccountRefusedError for an account that may neither work
+    // nor change the schema, SchemaOutdatedError when scripts are pending
+    // and this account may not change the schema, SchemaBusyError while
+    // another upgrade runs, MigrationError when a script fails.
     int apply(const std::vector<Migration> &scripts, ScriptKind kind = ScriptKind::Migration,
               const Progress &progress = {});
     // The bundled migrations.
@@ -74,8 +91,12 @@ public:
     // The bundled demo data (after the migrations it needs).
     int loadDemoData(const Progress &progress = {});
 
+    // Grants the program's role what it lacks on the objects of the schema
+    // (nothing while the role does not exist).
+    void completeAppRole();
+
 private:
-    void ensureVersionTable();
+    void ensureBookkeeping();
     void applyOne(const Migration &migration, ScriptKind kind);
 
     nx::fb::Attachment &m_attachment;

@@ -86,6 +86,14 @@ const TLigacao kTabela[] = {
          });
      },
      &TBaseDadosPadrao::ReportarErroLigado},
+    {"TAbsDataBase::SetErroNaoPropagado",
+     [] {
+         TAbsDataBase::SetErroNaoPropagado([](const std::exception &pErro) {
+             TPF_Interface::ExceptionSave(nullptr, pErro);
+             TPF_Interface::SendException(pErro);
+         });
+     },
+     &TAbsDataBase::ErroNaoPropagadoLigado},
     {"T_DBLoaderDef::SetReportarErro",
      [] {
          T_DBLoaderDef::SetReportarErro(

@@ -3,16 +3,12 @@
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
-#include "platform/firebird/Attachment.h"
-#include "platform/schema/SchemaUpdater.h"
+#include "platform/firebird/DatabaseError.h"
 #include "shell/Login.h"
 #include "shell/forms/PesquisaIni.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/dialogs/MensagensErroConhecidas.h"
 
-#include <QSet>
-
-#include <memory>
 
 int TVerificacaoBanco::IndicePadrao()
 {
@@ -31,24 +27,11 @@ QString TVerificacaoBanco::Mensagem(const TCfcDatabase &pBase, const std::except
 
 void TVerificacaoBanco::AtualizarEsquema(int pIndice)
 {
-    static QSet<int> atualizadas;
-    if (pIndice < 0 || pIndice >= ListaBaseDados.size() || atualizadas.contains(pIndice))
+    if (pIndice < 0 || pIndice >= ListaBaseDados.size())
         return;
-    const TCfcDatabase &base = ListaBaseDados.at(pIndice);
-    if (base.Path.trimmed().isEmpty())
-        throw TExceptionValidacao(QStringLiteral("Caminho do banco de dados não informado (DADOS_PATH)."));
-    nx::fb::ConnectParams p;
-    p.host = base.IP;
-    p.port = base.Porta;
-    p.database = base.Path;
-    p.user = T_Login::UsuarioBanco();
-    p.password = base.Senha.trimmed().isEmpty() ? GetTextoInternoLogin() : base.Senha;
-    std::unique_ptr<nx::fb::Attachment> attachment;
     try {
-        attachment = std::make_unique<nx::fb::Attachment>(p);
+        T_Login::AtualizarEsquema(pIndice);
     } catch (const nx::fb::DatabaseError &e) {
-        throw TExceptionValidacao(Mensagem(base, e));
+        throw TExceptionValidacao(Mensagem(ListaBaseDados.at(pIndice), e));
     }
-    nx::schema::SchemaUpdater(*attachment).upgrade();
-    atualizadas.insert(pIndice);
 }

@@ -2,9 +2,11 @@
 #include "platform/firebird/DatabaseError.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/schema/DatabaseAccess.h"
 #include "platform/schema/DatabaseTool.h"
 #include "platform/schema/SchemaUpdater.h"
 
+#include "SchemaTestSupport.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>
@@ -19,25 +21,10 @@ class SchemaUpdaterTest : public ::testing::Test {
 protected:
     SchemaUpdaterTest() : dir(temp.folder()), db(temp.attachment()) {}
 
-    QVariant scalar(const QString &sql)
+    QVariant scalar(const QString &sql) { return schematest::scalar(db, sql); }
+    static void writeScript(const QString &folder, const QString &name, const QString &text)
     {
-        fb::Transaction tr(db);
-        tr.start();
-        fb::Statement st(tr, sql);
-        st.openCursor(tr);
-        if (!st.fetch())
-            return {};
-        const fb::Value v = st.value(0);
-        tr.commit();
-        return v.isNull() ? QVariant() : QVariant(v.toString());
-    }
-
-    void writeScript(const QString &folder, const QString &name, const QString &text)
-    {
-        QDir().mkpath(folder);
-        QFile f(folder + QLatin1Char('/') + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
+        schematest::writeScript(folder, name, text);
     }
 
     test::TempDatabase temp;
@@ -219,4 +206,141 @@ TEST(DatabaseTool, BadArgumentsGiveClearErrors)
         }
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nao/existe.fdb"))));
+}
+
+TEST_F(SchemaUpdaterTest, HalfAppliedScriptIsResumedNotStartedOver)
+{
+    schematest::checkResume(db, dir.filePath(QStringLiteral("resume")));
+}
+
+TEST_F(SchemaUpdaterTest, ScriptsNumberedBelowTheHighestAppliedStillRun)
+{
+    // Branches merged after a release bring scripts with lower numbers.
+    const QString folder = dir.filePath(QStringLiteral("merged"));
+    writeScript(folder, QStringLiteral("0001_a.sql"), QStringLiteral("CREATE TABLE M1 (ID INTEGER);"));
+    writeScript(folder, QStringLiteral("0005_c.sql"), QStringLiteral("CREATE TABLE M5 (ID INTEGER);"));
+    schema::SchemaUpdater updater(db);
+    EXPECT_EQ(updater.apply(schema::loadScripts(folder)), 2);
+    writeScript(folder, QStringLiteral("0003_b.sql"), QStringLiteral("CREATE TABLE M3 (ID INTEGER);"));
+    const auto todo = updater.pending(schema::loadScripts(folder));
+    ASSERT_EQ(todo.size(), 1u);
+    EXPECT_EQ(todo.front().version, 3);
+    EXPECT_EQ(updater.apply(schema::loadScripts(folder)), 1);
+    EXPECT_EQ(updater.currentVersion(), 5);
+}
+
+TEST_F(SchemaUpdaterTest, TheRoleHoldsItsRightsOnWhatEveryScriptCreated)
+{
+    schema::SchemaUpdater updater(db);
+    updater.upgrade();
+    const QString folder = dir.filePath(QStringLiteral("later"));
+    writeScript(folder, QStringLiteral("9001_novos.sql"),
+                QStringLiteral("CREATE TABLE NOVA (ID INTEGER);\n"
+                               "CREATE VIEW V_NOVA AS SELECT ID FROM NOVA;\n"
+                               "CREATE SEQUENCE GEN_NOVA;\n"
+                               "CREATE EXCEPTION E_NOVA 'x';\n"
+                               "SET TERM ^;\n"
+                               "CREATE PROCEDURE P_NOVA AS BEGIN END^\n"
+                               "CREATE FUNCTION F_NOVA RETURNS INTEGER AS BEGIN RETURN 1; END^\n"
+                               "SET TERM ;^\n"));
+    updater.apply(schema::loadScripts(folder), schema::ScriptKind::Demo);
+
+    // Objects of each kind that lack a right the role needs; none may.
+    const QString role = QString::fromLatin1(schema::kAppRole);
+    struct Kind { const char *what; QString sql; };
+    const auto lacking = [&](const char *catalogue, const char *nameColumn, int objectType, const char *privilege,
+                             const char *extra) {
+        return QStringLiteral("SELECT LIST(TRIM(O.%2)) FROM %1 O WHERE COALESCE(O.RDB$SYSTEM_FLAG, 0) = 0 %5 "
+                              "AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES P WHERE P.RDB$USER = '%6' "
+                              "AND P.RDB$RELATION_NAME = O.%2 AND P.RDB$OBJECT_TYPE = %3 AND P.RDB$PRIVILEGE = '%4')")
+            .arg(QLatin1String(catalogue), QLatin1String(nameColumn)).arg(objectType)
+            .arg(QLatin1String(privilege), QLatin1String(extra), role);
+    };
+    const Kind kinds[] = {
+        {"read", lacking("RDB$RELATIONS", "RDB$RELATION_NAME", 0, "S", "")},
+        {"insert", lacking("RDB$RELATIONS", "RDB$RELATION_NAME", 0, "I", "AND O.RDB$RELATION_NAME NOT STARTING WITH 'SYS_VERSAO_SCHEMA'")},
+        {"update", lacking("RDB$RELATIONS", "RDB$RELATION_NAME", 0, "U", "AND O.RDB$RELATION_NAME NOT STARTING WITH 'SYS_VERSAO_SCHEMA'")},
+        {"delete", lacking("RDB$RELATIONS", "RDB$RELATION_NAME", 0, "D", "AND O.RDB$RELATION_NAME NOT STARTING WITH 'SYS_VERSAO_SCHEMA'")},
+        {"procedure", lacking("RDB$PROCEDURES", "RDB$PROCEDURE_NAME", 5, "X", "AND O.RDB$PACKAGE_NAME IS NULL")},
+        {"function", lacking("RDB$FUNCTIONS", "RDB$FUNCTION_NAME", 15, "X", "AND O.RDB$PACKAGE_NAME IS NULL")},
+        {"package", lacking("RDB$PACKAGES", "RDB$PACKAGE_NAME", 18, "X", "")},
+        {"generator", lacking("RDB$GENERATORS", "RDB$GENERATOR_NAME", 14, "G", "")},
+        {"exception", lacking("RDB$EXCEPTIONS", "RDB$EXCEPTION_NAME", 7, "G", "")},
+    };
+    for (const Kind &k : kinds) {
+        const QVariant missing = scalar(k.sql);
+        // The updater's progress and lock tables are its own business.
+        QStringList names = missing.toString().split(u',', Qt::SkipEmptyParts);
+        names.removeAll(QStringLiteral("SYS_VERSAO_SCHEMA_PASSO"));
+        names.removeAll(QStringLiteral("SYS_VERSAO_SCHEMA_TRAVA"));
+        EXPECT_TRUE(names.isEmpty()) << k.what << ": " << names.join(u',').toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = '%1' "
+                                    "AND RDB$RELATION_NAME STARTING WITH 'SYS_VERSAO_SCHEMA_'").arg(role)).toInt(),
+              0);
+}
+
+TEST_F(SchemaUpdaterTest, AccountsAreTestedBeforeTheyWorkOrUpgrade)
+{
+    // The embedded engine takes any user name, but grants and roles hold.
+    std::vector<schema::Migration> scripts = schema::bundledScripts(schema::ScriptKind::Migration);
+    const schema::Migration last = scripts.back();
+    scripts.pop_back();
+    schema::SchemaUpdater(db).apply(scripts);
+    schematest::execute(db, QStringLiteral("GRANT %1 TO USER TECNICO").arg(QLatin1String(schema::kAppRole)));
+
+    struct Case { const char *user; bool withRole; bool works; bool upgrades; };
+    const Case cases[] = {
+        {"SYSDBA", false, true, true},
+        {"TECNICO", true, true, false},
+        {"TECNICO", false, false, false},
+        {"OUTRO", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.user) + (c.withRole ? " with the role" : " without a role"));
+        fb::ConnectParams p = temp.params();
+        p.user = QString::fromLatin1(c.user);
+        p.role = c.withRole ? QString::fromLatin1(schema::kAppRole) : QString();
+        fb::Attachment att(p);
+        const schema::AccountInfo info = schema::inspectAccount(att);
+        EXPECT_EQ(info.mayChangeSchema(), c.upgrades);
+        if (c.works) {
+            EXPECT_NO_THROW(schema::requireWorkAccess(att));
+        } else {
+            try {
+                schema::requireWorkAccess(att);
+                ADD_FAILURE() << "refusal expected";
+            } catch (const schema::AccountRefusedError &e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("nolvex-db conta --usuario %1").arg(QLatin1String(c.user))))
+                    << e.message().toStdString();
+            }
+        }
+        if (!c.works) {
+            EXPECT_THROW(schema::SchemaUpdater(att).upgrade(), schema::AccountRefusedError);
+        } else if (!c.upgrades) {
+            try {
+                schema::SchemaUpdater(att).upgrade();
+                ADD_FAILURE() << "an account that may not change the schema upgraded it";
+            } catch (const schema::SchemaOutdatedError &e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("deve ser atualizado pelo administrador")));
+                EXPECT_TRUE(e.message().contains(QStringLiteral("nolvex-db upgrade ") + temp.path())) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(QStringLiteral("versão do programa: %1").arg(last.version)));
+            }
+        }
+        att.detach();
+    }
+    EXPECT_EQ(schema::SchemaUpdater(db).pending(schema::bundledScripts(schema::ScriptKind::Migration)).size(), 1u);
+
+    // Up to date, the technical account passes the same check without a word.
+    EXPECT_EQ(schema::SchemaUpdater(db).upgrade(), 1);
+    fb::ConnectParams p = temp.params();
+    p.user = QStringLiteral("TECNICO");
+    p.role = QString::fromLatin1(schema::kAppRole);
+    fb::Attachment tecnico(p);
+    EXPECT_EQ(schema::SchemaUpdater(tecnico).upgrade(), 0);
+    // It writes the program's tables, draws keys and runs its procedures
+    // through the role.
+    schematest::execute(tecnico, QStringLiteral("INSERT INTO FERIADO (ID, DIA, MES, ANO, DESCRICAO, TIPO) "
+                                                "VALUES (GEN_ID(GEN_FERIADO_ID, 1), 1, 1, 2026, 'Ano novo', 1)"));
+    EXPECT_EQ(schematest::scalar(tecnico, QStringLiteral("SELECT RESULT FROM SP_GET_GENERATOR('GEN_FERIADO_ID')")).toInt(), 2);
 }

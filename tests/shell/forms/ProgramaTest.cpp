@@ -2,7 +2,11 @@
 // database made by the database tool, the demo login on the command line,
 // no screen. It logs in, opens the main window and leaves a picture of it.
 
+#include "platform/firebird/Attachment.h"
+#include "support/FirebirdServer.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -31,7 +35,9 @@ QString lerSenhaDemo(const QString &pArquivo)
     return {};
 }
 
-class ProgramaTest : public ::testing::Test {
+// A base folder with its installation settings, and the program and the
+// database tool run in it.
+class ProgramaBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -46,21 +52,17 @@ protected:
                                                 pasta.path()});
         ASSERT_TRUE(segredos.waitForFinished(30000));
         ASSERT_EQ(segredos.exitCode(), 0);
+    }
 
-        QFile ini(pasta.filePath(QStringLiteral("Nolvex.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        QTextStream(&ini) << "[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\nLOGIN_TIPO=0\r\n\r\n"
-                          << "[BASE_01]\r\nDADOS_ALIAS=Demo\r\nDADOS_IP=\r\nDADOS_PATH="
-                          << pasta.filePath(QStringLiteral("DEMO.FDB")) << "\r\nEMPRESA_DEFAULT=1\r\n";
-        ini.close();
-
-        QProcess ferramenta;
-        ferramenta.setProcessEnvironment(ambiente);
-        ferramenta.start(kBin + QStringLiteral("/nolvex-db"),
-                         {QStringLiteral("create"), QStringLiteral("--demo"), pasta.filePath(QStringLiteral("DEMO.FDB"))});
-        ASSERT_TRUE(ferramenta.waitForFinished(120000));
-        ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
-        saidaFerramenta = QString::fromUtf8(ferramenta.readAllStandardOutput());
+    // Runs the database tool; its standard output.
+    QString ferramenta(const QStringList &pArgumentos, const QProcessEnvironment &pAmbiente)
+    {
+        QProcess processo;
+        processo.setProcessEnvironment(pAmbiente);
+        processo.start(kBin + QStringLiteral("/nolvex-db"), pArgumentos);
+        EXPECT_TRUE(processo.waitForFinished(300000));
+        EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+        return QString::fromUtf8(processo.readAllStandardOutput());
     }
 
     // Runs the program with the arguments; its exit code.
@@ -80,8 +82,42 @@ protected:
         return programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
     }
 
+    // Starts the program with the demo login, which must reach the main
+    // window; the picture it leaves.
+    QImage abrirJanelaPrincipal()
+    {
+        const QString senha = lerSenhaDemo(pasta.filePath(QStringLiteral("nolvex-install.ini")));
+        EXPECT_FALSE(senha.isEmpty());
+        const QString imagem = pasta.filePath(QStringLiteral("principal.png"));
+        QProcessEnvironment env = ambiente;
+        env.insert(QStringLiteral("NOLVEX_SCREENSHOT"), imagem);
+        QString erros;
+        EXPECT_EQ(executar({QStringLiteral("admin"), senha}, env, &erros), 0) << erros.toStdString();
+        QImage captura(imagem);
+        EXPECT_FALSE(captura.isNull()) << erros.toStdString();
+        return captura;
+    }
+
     QTemporaryDir pasta;
     QProcessEnvironment ambiente;
+};
+
+class ProgramaTest : public ProgramaBase {
+protected:
+    void SetUp() override
+    {
+        ProgramaBase::SetUp();
+        QFile ini(pasta.filePath(QStringLiteral("Nolvex.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        QTextStream(&ini) << "[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\nLOGIN_TIPO=0\r\n\r\n"
+                          << "[BASE_01]\r\nDADOS_ALIAS=Demo\r\nDADOS_IP=\r\nDADOS_PATH="
+                          << pasta.filePath(QStringLiteral("DEMO.FDB")) << "\r\nEMPRESA_DEFAULT=1\r\n";
+        ini.close();
+        saidaFerramenta = ferramenta({QStringLiteral("create"), QStringLiteral("--demo"),
+                                      pasta.filePath(QStringLiteral("DEMO.FDB"))},
+                                     ambiente);
+    }
+
     QString saidaFerramenta;
 };
 
@@ -94,14 +130,8 @@ TEST_F(ProgramaTest, DemoLoginFromTheCommandLineOpensTheMainWindow)
     EXPECT_TRUE(saidaFerramenta.contains(arquivoSegredos));
     EXPECT_FALSE(saidaFerramenta.contains(senha));
 
-    const QString imagem = pasta.filePath(QStringLiteral("principal.png"));
-    QProcessEnvironment env = ambiente;
-    env.insert(QStringLiteral("NOLVEX_SCREENSHOT"), imagem);
-    QString erros;
-    EXPECT_EQ(executar({QStringLiteral("admin"), senha}, env, &erros), 0) << erros.toStdString();
-
-    QImage captura(imagem);
-    ASSERT_FALSE(captura.isNull()) << erros.toStdString();
+    const QImage captura = abrirJanelaPrincipal();
+    ASSERT_FALSE(captura.isNull());
     EXPECT_GT(captura.width(), 300);
     EXPECT_GT(captura.height(), 200);
     // Not blank: the title panel, the menu and the bar put many colours on it.
@@ -115,7 +145,8 @@ TEST_F(ProgramaTest, DemoLoginFromTheCommandLineOpensTheMainWindow)
 
     // The login synchronised the module registry into SYS_MODULO (in the
     // background); a second start finds it and the demo user logs in again.
-    EXPECT_EQ(executar({QStringLiteral("ADMIN"), senha}, env), 0);
+    QFile::remove(pasta.filePath(QStringLiteral("principal.png")));
+    EXPECT_FALSE(abrirJanelaPrincipal().isNull());
 }
 
 TEST_F(ProgramaTest, WithoutNolvexIniTheStartStopsBeforeAnyLogin)
@@ -185,6 +216,44 @@ TEST_F(ProgramaTest, TheDatabaseToolsHelpListsEveryCommand)
     ASSERT_TRUE(desconhecido.waitForFinished(30000));
     EXPECT_EQ(desconhecido.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(desconhecido.readAllStandardError()).contains(QStringLiteral("login-demo")));
+}
+
+} // namespace
+
+namespace {
+
+// A workstation of a shop whose database lives on a server: the
+// administrator creates it and the technical account with the tool; the
+// workstation's files hold no server password in clear, and the program
+// starts, logs in and opens its main window through that account.
+TEST_F(ProgramaBase, AServerWorkstationWorksThroughTheTechnicalAccount)
+{
+    const auto servidor = nx::test::FirebirdServer::fromEnvironment();
+    if (!servidor)
+        GTEST_SKIP() << "NX_FB_HOST is not set: no Firebird server for this run";
+    const QString banco = servidor->newDatabase(QStringLiteral("programa")).database;
+    QProcessEnvironment administrador = ambiente;
+    administrador.insert(QStringLiteral("ISC_USER"), servidor->user);
+    administrador.insert(QStringLiteral("ISC_PASSWORD"), servidor->password);
+    const QStringList alvo{QStringLiteral("--host"), servidor->host, QStringLiteral("--port"),
+                           QString::number(servidor->port), banco};
+    ferramenta(QStringList{QStringLiteral("create"), QStringLiteral("--demo")} + alvo, administrador);
+    ferramenta(QStringList{QStringLiteral("conta"), QStringLiteral("--ini"), pasta.filePath(QStringLiteral("Nolvex.ini"))} + alvo,
+               administrador);
+
+    for (const char *arquivo : {"Nolvex.ini", "nolvex-install.ini"}) {
+        QFile f(pasta.filePath(QLatin1String(arquivo)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains(servidor->password.toUtf8())) << arquivo;
+    }
+    // The workstation has no administrator's credentials at all.
+    ambiente.remove(QStringLiteral("ISC_USER"));
+    ambiente.remove(QStringLiteral("ISC_PASSWORD"));
+    const QImage captura = abrirJanelaPrincipal();
+    EXPECT_GT(captura.width(), 300);
+
+    nx::fb::ConnectParams sysdba = servidor->params(QFileInfo(banco).fileName());
+    nx::fb::Attachment(sysdba).dropDatabase();
 }
 
 } // namespace
