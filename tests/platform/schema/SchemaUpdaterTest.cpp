@@ -170,7 +170,7 @@ TEST(DatabaseTool, CreatesUpgradesAndRefusesToOverwrite)
     }
     outText.clear();
     EXPECT_EQ(schema::DatabaseTool::run({QStringLiteral("version"), path}, out, err), 3);
-    EXPECT_TRUE(outText.contains(QStringLiteral("pendente(s): 1"))) << outText.toStdString();
+    EXPECT_TRUE(outText.contains(QStringLiteral("1 script(s) pendente(s)"))) << outText.toStdString();
 
     const QByteArray before = [&] {
         QFile f(path);
