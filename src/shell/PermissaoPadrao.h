@@ -23,11 +23,13 @@ public:
     TPermissaoPadrao(QObject *AOwner, TNotifyEvent *pBtn_Novo, TNotifyEvent *pBtn_Editar,
                      TNotifyEvent *pBtn_Excluir, const QString &pClassName);
 
-    // Stores the two lists for the permission objects of registration forms.
+    // Stores the two lists for the permission objects of registration forms
+    // and has the form framework create one per registration form
+    // (TPF_Interface::OnCriarPermissaoPadrao).
     static void CopiarModulos(const TListaModulos *pModulos, const QStringList *pModulosExcecoes);
     // Both lists have been handed over.
     static bool ModulosCopiados();
-    // Clears both list references.
+    // Clears both list references and the form framework's creator.
     static void INICIALIZAR();
 
     bool Envolvido() const { return FEnvolvido; }

@@ -191,7 +191,7 @@ void TProgramaNolvex::InicializarSistema()
     TfCad_UsuarioSenha::INICIALIZAR();
 }
 
-int TProgramaNolvex::Executar(TAplicacaoNolvex &)
+int TProgramaNolvex::Executar(QApplication &)
 {
     const QString titulo = QString::fromUtf8(Titulo);
     try {
