@@ -47,7 +47,8 @@ QImage lerImagem(const QString &pFileName)
     const QSize tamanho = leitor.size();
     QImage imagem = leitor.read();
     if (imagem.isNull()) {
-        if (leitor.error() == QImageReader::InvalidDataError && tamanho.isValid())
+        const qint64 limite = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (tamanho.isValid() && limite > 0 && qint64(tamanho.width()) * tamanho.height() * 4 > limite)
             throw TExceptionValidacao(QStringLiteral("A imagem \"%1\" (%2 x %3 pixels) é grande demais para ser "
                                                      "carregada. Reduza a imagem e tente novamente.")
                                           .arg(QFileInfo(pFileName).fileName())
