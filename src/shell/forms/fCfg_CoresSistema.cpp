@@ -16,6 +16,7 @@
 #include "shell/forms/RegistroFormularios.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
+#include "ui/forms/AcaoClique.h"
 #include "util/PF_Imagem.h"
 
 #include <QColorDialog>
@@ -25,7 +26,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -53,32 +53,27 @@ constexpr TCampoFormulario CamposMenu[] = {
 };
 
 // The eleven swatches, each bound to one colour column of the row.
-struct TAmostra {
-    const char *Coluna;
-    const char *Rotulo;
-};
-constexpr TAmostra Amostras[] = {
-    {"COR_TITULO", "Título"},
-    {"COR_FUNDO", "Fundo"},
-    {"COR_FONT_TITULO", "Fonte do Título"},
-    {"COR_BOTAO_PRINCIPAL", "Botão Principal"},
-    {"COR_BOTAO_SECUNDARIO", "Botão Secundário"},
-    {"COR_BOTAO_OUTROS", "Outros Botões"},
-    {"COR_BOTAO_PADRAO", "Botões Padrão"},
-    {"COR_FONT", "Fonte"},
-    {"COR_FONT_SECUNDARIA", "Fonte Secundária"},
-    {"COR_NOTIFICACAO", "Notificação"},
-    {"COR_DESTAQUE", "Destaque"},
+constexpr TCampoFormulario Amostras[] = {
+    {.Campo = "COR_TITULO", .Rotulo = "Título"},
+    {.Campo = "COR_FUNDO", .Rotulo = "Fundo"},
+    {.Campo = "COR_FONT_TITULO", .Rotulo = "Fonte do Título"},
+    {.Campo = "COR_BOTAO_PRINCIPAL", .Rotulo = "Botão Principal"},
+    {.Campo = "COR_BOTAO_SECUNDARIO", .Rotulo = "Botão Secundário"},
+    {.Campo = "COR_BOTAO_OUTROS", .Rotulo = "Outros Botões"},
+    {.Campo = "COR_BOTAO_PADRAO", .Rotulo = "Botões Padrão"},
+    {.Campo = "COR_FONT", .Rotulo = "Fonte"},
+    {.Campo = "COR_FONT_SECUNDARIA", .Rotulo = "Fonte Secundária"},
+    {.Campo = "COR_NOTIFICACAO", .Rotulo = "Notificação"},
+    {.Campo = "COR_DESTAQUE", .Rotulo = "Destaque"},
 };
 
-// A clickable square of one colour.
+// A square of one colour.
 class TAmostraCor : public QFrame {
 public:
-    TAmostraCor(QWidget *pPai, std::function<void()> pClique) : QFrame(pPai), FClique(std::move(pClique))
+    explicit TAmostraCor(QWidget *pPai) : QFrame(pPai)
     {
         setFixedSize(40, 20);
         setFrameShape(QFrame::Box);
-        setCursor(Qt::PointingHandCursor);
     }
     QColor Cor;
 
@@ -89,30 +84,6 @@ protected:
         pintor.fillRect(rect().adjusted(1, 1, -1, -1), Cor);
         QFrame::paintEvent(pEvento);
     }
-    void mouseReleaseEvent(QMouseEvent *pEvento) override
-    {
-        if (pEvento->button() == Qt::LeftButton && rect().contains(pEvento->position().toPoint()))
-            FClique();
-    }
-
-private:
-    std::function<void()> FClique;
-};
-
-// A label that runs an action when clicked (the background picture).
-class TImagemClicavel : public QLabel {
-public:
-    TImagemClicavel(QWidget *pPai, std::function<void()> pClique) : QLabel(pPai), FClique(std::move(pClique)) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *pEvento) override
-    {
-        if (pEvento->button() == Qt::LeftButton)
-            FClique();
-    }
-
-private:
-    std::function<void()> FClique;
 };
 
 nx::widgets::Button *botao(QWidget *pPai, const char *pNome, const QString &pCaption)
@@ -254,14 +225,11 @@ void TfCfg_CoresSistema::montarTema()
     Pnl_Cores->setObjectName(QStringLiteral("Pnl_Cores"));
     auto *cores = new QGridLayout(Pnl_Cores);
     int i = 0;
-    for (const TAmostra &a : Amostras) {
-        const QString coluna = QString::fromLatin1(a.Coluna);
-        auto *amostra = new TAmostraCor(Pnl_Cores, [this, coluna] {
-            QColor atual;
-            for (const auto &[c, w] : FAmostras)
-                if (c == coluna)
-                    atual = static_cast<TAmostraCor *>(w)->Cor;
-            const QColor escolhida = QColorDialog::getColor(atual, this);
+    for (const TCampoFormulario &a : Amostras) {
+        const QString coluna = QString::fromLatin1(a.Campo);
+        auto *amostra = new TAmostraCor(Pnl_Cores);
+        AoClicar(amostra, [this, amostra, coluna] {
+            const QColor escolhida = QColorDialog::getColor(amostra->Cor, this);
             if (escolhida.isValid())
                 AplicarCor(coluna, escolhida);
         });
@@ -279,7 +247,8 @@ void TfCfg_CoresSistema::montarTema()
     layout->addWidget(Frm_PreVisualizar);
 
     auto *linhaImagem = new QHBoxLayout;
-    Img_Fundo = new TImagemClicavel(pagina, [this] { RzBtnCarregaImg->click(); });
+    Img_Fundo = new QLabel(pagina);
+    AoClicar(Img_Fundo, [this] { RzBtnCarregaImg->click(); });
     Img_Fundo->setObjectName(QStringLiteral("Img_Fundo"));
     Img_Fundo->setFixedSize(160, 90);
     Img_Fundo->setFrameShape(QFrame::Box);

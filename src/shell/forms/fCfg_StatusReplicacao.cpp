@@ -8,11 +8,12 @@
 #include "platform/widgets/IconFont.h"
 #include "shell/forms/RegistroFormularios.h"
 #include "ui/ExcecaoAplicacao.h"
+#include "ui/forms/AcaoClique.h"
+#include "ui/forms/CamposFormulario.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,36 +28,13 @@ namespace {
 constexpr int LarguraPainel = 350;
 constexpr int AlturaPainel = 200;
 
-// The texts of one panel, by the dataset field each shows.
-struct TRotuloPainel {
-    const char *Nome;
-    const char *Campo;
-};
-constexpr TRotuloPainel Rotulos[] = {
-    {"Lbl_Status", "UST"},
-    {"Lbl_Tipo", "Tipo"},
-    {"Lbl_Descricao", "EnDescr"},
-    {"Lbl_QtdeNaoReplicado", "QTDE_NAOREPLICADO"},
-    {"Lbl_DataHora", "DATA_HORA_CONSULTA"},
-};
-
-// A panel that runs an action when clicked.
-class TPainelClicavel : public nx::widgets::Panel {
-public:
-    TPainelClicavel(QWidget *pPai, std::function<void()> pClique) : nx::widgets::Panel(pPai), FClique(std::move(pClique))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *pEvento) override
-    {
-        if (pEvento->button() == Qt::LeftButton)
-            FClique();
-    }
-
-private:
-    std::function<void()> FClique;
+// The texts of one panel: the field each label shows.
+constexpr TCampoFormulario Rotulos[] = {
+    {.Campo = "UST", .Nome = "Lbl_Status"},
+    {.Campo = "Tipo", .Nome = "Lbl_Tipo"},
+    {.Campo = "EnDescr", .Nome = "Lbl_Descricao"},
+    {.Campo = "QTDE_NAOREPLICADO", .Nome = "Lbl_QtdeNaoReplicado"},
+    {.Campo = "DATA_HORA_CONSULTA", .Nome = "Lbl_DataHora"},
 };
 
 QPixmap icone(uint pGlifo, const QColor &pCor)
@@ -158,14 +136,15 @@ QWidget *TfCfg_StatusReplicacao::painel(int pLinha)
     imagem->setObjectName(QStringLiteral("Img_Status"));
     topo->addWidget(imagem);
     auto *textos = new QVBoxLayout;
-    for (const TRotuloPainel &r : Rotulos) {
+    for (const TCampoFormulario &r : Rotulos) {
         auto *l = new QLabel(p);
         l->setObjectName(QLatin1String(r.Nome));
         textos->addWidget(l);
     }
     topo->addLayout(textos, 1);
     layout->addLayout(topo);
-    auto *contar = new TPainelClicavel(p, TExcecaoAplicacao::Protegido(this, [this, pLinha] { ContarNaoReplicado(pLinha); }));
+    auto *contar = new nx::widgets::Panel(p);
+    AoClicar(contar, TExcecaoAplicacao::Protegido(this, [this, pLinha] { ContarNaoReplicado(pLinha); }));
     contar->setObjectName(QStringLiteral("Pnl_ContarNaoReplicado"));
     auto *lc = new QHBoxLayout(contar);
     lc->addWidget(new QLabel(QStringLiteral("Contar registros não replicados"), contar), 0, Qt::AlignCenter);
@@ -178,7 +157,7 @@ void TfCfg_StatusReplicacao::mostrarPainel(QWidget *pPainel, int pLinha)
 {
     TAbsMemDataSet *ds = FStatus->DataSet();
     ds->setRecNo(pLinha + 1);
-    for (const TRotuloPainel &r : Rotulos) {
+    for (const TCampoFormulario &r : Rotulos) {
         const nx::db::Field *f = ds->FindField(QLatin1String(r.Campo));
         pPainel->findChild<QLabel *>(QLatin1String(r.Nome))->setText(f ? f->DisplayText() : QString());
     }

@@ -377,6 +377,18 @@ bool TfCad_Base::ConfirmarCancelamento()
                                      {QStringLiteral("do registro")}, false);
 }
 
+bool TfCad_Base::registroParaAcao()
+{
+    if (!FCadastro || EmEdicao())
+        return false;
+    if (NaPesquisa()) {
+        if (!FPesquisa->PossuiResultado())
+            return false;
+        MostrarRegistro(); // loads the current result row
+    }
+    return !FCadastro->DtSet()->IsEmpty();
+}
+
 void TfCad_Base::Novo()
 {
     // The data source holds its signals back while its controls are
@@ -392,14 +404,7 @@ void TfCad_Base::Novo()
 void TfCad_Base::Editar()
 {
     const auto modo = qScopeGuard([this] { AtualizarModo(); });
-    if (!FCadastro || EmEdicao())
-        return;
-    if (NaPesquisa()) {
-        if (!FPesquisa->PossuiResultado())
-            return;
-        MostrarRegistro();
-    }
-    if (FCadastro->DtSet()->IsEmpty())
+    if (!registroParaAcao())
         return;
     FChaveAntesEdicao = chaveAtual();
     FCadastro->Editar();
@@ -409,14 +414,7 @@ void TfCad_Base::Editar()
 void TfCad_Base::Excluir()
 {
     const auto modo = qScopeGuard([this] { AtualizarModo(); });
-    if (!FCadastro || EmEdicao())
-        return;
-    if (NaPesquisa()) {
-        if (!FPesquisa->PossuiResultado())
-            return;
-        MostrarRegistro();
-    }
-    if (FCadastro->DtSet()->IsEmpty() || !ConfirmarExclusao())
+    if (!registroParaAcao() || !ConfirmarExclusao())
         return;
     const QVariant chave = chaveAtual();
     try {

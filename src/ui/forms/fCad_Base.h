@@ -179,6 +179,9 @@ private:
     // The button as the permission guard sees it (none when dispensed).
     QObject *guardado(TAcaoCadastro pAcao) const;
     QVariant chaveAtual() const;
+    // Browsing with a record to edit or delete (on the search page, the
+    // current result row, which is loaded).
+    bool registroParaAcao();
     bool detalhesEmEdicao() const;
 
     QPointer<TBaseSistema> FCadastro;
