@@ -144,6 +144,7 @@ QWidget *TfCfg_StatusReplicacao::painel(int pLinha)
     topo->addLayout(textos, 1);
     layout->addLayout(topo);
     auto *contar = new nx::widgets::Panel(p);
+    contar->setFrameShape(QFrame::StyledPanel);
     AoClicar(contar, TExcecaoAplicacao::Protegido(this, [this, pLinha] { ContarNaoReplicado(pLinha); }));
     contar->setObjectName(QStringLiteral("Pnl_ContarNaoReplicado"));
     auto *lc = new QHBoxLayout(contar);
