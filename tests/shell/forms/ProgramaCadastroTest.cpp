@@ -9,7 +9,7 @@
 // form base, registered like every screen and answering to the module of
 // the function registration.
 
-#include "../ModalVigia.h"
+#include "shell/ModalVigia.h"
 
 #include "config/ReplicacaoTeste.h"
 #include "config/SysCfgGlobals.h"

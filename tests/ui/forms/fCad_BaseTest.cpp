@@ -291,6 +291,17 @@ TEST_F(CadastroBaseTest, ItemsAreWrittenWithTheirParentAndDroppedWithItsCancel)
     EXPECT_FALSE(itens->DtSet()->Locate(QStringLiteral("DESCRICAO"), QStringLiteral("Descartado")));
     EXPECT_EQ(form->Cadastro()->Campo(QStringLiteral("DESCRICAO"))->AsString(), QStringLiteral("Vendedor"));
     EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM TESTE_FUNCAO_ITEM")).toInt(), 2);
+
+    // An item deleted under an edit goes away with the save.
+    form->getRegistro(1, QVariant());
+    tecla(Qt::Key_F3);
+    ASSERT_TRUE(itens->DtSet()->Locate(QStringLiteral("DESCRICAO"), QStringLiteral("Metas")));
+    Responder(true);
+    form->BotaoDetalhe(QStringLiteral("Grd_Itens"), AcCad_Excluir)->click();
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM TESTE_FUNCAO_ITEM")).toInt(), 2);
+    tecla(Qt::Key_F10);
+    EXPECT_FALSE(form->EmEdicao());
+    EXPECT_EQ(consultar(QStringLiteral("SELECT DESCRICAO FROM TESTE_FUNCAO_ITEM")).toString(), QStringLiteral("Comissão"));
 }
 
 TEST_F(CadastroBaseTest, EscAsksBeforeDroppingAnEdit)
