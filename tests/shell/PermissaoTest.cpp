@@ -15,41 +15,9 @@
 #include "shell/PF_ControleUsuario.h"
 #include "shell/PermissaoPadrao.h"
 #include "shell/ShellServicos.h"
-#include "ui/forms/fCad_Base.h"
+#include "support/CadastroFuncao.h"
 
 #include <QTest>
-
-// A registration screen of the family on the form base, over CADASTRO_FUNCAO.
-class TCad_FuncaoPermissao : public TBaseSistema {
-    Q_OBJECT
-public:
-    using TBaseSistema::TBaseSistema;
-
-protected:
-    void CreateBefore() override
-    {
-        Def().TableName = QStringLiteral("CADASTRO_FUNCAO");
-        DefineChavePrimaria({QStringLiteral("ID")});
-        Def().SQL_Select = QStringLiteral("select * from CADASTRO_FUNCAO where ID = :ID");
-        TBaseSistema::CreateBefore();
-    }
-};
-
-constexpr TPaginaFormulario PaginasFuncao[] = {{"Tbs_Principal", "Principal", 1}};
-constexpr TCampoFormulario CamposFuncao[] = {
-    {.Campo = "ID", .Rotulo = "Código", .SomenteLeitura = true},
-    {.Campo = "DESCRICAO", .Rotulo = "Descrição"},
-};
-
-class TfCad_FuncaoPermissao : public TfCad_Base {
-    Q_OBJECT
-public:
-    explicit TfCad_FuncaoPermissao(QWidget *pPai = nullptr) : TfCad_Base(pPai)
-    {
-        DefinirCadastro(make<TCad_FuncaoPermissao>(this));
-        MontarPaginas(PaginasFuncao, CamposFuncao);
-    }
-};
 
 namespace {
 
@@ -255,16 +223,16 @@ protected:
         PermissaoTest::SetUp();
         executar(QStringLiteral("INSERT INTO CADASTRO_FUNCAO (ID, DESCRICAO) VALUES (1, 'Vendedor')"));
         // The form answers to the module of the registration of functions.
-        TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_FuncaoPermissao"), QStringLiteral("TfCad_Funcao"));
+        TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_FuncaoSimples"), QStringLiteral("TfCad_Funcao"));
     }
     void TearDown() override
     {
         TPermissaoPadrao::INICIALIZAR();
         PermissaoTest::TearDown();
     }
-    std::unique_ptr<TfCad_FuncaoPermissao> abrir()
+    std::unique_ptr<TfCad_FuncaoSimples> abrir()
     {
-        auto form = std::make_unique<TfCad_FuncaoPermissao>();
+        auto form = std::make_unique<TfCad_FuncaoSimples>();
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
         // The binding holds the data source's signals back for a moment.
@@ -272,7 +240,7 @@ protected:
         form->getRegistro(1, QVariant());
         return form;
     }
-    static void cancelarEdicao(TfCad_FuncaoPermissao &pForm)
+    static void cancelarEdicao(TfCad_FuncaoSimples &pForm)
     {
         if (pForm.EmEdicao())
             pForm.Cadastro()->Cancelar();
@@ -421,4 +389,3 @@ TEST_F(SincronizaModulosTest, FailureNamesTheModuleAndRollsBack)
 
 } // namespace
 
-#include "PermissaoTest.moc"

@@ -13,7 +13,6 @@
 
 #include "config/ReplicacaoTeste.h"
 #include "config/SysCfgGlobals.h"
-#include "data/BaseSistema.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -30,6 +29,7 @@
 #include "shell/forms/f_Main.h"
 #include "shell/forms/frm_BarraModular.h"
 #include "support/ServidorLocal.h"
+#include "support/CadastroFuncao.h"
 #include "ui/forms/fCad_Base.h"
 #include "util/PF_Criptografia.h"
 
@@ -46,37 +46,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-class TCad_FuncaoPrograma : public TBaseSistema {
-    Q_OBJECT
-public:
-    using TBaseSistema::TBaseSistema;
-
-protected:
-    void CreateBefore() override
-    {
-        Def().TableName = QStringLiteral("CADASTRO_FUNCAO");
-        DefineChavePrimaria({QStringLiteral("ID")});
-        Def().SQL_Select = QStringLiteral("select * from CADASTRO_FUNCAO where ID = :ID");
-        TBaseSistema::CreateBefore();
-    }
-};
-
-class TfCad_FuncaoPrograma : public TfCad_Base {
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit TfCad_FuncaoPrograma(QWidget *pPai = nullptr) : TfCad_Base(pPai)
-    {
-        setCaption(QStringLiteral("Cadastro de Função"));
-        static constexpr TPaginaFormulario Paginas[] = {{"Tbs_Principal", "Principal", 1}};
-        static constexpr TCampoFormulario Campos[] = {
-            {.Campo = "ID", .Rotulo = "Código", .SomenteLeitura = true},
-            {.Campo = "DESCRICAO", .Rotulo = "Descrição"},
-        };
-        DefinirCadastro(make<TCad_FuncaoPrograma>(this));
-        MontarPaginas(Paginas, Campos);
-    }
-};
 
 namespace {
 
@@ -213,8 +182,8 @@ TEST_P(PermissaoNoProgramaTest, ARegistrationFormOnTheBaseAnswersToTheLoggedInUs
 {
     const TDireitos d = GetParam();
     novoUsuario(QString::fromLatin1(d.usuario), d.novo, d.editar, d.excluir);
-    TRegistroFormularios::Registrar(&TfCad_FuncaoPrograma::staticMetaObject);
-    TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_FuncaoPrograma"), QStringLiteral("TfCad_Funcao"));
+    TRegistroFormularios::Registrar(&TfCad_FuncaoSimples::staticMetaObject);
+    TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_FuncaoSimples"), QStringLiteral("TfCad_Funcao"));
 
     bool editou = false;
     bool incluiu = false;
@@ -223,9 +192,9 @@ TEST_P(PermissaoNoProgramaTest, ARegistrationFormOnTheBaseAnswersToTheLoggedInUs
     QStringList avisos;
     const int codigo = programa({QString::fromLatin1(d.usuario), QStringLiteral("SENHA1")}, [&](TfMain *main) {
         shelltest::ModalVigia vigia(nullptr);
-        main->ShowFormPorNome(QStringLiteral("TfCad_FuncaoPrograma"));
-        auto *form = qobject_cast<TfCad_FuncaoPrograma *>(
-            TRegistroFormularios::Variavel(&TfCad_FuncaoPrograma::staticMetaObject).data());
+        main->ShowFormPorNome(QStringLiteral("TfCad_FuncaoSimples"));
+        auto *form = qobject_cast<TfCad_FuncaoSimples *>(
+            TRegistroFormularios::Variavel(&TfCad_FuncaoSimples::staticMetaObject).data());
         ASSERT_TRUE(form) << "the main window did not open the form";
         QTest::qWait(200);
         form->getRegistro(1, QVariant());
@@ -333,4 +302,3 @@ TEST_F(ProgramaCadastroTest, BothConfigurationWindowsOpenFromTheModularBar)
 
 } // namespace
 
-#include "ProgramaCadastroTest.moc"
