@@ -200,6 +200,8 @@ TfCfg_CoresSistema::TfCfg_CoresSistema(QWidget *pOwner, bool pCfgUsuario)
         RzCmb_Tema->setCurrentIndex(FEdicao->Posicao());
     }
     temaAlterado(FEdicao->Posicao());
+    mostrarCores();
+    mostrarImagem();
     TPF_Interface::SetupInterface(this);
 }
 

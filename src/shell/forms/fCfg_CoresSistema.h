@@ -86,7 +86,6 @@ public:
 
     QComboBox *RzCmb_Tema = nullptr;
     nx::widgets::Panel *Pnl_Cores = nullptr;
-    nx::widgets::Panel *Pnl_Usuario = nullptr;
     TFrm_PreVisualizarTema *Frm_PreVisualizar = nullptr;
     QLabel *Img_Fundo = nullptr;
     nx::widgets::Button *RzBtnCarregaImg = nullptr;

@@ -58,7 +58,7 @@ TFrm_Pesquisa::TFrm_Pesquisa(std::span<const TFiltroPesquisa> pFiltros, std::spa
 
     FCorpoSimplificada
         = criarCaixa(QStringLiteral("Simplificada"), FCabecalhoSimplificada, FPesquisarSimplificada, FLimparSimplificada);
-    auto *simples = qobject_cast<QGridLayout *>(FCorpoSimplificada->layout());
+    auto *simples = FCorpoSimplificada->findChild<QGridLayout *>(QStringLiteral("Lyt_Filtros"));
     ED_Consulta = new nx::widgets::Edit(FCorpoSimplificada);
     ED_Consulta->setObjectName(QStringLiteral("ED_Consulta"));
     simples->addWidget(new QLabel(QStringLiteral("Consulta"), FCorpoSimplificada), 0, 0);
@@ -69,7 +69,7 @@ TFrm_Pesquisa::TFrm_Pesquisa(std::span<const TFiltroPesquisa> pFiltros, std::spa
     simples->addWidget(dica, 1, 1);
 
     FCorpoAvancada = criarCaixa(QStringLiteral("Avancada"), FCabecalhoAvancada, FPesquisarAvancada, FLimparAvancada);
-    auto *avancada = qobject_cast<QGridLayout *>(FCorpoAvancada->layout());
+    auto *avancada = FCorpoAvancada->findChild<QGridLayout *>(QStringLiteral("Lyt_Filtros"));
     int posicao = 0;
     for (const TFiltroPesquisa &f : pFiltros) {
         QWidget *controle = criarFiltro(f, FCorpoAvancada);
@@ -116,7 +116,12 @@ QWidget *TFrm_Pesquisa::criarCaixa(const QString &pNome, QToolButton *&pCabecalh
     pCabecalho->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *corpo = new nx::widgets::Panel(this);
     corpo->setObjectName(QStringLiteral("Pnl_Pesquisa") + pNome);
-    auto *grade = new QGridLayout(corpo);
+    auto *vertical = new QVBoxLayout(corpo);
+    auto *grade = new QGridLayout;
+    grade->setObjectName(QStringLiteral("Lyt_Filtros"));
+    for (int i = 0; i < 3; ++i)
+        grade->setColumnStretch(2 * i + 1, 1);
+    vertical->addLayout(grade);
     pPesquisar = new nx::widgets::Button(QStringLiteral("Pesquisar"), corpo);
     pPesquisar->setObjectName(QStringLiteral("Btn_Pesquisar") + pNome);
     pLimpar = new nx::widgets::Button(QStringLiteral("Limpar Pesquisa [F4]"), corpo);
@@ -125,9 +130,7 @@ QWidget *TFrm_Pesquisa::criarCaixa(const QString &pNome, QToolButton *&pCabecalh
     botoes->addStretch();
     botoes->addWidget(pPesquisar);
     botoes->addWidget(pLimpar);
-    grade->addLayout(botoes, 10, 0, 1, 6);
-    for (int i = 0; i < 3; ++i)
-        grade->setColumnStretch(2 * i + 1, 1);
+    vertical->addLayout(botoes);
     return corpo;
 }
 

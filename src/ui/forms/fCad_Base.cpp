@@ -10,7 +10,6 @@
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -88,7 +87,6 @@ TfCad_Base::~TfCad_Base()
     disconnect(PgCtrl_Cadastro, nullptr, this, nullptr);
     if (FCadastro)
         disconnect(FCadastro->DataSource(), nullptr, this, nullptr);
-    qDeleteAll(FDetalhes);
 }
 
 // ---------------------------------------------------------------- building
@@ -137,8 +135,7 @@ nx::widgets::DBGrid *TfCad_Base::AdicionarDetalhe(int pPagina, TBaseSistema *pDe
     auto *layout = pagina ? qobject_cast<QVBoxLayout *>(pagina->layout()) : nullptr;
     if (!layout)
         throw TExceptionErroInterno(QStringLiteral("Página %1 inexistente para a lista %2.").arg(pPagina).arg(pNome));
-    auto *d = new TDetalhe;
-    FDetalhes << d;
+    TDetalhe *d = FDetalhes.emplace_back(std::make_unique<TDetalhe>()).get();
     d->Nome = pNome;
     d->Objeto = pDetalhe;
     auto *barra = new QHBoxLayout;
@@ -194,7 +191,7 @@ QWidget *TfCad_Base::Controle(const QString &pCampo) const
 
 nx::widgets::DBGrid *TfCad_Base::GradeDetalhe(const QString &pNome) const
 {
-    for (const TDetalhe *d : FDetalhes)
+    for (const auto &d : FDetalhes)
         if (d->Nome == pNome)
             return d->Grade;
     return nullptr;
@@ -202,7 +199,7 @@ nx::widgets::DBGrid *TfCad_Base::GradeDetalhe(const QString &pNome) const
 
 nx::widgets::Button *TfCad_Base::BotaoDetalhe(const QString &pNome, TAcaoCadastro pAcao) const
 {
-    for (const TDetalhe *d : FDetalhes)
+    for (const auto &d : FDetalhes)
         if (d->Nome == pNome && pAcao < int(std::size(BotoesDetalhe)))
             return d->Botoes[pAcao];
     return nullptr;
@@ -214,7 +211,7 @@ bool TfCad_Base::EmEdicao() const { return editando(FCadastro); }
 
 bool TfCad_Base::detalhesEmEdicao() const
 {
-    for (const TDetalhe *d : FDetalhes)
+    for (const auto &d : FDetalhes)
         if (editando(d->Objeto))
             return true;
     return false;
@@ -253,7 +250,7 @@ void TfCad_Base::aplicarModo(bool pEdicao)
     for (const QPointer<QWidget> &w : FControlesEdicao)
         if (w)
             w->setEnabled(pEdicao);
-    for (TDetalhe *d : FDetalhes) {
+    for (const auto &d : FDetalhes) {
         for (nx::widgets::Button *b : d->Botoes)
             b->setEnabled(pEdicao);
         d->Grade->setReadOnly(!pEdicao);

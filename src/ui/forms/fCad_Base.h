@@ -60,7 +60,9 @@
 #include <QVariant>
 
 #include <iterator>
+#include <memory>
 #include <span>
+#include <vector>
 
 class TBasePesquisaPaginada;
 
@@ -191,7 +193,7 @@ private:
     QList<QWidget *> FPaginas;
     QList<TCampoMontado> FCampos;
     QList<QPointer<QWidget>> FControlesEdicao;
-    QList<TDetalhe *> FDetalhes;
+    std::vector<std::unique_ptr<TDetalhe>> FDetalhes;
     nx::widgets::Button *FBotoes[std::size(BotoesCadastro)] = {};
     bool FBotaoEmEdicao[std::size(BotoesCadastro)] = {};
     QVariant FChaveAntesEdicao;

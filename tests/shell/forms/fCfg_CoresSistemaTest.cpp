@@ -14,6 +14,7 @@
 #include "shell/forms/fCfg_CoresSistema.h"
 #include "ui/PF_Interface.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -116,6 +117,22 @@ TEST_F(CoresSistemaTest, ASwatchOrAPictureMakesTheThemeCustom)
     EXPECT_EQ(linha().section(QLatin1Char('|'), 0, 1), QStringLiteral("-1|0"));
     EXPECT_EQ(QImage::fromData(base.Consultar(QStringLiteral("SELECT IMAGEM_FUNDO FROM SYS_CORES")).toBytes()).size(),
               QSize(320, 200));
+}
+
+TEST_F(CoresSistemaTest, ACustomRowOpensWithItsOwnColoursAndPicture)
+{
+    QImage fundo(64, 48, QImage::Format_RGB32);
+    fundo.fill(Qt::darkRed);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(fundo.save(&buffer, "JPG"));
+    base.Executar({QStringLiteral("INSERT INTO SYS_CORES (ID, FK_USUARIO, TEMA, TIPO, COR_TITULO, COR_FUNDO, ESTILO_FONT, "
+                                  "IMAGEM_FUNDO) VALUES (1, ?, -1, 0, 1, 1193046, 'Tahoma', ?)")},
+                  {nx::fb::Value(usuario), nx::fb::Value(jpeg)});
+    abrir();
+    EXPECT_EQ(janela->RzCmb_Tema->currentIndex(), 0);
+    EXPECT_EQ(amostra("COR_FUNDO"), toQColor(1193046));
+    EXPECT_FALSE(janela->Img_Fundo->pixmap().isNull());
 }
 
 TEST_F(CoresSistemaTest, ADashboardThemeIsPreviewedInsteadOfItsColours)
