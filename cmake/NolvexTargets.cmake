@@ -105,6 +105,7 @@ function(nx_add_tests)
   list(FILTER support_sources EXCLUDE REGEX "/TestMain\\.cpp$")
   add_library(nx_testsupport STATIC ${support_sources})
   set_target_properties(nx_testsupport PROPERTIES AUTOMOC ON)
+  nx_rescan_moc_when_files_change(nx_testsupport "${support_sources}")
   target_link_libraries(nx_testsupport PUBLIC nolvex_core GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(nx_testsupport PUBLIC ${NX_TESTS})
   target_compile_definitions(nx_testsupport PUBLIC

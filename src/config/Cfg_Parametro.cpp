@@ -4,6 +4,7 @@
 #include "config/Cfg_ParametroRegras.h"
 #include "data/AbsDtSet.h"
 #include "platform/db/Field.h"
+#include "util/PF_Imagem.h"
 
 #include <QStringList>
 
@@ -279,3 +280,25 @@ void TCfg_Parametro::SendToDB() { TBaseSistema::SendToDB(); }
 QString TCfg_Parametro::VerificarProduto() { return TCfg_ParametroRegras::VerificarProduto(); }
 
 void TCfg_Parametro::LimparDepartamentos() { TCfg_ParametroRegras::LimparDepartamentos(); }
+
+void TCfg_Parametro::CarregaImagemLogo(const QString &pPath) { CarregaImagem(pPath, QStringLiteral("LOGO")); }
+
+void TCfg_Parametro::CarregaImagem(const QString &pPath, const QString &pField)
+{
+    TPF_Imagem::ImageSaveToDBCompressed(pPath, Campo(pField));
+}
+
+void TCfg_Parametro::CarregaImagemPrefeitura(const QString &pPath)
+{
+    CarregaImagemJPEG(pPath, QStringLiteral("LOGO_NFSE"));
+}
+
+void TCfg_Parametro::CarregaImagemBanner(const QString &pPath)
+{
+    CarregaImagemJPEG(pPath, QStringLiteral("LOGO_BANNER"));
+}
+
+void TCfg_Parametro::CarregaImagemJPEG(const QString &pPath, const QString &pField)
+{
+    TPF_Imagem::JPEGSaveToDB(pPath, Campo(pField));
+}

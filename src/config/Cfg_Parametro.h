@@ -19,6 +19,19 @@ public:
     void FieldChange(nx::db::Field *Sender) override;
     void SendToDB() override;
 
+    // Picture files into the row's blob columns (the row must be editing;
+    // the caller saves it). A missing file or one that holds no picture is
+    // refused with a message naming it.
+    // The company logo ("LOGO"), reduced and re-encoded.
+    void CarregaImagemLogo(const QString &pPath);
+    // The same into the blob column pField.
+    void CarregaImagem(const QString &pPath, const QString &pField);
+    // The municipality logo of service-invoice prints ("LOGO_NFSE"), as JPEG.
+    void CarregaImagemPrefeitura(const QString &pPath);
+    // The banner printed on reports ("LOGO_BANNER"), as JPEG.
+    void CarregaImagemBanner(const QString &pPath);
+    void CarregaImagemJPEG(const QString &pPath, const QString &pField);
+
     QString VerificarProduto();
     void LimparDepartamentos();
 

@@ -2,6 +2,7 @@
 
 #include "config/Cfg_ParametroFreteRegras.h"
 #include "data/AbsDtSet.h"
+#include "util/PF_Imagem.h"
 
 using R = TCfg_ParametroFreteRegras;
 
@@ -17,6 +18,11 @@ void conectar(TAbsDtSet *pDs, void (*pValidar)(TDtSetTemp &))
 }
 
 } // namespace
+
+void TCfg_ParametroFrete::CarregaImagemLogo(const QString &pPath)
+{
+    TPF_Imagem::ImageSaveToDBCompressed(pPath, Campo(QStringLiteral("LOGO")));
+}
 
 void TCfg_ParametroFrete::CreateBefore()
 {

@@ -18,6 +18,11 @@ class TCfg_ParametroFrete : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
+    // The company's logo for freight prints ("LOGO"), reduced and
+    // re-encoded; the row must be editing. A missing file or one that holds
+    // no picture is refused with a message naming it.
+    void CarregaImagemLogo(const QString &pPath);
+
 protected:
     void CreateBefore() override;
     void CreateAfter() override;

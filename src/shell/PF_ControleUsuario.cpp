@@ -111,10 +111,13 @@ QVariant referenteGravado(const TSysModulo &pModulo)
     return pModulo.REFERENTE.trimmed().isEmpty() ? QVariant() : QVariant(pModulo.REFERENTE);
 }
 
+// Typed and required credentials match regardless of letter case and of
+// spaces around them; the comparison takes the same time whatever differs.
 bool iguaisSemDiferencaDeTempo(const QString &a, const QString &b)
 {
-    const QByteArray ha = QCryptographicHash::hash(a.toUtf8(), QCryptographicHash::Sha256);
-    const QByteArray hb = QCryptographicHash::hash(b.toUtf8(), QCryptographicHash::Sha256);
+    const auto normal = [](const QString &t) { return t.trimmed().toUpper().toUtf8(); };
+    const QByteArray ha = QCryptographicHash::hash(normal(a), QCryptographicHash::Sha256);
+    const QByteArray hb = QCryptographicHash::hash(normal(b), QCryptographicHash::Sha256);
     int diferenca = 0;
     for (int i = 0; i < ha.size(); ++i)
         diferenca |= ha[i] ^ hb[i];
@@ -572,7 +575,7 @@ bool TPF_ControleUsuario::LoginCredenciaisRequeridas(const QString &pCaption, co
     } catch (const TExceptionErroInterno &) {
         return false; // not configured: nobody holds the role
     }
-    if (usuarioRequerido.isEmpty() || senhaRequerida.isEmpty())
+    if (usuarioRequerido.trimmed().isEmpty() || senhaRequerida.trimmed().isEmpty())
         return false;
     const auto &login = TShellServicos::Instancia().LoginCredenciais;
     QString usuario;

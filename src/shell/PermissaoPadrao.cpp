@@ -2,6 +2,7 @@
 
 #include "shell/PF_ControleUsuario.h"
 #include "shell/ShellServicos.h"
+#include "ui/PF_Interface.h"
 
 #include <QPointer>
 
@@ -18,6 +19,17 @@ void TPermissaoPadrao::CopiarModulos(const TListaModulos *pModulos, const QStrin
     GModulosExcecoes = pModulosExcecoes;
 }
 
+void TPermissaoPadrao::LigarInterface()
+{
+    // Every registration form gets its guard from the form framework's key
+    // handler once the modules are copied.
+    TPF_Interface::OnCriarPermissaoPadrao = [](QObject *pForm, TNotifyEvent *pBtn_Novo, TNotifyEvent *pBtn_Editar,
+                                               TNotifyEvent *pBtn_Excluir, const QString &pClassName) {
+        if (ModulosCopiados())
+            new TPermissaoPadrao(pForm, pBtn_Novo, pBtn_Editar, pBtn_Excluir, pClassName);
+    };
+}
+
 bool TPermissaoPadrao::ModulosCopiados()
 {
     return GModulos && GModulosExcecoes;
@@ -27,6 +39,7 @@ void TPermissaoPadrao::INICIALIZAR()
 {
     GModulos = nullptr;
     GModulosExcecoes = nullptr;
+    TPF_Interface::OnCriarPermissaoPadrao = nullptr;
 }
 
 TPermissaoPadrao::TPermissaoPadrao(QObject *AOwner, TNotifyEvent *pBtn_Novo, TNotifyEvent *pBtn_Editar,

@@ -25,9 +25,13 @@ public:
 
     // Stores the two lists for the permission objects of registration forms.
     static void CopiarModulos(const TListaModulos *pModulos, const QStringList *pModulosExcecoes);
+    // Has the form framework create one per registration form
+    // (TPF_Interface::OnCriarPermissaoPadrao); the start-up's hook table
+    // calls it.
+    static void LigarInterface();
     // Both lists have been handed over.
     static bool ModulosCopiados();
-    // Clears both list references.
+    // Clears both list references and the form framework's creator.
     static void INICIALIZAR();
 
     bool Envolvido() const { return FEnvolvido; }

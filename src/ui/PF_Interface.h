@@ -18,6 +18,7 @@ class QFont;
 class QLineEdit;
 class QMouseEvent;
 class QPainter;
+class QPixmap;
 class TSetupContext;
 
 namespace nx::db {
@@ -127,6 +128,18 @@ public:
     static void SetarInterfaceIndividualDashboard2(QObject *pComp, const TCoresSistema &pCores);
     static void DrawColumnCellDefault(nx::widgets::DBGrid *Sender, nx::widgets::CellCanvas &Canvas, const QRect &Rect,
                                       int DataCol, nx::widgets::Column &Column, int State);
+    // Owner drawing of a combo that ends with the "INCLUIR NOVO" and
+    // "ATUALIZAR LISTA" entries: the entry before the last stands out with
+    // the "add" picture at its right (in the drop-down list), the last one
+    // stands out too and is never drawn in the edit part; the others are
+    // drawn plainly. pNaLista: drawing the drop-down list (else the edit
+    // part). Raises "Componente inválido!" for a control that is not one of
+    // the form layer's combos.
+    static void DrawComboBoxItemAdd(QWidget *Control, int Index, const QRect &Rect, QPainter &Canvas,
+                                    bool pSelecionado, bool pNaLista);
+    // The "add" picture the screens share; the program's picture module
+    // sets it (none: the entry goes without picture).
+    static std::function<QPixmap()> ImagemAdd;
     static void GradePautada(nx::widgets::DBGrid *Sender, nx::widgets::CellCanvas &Canvas, const QRect &Rect,
                              int DataCol, nx::widgets::Column &Column, int State);
     // Grid popup actions of other services ("Localizar", "Configurar",
@@ -170,6 +183,20 @@ public:
     static void KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
                         QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar,
                         QObject *pBtn_LimparPesquisa);
+    // The permission guard of a registration form: the shell sets the
+    // creator when it hands the module registry over (unset, no form is
+    // guarded). It wraps the New, Edit and Delete handler slots it is given
+    // (the OnClick of nx::widgets::Button; null for a button of another
+    // kind) and is owned by the form.
+    using TNotifyEvent = std::function<void(QObject *Sender)>;
+    using TCriarPermissaoPadrao = std::function<void(QObject *pForm, TNotifyEvent *pBtn_Novo, TNotifyEvent *pBtn_Editar,
+                                                     TNotifyEvent *pBtn_Excluir, const QString &pClassName)>;
+    static TCriarPermissaoPadrao OnCriarPermissaoPadrao;
+    // Creates the guard of the form (under its class name) once: a form
+    // that already owns one keeps it. The registration key handler calls
+    // it; a form may call it earlier so that a click before any key is
+    // guarded too.
+    static void AplicarPermissaoPadrao(QObject *pForm, QObject *pBtn_Novo, QObject *pBtn_Editar, QObject *pBtn_Excluir);
     static void KeyPressNumeric(QObject *Sender, QChar &Key);
     static void KeyPressNumericAndLetters(QObject *Sender, QChar &Key);
     static void KeyPressNumericWithDots(QObject *Sender, QChar &Key);

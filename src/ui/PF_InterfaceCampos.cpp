@@ -23,6 +23,9 @@
 #include <QMessageBox>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace {
@@ -639,14 +642,66 @@ void TPF_Interface::PopulaComboBoxList(nx::widgets::ComboBox *pComboBox, const Q
     pComboBox->setValues(pIdList);
 }
 
+namespace {
+
+// Draws a combo's items through DrawComboBoxItemAdd: its drop-down list (as
+// the item delegate) and its edit part (as a paint filter of the combo).
+class TDesenhoItemAdd : public QStyledItemDelegate {
+public:
+    explicit TDesenhoItemAdd(nx::widgets::ComboBox *pCombo) : QStyledItemDelegate(pCombo), FCombo(pCombo)
+    {
+        pCombo->setItemDelegate(this);
+        pCombo->installEventFilter(this);
+    }
+
+    void paint(QPainter *pPainter, const QStyleOptionViewItem &pOpcao, const QModelIndex &pIndice) const override
+    {
+        TPF_Interface::DrawComboBoxItemAdd(FCombo, pIndice.row(), pOpcao.rect, *pPainter,
+                                           pOpcao.state.testFlag(QStyle::State_Selected), true);
+    }
+
+protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override
+    {
+        if (pObjeto != FCombo || pEvento->type() != QEvent::Paint)
+            return QStyledItemDelegate::eventFilter(pObjeto, pEvento);
+        QStylePainter pintor(FCombo);
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(FCombo);
+        opcao.editable = FCombo->isEditable();
+        opcao.frame = FCombo->hasFrame();
+        opcao.currentText.clear();
+        pintor.drawComplexControl(QStyle::CC_ComboBox, opcao);
+        if (FCombo->currentIndex() >= 0 && !FCombo->isEditable()) {
+            const QRect area
+                = FCombo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, FCombo);
+            TPF_Interface::DrawComboBoxItemAdd(FCombo, FCombo->currentIndex(), area, pintor, false, false);
+        }
+        return true;
+    }
+
+private:
+    nx::widgets::ComboBox *FCombo;
+};
+
+void instalarDesenhoItemAdd(nx::widgets::ComboBox *pComboBox)
+{
+    if (!pComboBox->findChild<TDesenhoItemAdd *>(QString(), Qt::FindDirectChildrenOnly))
+        new TDesenhoItemAdd(pComboBox);
+}
+
+} // namespace
+
 void TPF_Interface::AddItemIncluirComboBox(nx::widgets::ComboBox *pComboBox)
 {
     pComboBox->addItem(QStringLiteral("INCLUIR NOVO [F5]          "));
+    instalarDesenhoItemAdd(pComboBox);
 }
 
 void TPF_Interface::AddItemAtualizarComboBox(nx::widgets::ComboBox *pComboBox)
 {
     pComboBox->addItem(QStringLiteral("ATUALIZAR LISTA          "));
+    instalarDesenhoItemAdd(pComboBox);
 }
 
 void TPF_Interface::DBComboBox_Incluir(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)

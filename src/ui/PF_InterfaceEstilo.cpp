@@ -4,6 +4,7 @@
 
 #include "ui/PF_Interface.h"
 
+#include "common/Exceptions.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/DBControls.h"
@@ -628,6 +629,48 @@ void TPF_Interface::GradePautada(nx::widgets::DBGrid *Sender, nx::widgets::CellC
     Canvas.Brush = cor(TPF_Numeric::VerificarParidade(recNo) ? 0xF0FBFF : 0xFFFFFF);
     Canvas.FontColor = Qt::black;
     Sender->DefaultDrawColumnCell(Canvas, Rect, DataCol, Column, State);
+}
+
+std::function<QPixmap()> TPF_Interface::ImagemAdd;
+
+void TPF_Interface::DrawComboBoxItemAdd(QWidget *Control, int Index, const QRect &Rect, QPainter &Canvas,
+                                        bool pSelecionado, bool pNaLista)
+{
+    auto *combo = qobject_cast<nx::widgets::ComboBox *>(Control);
+    if (!combo)
+        throw TExceptionValidacao(QStringLiteral("Componente inválido!"));
+    const int incluir = combo->count() - 2;
+    const int atualizar = combo->count() - 1;
+    const bool destaque = Index == incluir || Index == atualizar;
+    if (Index == atualizar && !pNaLista)
+        return;
+    const TCoresSistema &c = CoresSistemaAtual;
+    QColor fundo = pSelecionado ? combo->palette().color(QPalette::Highlight) : combo->palette().color(QPalette::Base);
+    QColor fonte = !combo->isEnabled() ? cor(0x6D6D6D)
+                   : pSelecionado     ? combo->palette().color(QPalette::HighlightedText)
+                                      : cor(c.CorFont);
+    QFont letra = combo->font();
+    if (destaque) {
+        const bool dashboard2 = c.Tipo == TSysTheme_Dashboard2;
+        fundo = dashboard2 ? cor(c.CorReadOnly) : cor(0xC0DCC0).darker(125); // 20 % darker
+        fonte = dashboard2 ? cor(c.CorFontLabelDestaque) : QColor(Qt::black);
+        letra.setBold(true);
+    }
+    Canvas.save();
+    Canvas.fillRect(Rect, fundo);
+    Canvas.setPen(fonte);
+    Canvas.setFont(letra);
+    QString texto = combo->itemText(Index);
+    if (Index == incluir) {
+        texto = texto.trimmed();
+        const QPixmap imagem = ImagemAdd ? ImagemAdd() : QPixmap();
+        if (pNaLista && !imagem.isNull())
+            Canvas.drawPixmap(Rect.right() - 2 - imagem.width(), Rect.top() + (Rect.height() - imagem.height()) / 2,
+                              imagem);
+    }
+    const QRect area = Rect.adjusted(2, 1, 0, 0);
+    Canvas.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, texto);
+    Canvas.restore();
 }
 
 std::function<void(nx::widgets::DBGrid *)> TPF_Interface::GridLocalizar;

@@ -6,6 +6,7 @@
 #include "ui/PF_Interface.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/DBGrid.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -185,10 +187,42 @@ void TPF_Interface::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shi
     }
 }
 
+TPF_Interface::TCriarPermissaoPadrao TPF_Interface::OnCriarPermissaoPadrao;
+
+namespace {
+
+TPF_Interface::TNotifyEvent *slotDoBotao(QObject *pBotao)
+{
+    auto *b = qobject_cast<nx::widgets::Button *>(pBotao);
+    return b ? &b->OnClick : nullptr;
+}
+
+bool possuiPermissaoPadrao(QObject *pForm)
+{
+    for (QObject *filho : pForm->children())
+        if (filho->inherits("TPermissaoPadrao"))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TPF_Interface::AplicarPermissaoPadrao(QObject *pForm, QObject *pBtn_Novo, QObject *pBtn_Editar,
+                                           QObject *pBtn_Excluir)
+{
+    if (!pForm || !OnCriarPermissaoPadrao || possuiPermissaoPadrao(pForm))
+        return;
+    OnCriarPermissaoPadrao(pForm, slotDoBotao(pBtn_Novo), slotDoBotao(pBtn_Editar), slotDoBotao(pBtn_Excluir),
+                           QString::fromLatin1(pForm->metaObject()->className()));
+}
+
 void TPF_Interface::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift, QObject *pBtn_Novo,
                             QObject *pBtn_Editar, QObject *pBtn_Excluir, QObject *pBtn_Gravar, QObject *pBtn_Cancelar)
 {
+    const QPointer<QObject> form(Sender);
     KeyDown(Sender, Key, Shift, true);
+    if (form)
+        AplicarPermissaoPadrao(Sender, pBtn_Novo, pBtn_Editar, pBtn_Excluir);
     if (Key == 0)
         return;
     const struct {
@@ -200,7 +234,6 @@ void TPF_Interface::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shi
         {teclaPadrao(TeclasPadrao.Gravar, Qt::Key_F10), pBtn_Gravar},
         {teclaPadrao(TeclasPadrao.Cancelar, Qt::Key_F9), pBtn_Cancelar},
     };
-    Q_UNUSED(pBtn_Excluir);
     for (const auto &t : teclas)
         if (Key == t.tecla && !Shift.testFlag(Qt::AltModifier) && clicar(t.botao)) {
             Key = 0;

@@ -10,6 +10,11 @@
 #include "data/ControleTBaseRegistro.h"
 #include "platform/db/Field.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
 namespace {
 
 struct Arvore {
@@ -144,6 +149,32 @@ TEST_F(Cfg_ParametroFreteTest, TheCarrierEditsItsLabelLayoutThroughACopyAndRever
     EXPECT_EQ(a.transportes->Campo(QStringLiteral("FK_SIGEP_IMP_DINAMICO"))->AsInteger(), 10);
     EXPECT_EQ(contar("SYS_RELATORIO_ITEM"), 1);
     a.parametro->Cancelar();
+}
+
+TEST_F(Cfg_ParametroFreteTest, TheLogoIsStoredReducedAndAFileThatIsNoPictureIsRefused)
+{
+    QTemporaryDir pasta;
+    QImage img(1000, 1000, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    const QString logo = pasta.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(img.save(logo));
+    QVariant id;
+    {
+        Arvore a(TBaseDadosPadrao::BD());
+        a.parametro->Incluir();
+        a.parametro->Campo(QStringLiteral("FK_EMPRESA"))->setAsInteger(1);
+        EXPECT_THROW(a.parametro->CarregaImagemLogo(pasta.filePath(QStringLiteral("falta.png"))), TExceptionValidacao);
+        a.parametro->CarregaImagemLogo(logo);
+        ASSERT_EQ(gravar(*a.parametro), QString());
+        a.parametro->SendToDB();
+        id = a.parametro->Campo(QStringLiteral("ID"))->AsVariant();
+    }
+    QByteArray dados =
+        base.Consultar(QStringLiteral("select LOGO from PARAMETROS_FRETE where ID = %1").arg(id.toInt())).toBytes();
+    QBuffer buffer(&dados);
+    QImageReader leitor(&buffer);
+    EXPECT_EQ(leitor.format(), "png");
+    EXPECT_EQ(leitor.size(), QSize(600, 600));
 }
 
 } // namespace

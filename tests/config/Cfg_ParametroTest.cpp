@@ -10,6 +10,14 @@
 #include "data/ControleTBaseRegistro.h"
 #include "platform/db/Field.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <functional>
+
 namespace {
 
 class Cfg_ParametroTest : public ::testing::Test {
@@ -138,6 +146,66 @@ TEST_F(Cfg_ParametroTest, ANewRowStartsWithTheDefaults)
     EXPECT_EQ(f("UTILIZA_NRO_FICHA")->AsInteger(), 0);
     EXPECT_EQ(f("CONTROLE_CAIXA")->DisplayText(), QStringLiteral("Não"));
     par->Cancelar();
+}
+
+QString salvarImagem(const QTemporaryDir &pPasta, const QString &pNome, int pLargura, int pAltura)
+{
+    QImage img(pLargura, pAltura, QImage::Format_RGB32);
+    img.fill(QColor(0x33, 0x66, 0x99));
+    const QString caminho = pPasta.filePath(pNome);
+    img.save(caminho);
+    return caminho;
+}
+
+// The format and size of a picture held in a blob.
+QPair<QByteArray, QSize> formatoDe(QByteArray pDados)
+{
+    QBuffer buffer(&pDados);
+    QImageReader leitor(&buffer);
+    return {leitor.format(), leitor.size()};
+}
+
+TEST_F(Cfg_ParametroTest, PictureFilesGoIntoTheirColumnsAndOtherFilesAreRefused)
+{
+    QTemporaryDir pasta;
+    struct Caso {
+        std::function<void(TCfg_Parametro &, const QString &)> carregar;
+        QString arquivo;
+        const char *coluna;
+        QByteArray formato;
+        QSize tamanho;
+    } casos[] = {
+        {[](TCfg_Parametro &p, const QString &a) { p.CarregaImagemLogo(a); },
+         salvarImagem(pasta, QStringLiteral("logo.jpg"), 1600, 1200), "LOGO", "jpeg", {800, 600}},
+        {[](TCfg_Parametro &p, const QString &a) { p.CarregaImagemPrefeitura(a); },
+         salvarImagem(pasta, QStringLiteral("prefeitura.png"), 200, 100), "LOGO_NFSE", "jpeg", {200, 100}},
+        {[](TCfg_Parametro &p, const QString &a) { p.CarregaImagemBanner(a); },
+         salvarImagem(pasta, QStringLiteral("banner.bmp"), 900, 120), "LOGO_BANNER", "jpeg", {900, 120}},
+    };
+    par->Editar();
+    for (const Caso &c : casos)
+        c.carregar(*par, c.arquivo);
+    // A text file named as a picture changes nothing and names itself.
+    QFile texto(pasta.filePath(QStringLiteral("leiame.png")));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("apenas texto");
+    texto.close();
+    for (const auto &carregar : {casos[0].carregar, casos[1].carregar}) {
+        try {
+            carregar(*par, texto.fileName());
+            ADD_FAILURE() << "a text file was stored";
+        } catch (const TExceptionValidacao &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("\"leiame.png\""))) << e.message().toStdString();
+        }
+    }
+    ASSERT_EQ(gravar(), QString());
+    par->SendToDB();
+    for (const Caso &c : casos) {
+        const auto [formato, tamanho] =
+            formatoDe(base.Consultar(QStringLiteral("select %1 from PARAMETROS where ID = 1").arg(QLatin1String(c.coluna))).toBytes());
+        EXPECT_EQ(formato, c.formato) << c.coluna;
+        EXPECT_EQ(tamanho, c.tamanho) << c.coluna;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // connection and a second one as the data centre.
 
 #include "BaseTeste.h"
+#include "ReplicacaoTeste.h"
 
 #include "config/Cfg_StatusReplicacao.h"
 #include "common/DadosGerais.h"
@@ -12,132 +13,16 @@
 #include "data/BaseDadosPadrao.h"
 #include "platform/db/Field.h"
 #include "platform/settings/IniFile.h"
+#include "support/ServidorLocal.h"
 #include "util/PF_JSON.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <zip.h>
-
-#include <stdexcept>
 
 namespace {
 
-using Json = TCfg_StatusReplicacao::Json;
-
-// HTTP/1.1 on loopback, one request per connection. Each path answers from
-// its list of responses in turn, the last one repeating. It closes after a
-// number of requests or a while, whichever comes first.
-class Servidor : public QObject {
-public:
-    struct Resposta {
-        int status;
-        QByteArray corpo;
-    };
-
-    Servidor()
-    {
-        if (!FServidor.listen(QHostAddress::LocalHost, 0))
-            throw std::runtime_error("no loopback port");
-        connect(&FServidor, &QTcpServer::newConnection, this, &Servidor::aceitar);
-        QTimer::singleShot(60000, this, [this] { FServidor.close(); });
-    }
-    void responder(const QString &pCaminho, QList<Resposta> pRespostas) { FRespostas[pCaminho] = std::move(pRespostas); }
-    QString url(const QString &pCaminho) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(FServidor.serverPort()).arg(pCaminho);
-    }
-    int pedidos() const { return FPedidos; }
-
-private:
-    void aceitar()
-    {
-        while (QTcpSocket *s = FServidor.nextPendingConnection()) {
-            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QTcpSocket::readyRead, this, [this, s] { ler(s); });
-        }
-    }
-    void ler(QTcpSocket *s)
-    {
-        QByteArray &buffer = FBuffers[s];
-        buffer += s->readAll();
-        if (buffer.indexOf("\r\n\r\n") < 0)
-            return;
-        const QList<QByteArray> linha = buffer.left(buffer.indexOf("\r\n")).split(' ');
-        FBuffers.remove(s);
-        if (++FPedidos >= 32)
-            FServidor.close();
-        QList<Resposta> &fila = FRespostas[QString::fromLatin1(linha.value(1))];
-        const Resposta r = fila.isEmpty() ? Resposta{404, "nada"} : fila.size() > 1 ? fila.takeFirst() : fila.first();
-        s->write(QStringLiteral("HTTP/1.1 %1 X\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
-                     .arg(r.status)
-                     .arg(r.corpo.size())
-                     .toLatin1());
-        s->write(r.corpo);
-        s->disconnectFromHost();
-    }
-
-    QTcpServer FServidor;
-    QHash<QString, QList<Resposta>> FRespostas;
-    QHash<QTcpSocket *, QByteArray> FBuffers;
-    int FPedidos = 0;
-};
-
-QByteArray zipar(const QString &pNome, const QByteArray &pConteudo)
-{
-    QTemporaryDir pasta;
-    const QByteArray caminho = QFile::encodeName(pasta.filePath(QStringLiteral("a.zip")));
-    int erro = 0;
-    zip_t *z = zip_open(caminho.constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
-    zip_source_t *fonte = zip_source_buffer(z, pConteudo.constData(), zip_uint64_t(pConteudo.size()), 0);
-    zip_file_add(z, pNome.toUtf8().constData(), fonte, ZIP_FL_ENC_UTF_8);
-    zip_close(z);
-    QFile f(QString::fromLocal8Bit(caminho));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-Json replicacao(int pEmp, int pUst, int pTipo, int pModo, const QString &pAlias = {})
-{
-    Json r = Json::object();
-    r["EmpID"] = pEmp;
-    r["UST"] = pUst;
-    r["Tipo"] = pTipo;
-    r["Modo"] = pModo;
-    r["Ativa"] = true;
-    r["EnIP"] = "";
-    r["EnAlias"] = pAlias.toStdString();
-    r["EnUser"] = "SYSDBA";
-    r["EnPass"] = "";
-    r["EnOrigemID"] = 5;
-    r["EnBaseID"] = 9;
-    r["ReBaseID"] = 9;
-    r["EnDescr"] = "Loja Centro";
-    r["Extra"] = nullptr;
-    return r;
-}
-
-QByteArray documento(const Json &pReplicadores)
-{
-    Json d = Json::object();
-    d["Replicadores"] = pReplicadores;
-    return QByteArray::fromStdString(d.dump());
-}
-
-Json replicador(int pId, const char *pDescricao, const Json &pReplicacoes)
-{
-    Json r = Json::object();
-    r["ID"] = pId;
-    r["DESCRICAO"] = pDescricao;
-    r["Replicacao"] = pReplicacoes;
-    return r;
-}
+using namespace replicacaoteste;
 
 class Cfg_StatusReplicacaoTest : public ::testing::Test {
 protected:
@@ -165,16 +50,16 @@ protected:
         qputenv("TMPDIR", FTmpAnterior);
     }
 
-    void publicar(const QList<Servidor::Resposta> &pRespostas)
+    void publicar(const QList<nx::test::ServidorLocal::Resposta> &pRespostas)
     {
         servidor.responder(QStringLiteral("/status"), pRespostas);
         nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
             .WriteString(QStringLiteral("SERVICOS"), QLatin1String(TCfg_StatusReplicacao::ChaveUrl),
                          servidor.url(QStringLiteral("/status")));
     }
-    static Servidor::Resposta zipDe(const QByteArray &pDocumento)
+    static nx::test::ServidorLocal::Resposta zipDe(const QByteArray &pDocumento)
     {
-        return {200, zipar(QStringLiteral("JsonTodosReplicadoresStatus.json"), pDocumento)};
+        return {200, nx::test::Zipar(QStringLiteral("JsonTodosReplicadoresStatus.json"), pDocumento)};
     }
 
     template <typename F>
@@ -194,7 +79,7 @@ protected:
     QTemporaryDir FTmp;
     QByteArray FTmpAnterior;
     bool FCriouDadosGerais = false;
-    Servidor servidor;
+    nx::test::ServidorLocal servidor;
     std::unique_ptr<TCfg_StatusReplicacao> status;
 };
 
@@ -268,7 +153,7 @@ TEST_F(Cfg_StatusReplicacaoTest, TheServiceIsTriedSixTimesBeforeGivingUp)
     EXPECT_FALSE(QFile::exists(TCfg_StatusReplicacao::ArquivoZip()));
 
     // two failures, then the archive
-    Servidor::Resposta ok = zipDe(documento(Json::array({replicador(1, "A", Json::array({replicacao(42, 6, 0, 1)}))})));
+    nx::test::ServidorLocal::Resposta ok = zipDe(documento(Json::array({replicador(1, "A", Json::array({replicacao(42, 6, 0, 1)}))})));
     publicar({{503, "ocupado"}, {404, "sumiu"}, ok});
     status->BaixarArquivoJSON();
     status->Abrir();
@@ -327,7 +212,7 @@ TEST_F(Cfg_StatusReplicacaoTest, BadDocumentsAndAbsentCompanies)
 
 TEST_F(Cfg_StatusReplicacaoTest, ArchiveEntriesCannotLeaveTheWorkingFolder)
 {
-    publicar({{200, zipar(QStringLiteral("../fora.json"), "{}")}});
+    publicar({{200, nx::test::Zipar(QStringLiteral("../fora.json"), "{}")}});
     EXPECT_THROW(status->BaixarArquivoJSON(), TExceptionErroInterno);
     EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("fora.json"))));
 }

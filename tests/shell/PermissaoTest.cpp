@@ -1,14 +1,23 @@
-// The permission test, the administrator authorisation, wrapped buttons and
-// the synchronisation of the registry with SYS_MODULO.
+// The permission test, the administrator authorisation, the required
+// credentials of the two administrator roles, wrapped buttons (also those of
+// a registration form on the form base) and the synchronisation of the
+// registry with SYS_MODULO.
 
 #include "ShellTestSupport.h"
 
+#include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/settings/IniFile.h"
+#include "platform/settings/Paths.h"
+#include "platform/widgets/Button.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
 #include "shell/PermissaoPadrao.h"
 #include "shell/ShellServicos.h"
+#include "support/CadastroFuncao.h"
+
+#include <QTest>
 
 namespace {
 
@@ -167,6 +176,131 @@ TEST_F(PermissaoTest, WrappedButtonsRunTheirActionOnlyWhenAllowed)
     TPermissaoPadrao::INICIALIZAR();
 }
 
+TEST_F(PermissaoTest, RequiredCredentialsMatchTrimmedAndRegardlessOfCase)
+{
+    nx::IniFile ini(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8);
+    const QString secao = QString::fromLatin1(TConfiguracaoInstalacao::Secao);
+    ini.WriteString(secao, QLatin1String(TPF_ControleUsuario::ChaveSuperAdminUsuario), QStringLiteral("Suporte"));
+    ini.WriteString(secao, QLatin1String(TPF_ControleUsuario::ChaveSuperAdminSenha), QStringLiteral("Chave9x"));
+    QString usuarioDigitado;
+    QString senhaDigitada;
+    QStringList legendasLogin;
+    TShellServicos::Instancia().LoginCredenciais = [&](const QString &pCaption, QString &pUsuario, QString &pSenha) {
+        legendasLogin << pCaption;
+        pUsuario = usuarioDigitado;
+        pSenha = senhaDigitada;
+        return true;
+    };
+    struct Caso {
+        const char *usuario;
+        const char *senha;
+        bool aceito;
+    } casos[] = {
+        {"Suporte", "Chave9x", true},   {"  SUPORTE ", "CHAVE9X  ", true}, {"suporte", " chave9x", true},
+        {"Suporte", "Chave9", false},   {"Suport", "Chave9x", false},      {"", "", false},
+        {"Suporte", "Chave 9x", false},
+    };
+    for (const Caso &c : casos) {
+        usuarioDigitado = QString::fromUtf8(c.usuario);
+        senhaDigitada = QString::fromUtf8(c.senha);
+        EXPECT_EQ(TPF_ControleUsuario::PermissaoAdministrador(), c.aceito) << c.usuario << "/" << c.senha;
+    }
+    EXPECT_EQ(legendasLogin.first(), QStringLiteral("Login: Super Administrador"));
+
+    // A role whose required name is blank in the settings admits nobody.
+    ini.WriteString(secao, QLatin1String(TPF_ControleUsuario::ChaveSuperAdminUsuario), QStringLiteral("   "));
+    usuarioDigitado = QStringLiteral("   ");
+    senhaDigitada = QStringLiteral("Chave9x");
+    EXPECT_FALSE(TPF_ControleUsuario::PermissaoAdministrador());
+    ini.DeleteKey(secao, QLatin1String(TPF_ControleUsuario::ChaveSuperAdminUsuario));
+    ini.DeleteKey(secao, QLatin1String(TPF_ControleUsuario::ChaveSuperAdminSenha));
+}
+
+class PermissaoCadastroTest : public PermissaoTest {
+protected:
+    void SetUp() override
+    {
+        PermissaoTest::SetUp();
+        executar(QStringLiteral("INSERT INTO CADASTRO_FUNCAO (ID, DESCRICAO) VALUES (1, 'Vendedor')"));
+        // The form answers to the module of the registration of functions.
+        TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_FuncaoSimples"), QStringLiteral("TfCad_Funcao"));
+    }
+    void TearDown() override
+    {
+        TPermissaoPadrao::INICIALIZAR();
+        PermissaoTest::TearDown();
+    }
+    std::unique_ptr<TfCad_FuncaoSimples> abrir()
+    {
+        auto form = std::make_unique<TfCad_FuncaoSimples>();
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->show();
+        // The binding holds the data source's signals back for a moment.
+        QTest::qWait(200);
+        form->getRegistro(1, QVariant());
+        return form;
+    }
+    static void cancelarEdicao(TfCad_FuncaoSimples &pForm)
+    {
+        if (pForm.EmEdicao())
+            pForm.Cadastro()->Cancelar();
+    }
+};
+
+TEST_F(PermissaoCadastroTest, ANewEditOrDeleteNeedsItsOwnPermission)
+{
+    const TListaModulos &modulos = ModulosSistema();
+    const QStringList &isentos = ModulosIsentos();
+    TPermissaoPadrao::CopiarModulos(&modulos, &isentos);
+
+    // Access, New, Edit, Delete of each user; what F2 and F3 lead to.
+    struct Caso {
+        const char *nome;
+        int novo, editar;
+        bool inclui, edita;
+    } casos[] = {
+        {"SOACESSO", SysPerc_Nao, SysPerc_Nao, false, false},
+        {"EDITOR", SysPerc_Nao, SysPerc_Sim, false, true},
+        {"INCLUI", SysPerc_Sim, SysPerc_Nao, true, false},
+    };
+    for (const Caso &c : casos) {
+        const int id = novoUsuario(QString::fromLatin1(c.nome), 0, QStringLiteral("X"), QStringLiteral("555555555"));
+        permitir(id, QStringLiteral("TfCad_Funcao"), SysPerc_Sim, c.novo, c.editar, SysPerc_Nao);
+        DadosGerais->UsuarioAtual().ID = id;
+        novaArvoreConfiguracao();
+        avisos.clear();
+
+        auto form = abrir();
+        QTest::keyClick(form.get(), Qt::Key_F3);
+        EXPECT_EQ(form->EmEdicao(), c.edita) << c.nome;
+        EXPECT_EQ(form->Controle(QStringLiteral("DESCRICAO"))->isEnabled(), c.edita) << c.nome;
+        cancelarEdicao(*form);
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        EXPECT_EQ(form->EmEdicao(), c.inclui) << c.nome;
+        cancelarEdicao(*form);
+        // The mouse goes through the same guard as the keys.
+        QTest::mouseClick(form->Botao(AcCad_Excluir), Qt::LeftButton);
+        EXPECT_FALSE(form->EmEdicao());
+
+        const int recusas = int(!c.edita) + int(!c.inclui) + 1;
+        EXPECT_EQ(avisos, QStringList(recusas, QStringLiteral("ACESSO RESTRITO!"))) << c.nome;
+        EXPECT_EQ(consultar(QStringLiteral("SELECT DESCRICAO FROM CADASTRO_FUNCAO WHERE ID = 1")).toString(),
+                  QStringLiteral("Vendedor"));
+        // One guard per form, however many keys it saw.
+        EXPECT_EQ(form->findChildren<TPermissaoPadrao *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    // Before the registry is handed over no form is guarded.
+    TPermissaoPadrao::INICIALIZAR();
+    avisos.clear();
+    auto form = abrir();
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_TRUE(form->EmEdicao());
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_TRUE(form->findChildren<TPermissaoPadrao *>().isEmpty());
+    cancelarEdicao(*form);
+}
+
 class SincronizaModulosTest : public ShellDbTest {
 protected:
     void SetUp() override
@@ -254,3 +388,4 @@ TEST_F(SincronizaModulosTest, FailureNamesTheModuleAndRollsBack)
 }
 
 } // namespace
+

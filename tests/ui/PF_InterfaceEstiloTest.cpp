@@ -4,7 +4,12 @@
 #include "ui/MudaCor.h"
 #include "ui/Otr_OnClickSecurity.h"
 
+#include "common/Exceptions.h"
+#include "platform/widgets/DBControls.h"
+
 #include <QApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,4 +199,92 @@ TEST(PF_InterfaceEstiloTest, ScreenshotOfTheSampleForm)
         EXPECT_EQ(imagem.pixelColor(imagem.width() - 3, imagem.height() / 2 - 30).rgb(),
                   toQColor(CoresSistemaAtual.CorFundo).rgb());
     }
+}
+
+namespace {
+
+// The colour the owner drawing leaves at a point of an item drawn on a
+// transparent canvas; transparent where nothing was drawn.
+QColor corDesenhada(QWidget *pCombo, int pIndice, bool pNaLista, QPoint pPonto, QRect pArea = QRect(0, 0, 200, 20))
+{
+    QImage tela(pArea.size(), QImage::Format_ARGB32);
+    tela.fill(Qt::transparent);
+    QPainter pintor(&tela);
+    TPF_Interface::DrawComboBoxItemAdd(pCombo, pIndice, pArea, pintor, false, pNaLista);
+    pintor.end();
+    return tela.pixelColor(pPonto);
+}
+
+bool proxima(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2
+        && a.alpha() == b.alpha();
+}
+
+} // namespace
+
+TEST(PF_InterfaceEstiloTest, TheEntriesToAddAndToRefreshStandOutInTheirCombo)
+{
+    nx::widgets::ComboBox combo;
+    combo.setItems({QStringLiteral("Vendedor"), QStringLiteral("Gerente")});
+    TPF_Interface::AddItemIncluirComboBox(&combo);
+    TPF_Interface::AddItemAtualizarComboBox(&combo);
+    ASSERT_EQ(combo.count(), 4);
+    const int incluir = 2;
+    const int atualizar = 3;
+    const auto anterior = TPF_Interface::ImagemAdd;
+    QPixmap mais(12, 12);
+    mais.fill(Qt::red);
+    TPF_Interface::ImagemAdd = [mais] { return mais; };
+    const QPoint fundo(1, 1);
+    const QPoint figura(200 - 2 - 6, 10); // the picture's middle, 2 pixels from the right edge
+
+    for (TSysTheme tipo : {TSysTheme_Padrao, TSysTheme_Dashboard2}) {
+        TemaScope tema(tipo);
+        SCOPED_TRACE(int(tipo));
+        // Classic: the light green darkened by a fifth; "Dashboard2": the theme's read-only colour.
+        const QColor destaque = tipo == TSysTheme_Dashboard2 ? toQColor(CoresSistemaAtual.CorReadOnly)
+                                                             : QColor(154, 176, 154);
+        const QColor comum = combo.palette().color(QPalette::Base);
+        struct Caso {
+            int indice;
+            bool naLista;
+            QPoint ponto;
+            QColor esperada;
+        } casos[] = {
+            {0, true, fundo, comum},
+            {incluir, true, fundo, destaque},
+            {incluir, true, figura, Qt::red},
+            {incluir, false, figura, destaque}, // no picture in the edit part
+            {atualizar, true, fundo, destaque},
+            {atualizar, true, figura, destaque},
+            {atualizar, false, fundo, Qt::transparent}, // nothing at all in the edit part
+        };
+        for (const Caso &c : casos)
+            EXPECT_TRUE(proxima(corDesenhada(&combo, c.indice, c.naLista, c.ponto), c.esperada))
+                << c.indice << " " << c.naLista << " " << corDesenhada(&combo, c.indice, c.naLista, c.ponto).name().toStdString();
+    }
+    TPF_Interface::ImagemAdd = anterior;
+
+    // Only the form layer's combos carry the two entries.
+    QComboBox plataforma;
+    QLabel rotulo;
+    for (QWidget *w : {static_cast<QWidget *>(&plataforma), static_cast<QWidget *>(&rotulo)}) {
+        try {
+            corDesenhada(w, 0, true, fundo);
+            ADD_FAILURE() << "no error";
+        } catch (const TExceptionValidacao &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Componente inválido!"));
+        }
+    }
+
+    // The combo draws its list and its edit part this way.
+    combo.resize(200, 24);
+    combo.setCurrentIndex(atualizar);
+    const QImage vazia = combo.grab().toImage();
+    combo.setCurrentIndex(0);
+    const QImage comTexto = combo.grab().toImage();
+    EXPECT_NE(vazia, comTexto);
+    combo.setCurrentIndex(incluir);
+    EXPECT_NE(combo.grab().toImage(), vazia);
 }

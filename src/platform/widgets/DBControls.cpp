@@ -164,7 +164,9 @@ DBComboBox::DBComboBox(QWidget *parent) : ComboBox(parent), m_link(new FieldLink
     m_link->OnDataChange = [this] {
         nx::db::Field *f = m_link->field();
         m_loading = true;
-        setValue(f && m_link->active() && !f->IsNull() ? f->AsString() : QString());
+        // The field's text, as it is written back: a coded column shows the
+        // caption its text handler gives.
+        setValue(f && m_link->active() && !f->IsNull() ? f->Text() : QString());
         if (!f || f->IsNull())
             setCurrentIndex(-1);
         m_loading = false;

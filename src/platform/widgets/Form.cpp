@@ -13,7 +13,10 @@ namespace {
 
 // Hands every key press to the nearest form with KeyPreview before the
 // control sees it. Propagation of an ignored key to the parents sends the
-// same event again; only its first receiver counts.
+// same event again, to one parent after the other; only its first receiver
+// counts. A new key press may reuse the address of the last one (both live
+// on the stack), so the same address alone does not make a propagation: the
+// receiver must also be the parent of the widget that saw it last.
 class KeyPreviewDispatcher : public QObject {
 public:
     static void install()
@@ -33,9 +36,10 @@ protected:
         auto *receiver = qobject_cast<QWidget *>(watched);
         if (!receiver || (receiver->window()->windowFlags() & Qt::Popup) == Qt::Popup)
             return false;
-        if (event == m_lastEvent && m_lastReceiver && receiver != m_lastReceiver
-            && receiver->isAncestorOf(m_lastReceiver))
+        if (event == m_lastEvent && m_lastReceiver && receiver == m_lastReceiver->parentWidget()) {
+            m_lastReceiver = receiver;
             return false;
+        }
         m_lastEvent = event;
         m_lastReceiver = receiver;
         auto *keyEvent = static_cast<QKeyEvent *>(event);

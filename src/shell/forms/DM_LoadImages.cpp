@@ -2,6 +2,7 @@
 
 #include "common/Exceptions.h"
 #include "platform/widgets/IconFont.h"
+#include "ui/PF_Interface.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -123,10 +124,12 @@ void TDM_LoadImages::INICIALIZAR()
     } catch (...) {
         instancia().reset(new TDM_LoadImages());
     }
+    TPF_Interface::ImagemAdd = [] { return instancia() ? instancia()->getImagemAdd() : QPixmap(); };
 }
 
 void TDM_LoadImages::FINALIZAR()
 {
+    TPF_Interface::ImagemAdd = nullptr;
     instancia().reset();
 }
 

@@ -12,6 +12,7 @@
 #include "data/DBLoaderDef.h"
 #include "data/PF_DataBase.h"
 #include "shell/Login.h"
+#include "shell/PermissaoPadrao.h"
 #include "shell/RelatorioErroLog.h"
 #include "shell/ShellServicos.h"
 #include "shell/forms/VerificacaoBanco.h"
@@ -141,6 +142,8 @@ const TLigacao kTabela[] = {
      [] { return bool(TShellServicos::Instancia().MessageBox); }},
     {"TShellServicos::LoginSecundario", &T_LoginSecundario::Install,
      [] { return TShellServicos::Instancia().LoginSecundario && TShellServicos::Instancia().LoginCredenciais; }},
+    {"TPF_Interface::OnCriarPermissaoPadrao", &TPermissaoPadrao::LigarInterface,
+     [] { return bool(TPF_Interface::OnCriarPermissaoPadrao); }},
     {"T_Login::Dialogo", &Tf_Login::Install, [] { return bool(T_Login::Dialogo()); }},
     {"Tf_Login::AntesDoLogin", [] { Tf_Login::AntesDoLogin() = &TVerificacaoBanco::AtualizarEsquema; },
      [] { return bool(Tf_Login::AntesDoLogin()); }},

@@ -231,7 +231,7 @@ void TProgramaNolvex::Preparar()
     carregarTraducoes();
 }
 
-int TProgramaNolvex::Executar(TAplicacaoNolvex &)
+int TProgramaNolvex::Executar(QApplication &)
 {
     const QString titulo = QString::fromUtf8(Titulo);
     try {

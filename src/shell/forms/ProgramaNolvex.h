@@ -14,7 +14,7 @@
 #include <functional>
 #include <span>
 
-class TAplicacaoNolvex;
+class QApplication;
 
 class TProgramaNolvex {
 public:
@@ -43,8 +43,9 @@ public:
     static void Preparar();
     // The start-up sequence; returns the process's exit code (0 after the
     // main window closed, a cancelled login or a refused main permission).
-    // The caller ends the process with it directly.
-    static int Executar(TAplicacaoNolvex &pAplicacao);
+    // The caller ends the process with it directly. Any application object
+    // serves: the program's, or a test's that runs the sequence in-process.
+    static int Executar(QApplication &pAplicacao);
     // The text of the main window and of the application.
     static inline const char *const Titulo = "Nolvex Vendas ";
 };
