@@ -17,6 +17,7 @@ void TPermissaoPadrao::CopiarModulos(const TListaModulos *pModulos, const QStrin
 {
     GModulos = pModulos;
     GModulosExcecoes = pModulosExcecoes;
+    LigarInterface();
 }
 
 void TPermissaoPadrao::LigarInterface()

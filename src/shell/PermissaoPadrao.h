@@ -23,7 +23,8 @@ public:
     TPermissaoPadrao(QObject *AOwner, TNotifyEvent *pBtn_Novo, TNotifyEvent *pBtn_Editar,
                      TNotifyEvent *pBtn_Excluir, const QString &pClassName);
 
-    // Stores the two lists for the permission objects of registration forms.
+    // Stores the two lists for the permission objects of registration forms
+    // and calls LigarInterface.
     static void CopiarModulos(const TListaModulos *pModulos, const QStringList *pModulosExcecoes);
     // Has the form framework create one per registration form
     // (TPF_Interface::OnCriarPermissaoPadrao); the start-up's hook table

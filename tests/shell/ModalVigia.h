@@ -3,6 +3,7 @@
 // keeps the message it showed and closes it (or hands it to pAcao).
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
@@ -30,8 +31,11 @@ private:
         QWidget *m = QApplication::activeModalWidget();
         if (!m || m == FIgnorar || !m->isVisible())
             return;
+        // The classic message form and the "Dashboard2" one.
         if (auto *t = m->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
             Mensagens << t->toPlainText();
+        else if (auto *l = m->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
+            Mensagens << l->text();
         if (FAcao)
             FAcao(m);
         else
