@@ -1,4 +1,4 @@
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 
 #include "common/FormatSettings.h"
 
@@ -31,3 +31,5 @@ int QtKeyFromVirtualKey(int pVirtualKey)
         return Qt::Key_F1 + (pVirtualKey - VK_F1);
     return Qt::Key_unknown;
 }
+
+const QStringList CaptionTipoDigitacao = {QStringLiteral("Automático"), QStringLiteral("Manual")};
