@@ -4,8 +4,8 @@
 #include "common/Constante.h"
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
+#include "common/Notificador.h"
 #include "platform/firebird/DatabaseError.h"
-#include "ui/PF_Mensagem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +72,7 @@ void anexar(N &pNo, TSysCfgLoader *pLoader, void (TSysCfgLoader::*pMetodo)(N &, 
 
 std::function<void(const QString &)> &TSysCfgLoader::Aviso()
 {
-    static std::function<void(const QString &)> aviso = [](const QString &pTexto) { TPF_Mensagem::Aviso(pTexto); };
+    static std::function<void(const QString &)> aviso = [](const QString &pTexto) { TNotificador::Aviso(pTexto); };
     return aviso;
 }
 

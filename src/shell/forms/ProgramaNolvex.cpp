@@ -29,6 +29,7 @@
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/Otr_OnClickSecurity.h"
 #include "ui/PF_Interface.h"
+#include "ui/NotificadorGUI.h"
 #include "ui/PF_Mensagem.h"
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
@@ -88,6 +89,7 @@ void atualizarEsquema(int pIndice)
 
 void ligarServicos()
 {
+    TNotificadorGUI::InstalarPadrao();
     TShellServicos &s = TShellServicos::Instancia();
     s.Aviso = [](const QString &pMensagem) { TPF_Mensagem::Aviso(pMensagem); };
     s.MessageBox = [](const QString &pMensagem, int pFlags) {
