@@ -9,6 +9,17 @@
 #include <QFile>
 #include <QRegularExpression>
 
+// Out of line: the header only declares the database and the transaction.
+TAbsDataBase *TAbsQuery::AbsDataBase() const
+{
+    return FAbsDataBase;
+}
+
+TAbsTransaction *TAbsQuery::AbsTransaction() const
+{
+    return FAbsTransaction;
+}
+
 // ---------------------------------------------------------------- SQL text
 
 QStringList TAbsSQLTextProxy::splitLines(const QString &pText)

@@ -8,6 +8,12 @@
 #include <QCoreApplication>
 #include <QThread>
 
+// Out of line: the header only declares TAbsDataBase.
+TAbsDataBase *TAbsTransaction::AbsDataBase() const
+{
+    return FAbsDataBase;
+}
+
 namespace {
 
 bool applicationTerminating()

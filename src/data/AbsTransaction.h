@@ -33,7 +33,7 @@ public:
     explicit TAbsTransaction(QObject *AOwner = nullptr);
     ~TAbsTransaction() override;
 
-    TAbsDataBase *AbsDataBase() const { return FAbsDataBase; }
+    TAbsDataBase *AbsDataBase() const;
     void setAbsDataBase(TAbsDataBase *pDataBase);
 
     // Level 0 starts the server transaction; a lost connection at that
