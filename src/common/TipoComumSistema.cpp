@@ -1,5 +1,7 @@
 #include "common/TipoComumSistema.h"
 
+#include "common/Captions.h"
+
 #include "common/FormatSettings.h"
 
 TTeclasPadrao TeclasPadrao;
@@ -32,4 +34,9 @@ int QtKeyFromVirtualKey(int pVirtualKey)
     return Qt::Key_unknown;
 }
 
-const QStringList CaptionTipoDigitacao = {QStringLiteral("Automático"), QStringLiteral("Manual")};
+constexpr TCaption<TTipoDigitacao> kCaptionTipoDigitacao[] = {
+    {TpDg_Automatico, u"Automático"},
+    {TpDg_Manual, u"Manual"},
+};
+static_assert(CaptionsCobrem(kCaptionTipoDigitacao, TpDg_Manual));
+const QStringList CaptionTipoDigitacao = CaptionsDe(kCaptionTipoDigitacao);
