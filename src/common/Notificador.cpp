@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <exception>
 
 Q_LOGGING_CATEGORY(lcNotificador, "nolvex.notificador")
 
@@ -54,20 +53,4 @@ void TNotificador::Log(const QString &pTitulo, const QString &pTexto)
     if (INotificador *n = NaThreadDaInterface())
         return n->Log(pTitulo, pTexto);
     qCInfo(lcNotificador).noquote() << pTitulo << ':' << pTexto;
-}
-
-void LogExcecaoIgnorada(const char *pOnde)
-{
-    QString motivo = QStringLiteral("unknown exception");
-    try {
-        if (std::exception_ptr e = std::current_exception())
-            std::rethrow_exception(e);
-    } catch (const nx::Exception &e) {
-        motivo = QString::fromLatin1(e.className()) + QStringLiteral(": ") + e.message();
-    } catch (const std::exception &e) {
-        motivo = QString::fromUtf8(e.what());
-    } catch (...) {
-        // the unknown kind keeps the default text
-    }
-    qCWarning(lcNotificador).noquote() << "ignored in" << pOnde << '-' << motivo;
 }

@@ -36,8 +36,3 @@ private:
     // The installed notifier when this is the GUI thread, else nullptr.
     static INotificador *NaThreadDaInterface();
 };
-
-// Logs the exception being handled, for a catch (...) that must not let it
-// go on (outside a destructor a swallowed exception is never silent).
-// Call it only inside a catch block.
-void LogExcecaoIgnorada(const char *pOnde);

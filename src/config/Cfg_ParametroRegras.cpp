@@ -257,7 +257,7 @@ QString TCfg_ParametroRegras::VerificarProduto()
 {
     TAbsDataBase &db = conexao();
     std::unique_ptr<TAbsTransaction> tr(db.GetNewAbsTransaction());
-    tr->StartTransaction();
+    TAbsTransactionGuard nivel(*tr);
     try {
         std::unique_ptr<TAbsQuery> comandas(tr->GetNewAbsQuery());
         comandas->SQL().setText(QStringLiteral("select * from comanda"));
@@ -266,7 +266,7 @@ QString TCfg_ParametroRegras::VerificarProduto()
         if (comandas->Eof()) {
             TNotificador::Aviso(S("Não tem comanda cadastrada!"));
             comandas->Close();
-            tr->Commit();
+            nivel.Commit();
             return {};
         }
         QString codigos, referencias, grades;
@@ -310,13 +310,9 @@ QString TCfg_ParametroRegras::VerificarProduto()
         } else {
             TNotificador::Aviso(S("Processo concluído com sucesso. Nenhum erro encontrado!"));
         }
-        tr->Commit();
+        nivel.Commit();
         return texto;
     } catch (const std::exception &e) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
         const auto *nx = dynamic_cast<const nx::Exception *>(&e);
         throw TExceptionErroInterno(QStringLiteral("Ocorreu o seguinte erro: \r")
                                     + (nx ? nx->message() : QString::fromUtf8(e.what())));

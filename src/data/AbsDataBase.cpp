@@ -12,6 +12,7 @@
 #include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/rtl/Exception.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -242,6 +243,7 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
         if (FDtBs->isConnected())
             FDtBs->detach();
     } catch (...) {
+        nx::logSwallowed("TAbsDataBase::Conectar");
     }
     try {
         FDtBs->attach(params);
@@ -263,11 +265,13 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
         try {
             SetUserContexto();
         } catch (...) {
+            nx::logSwallowed("TAbsDataBase::Conectar");
         }
         try {
             if (ligacoes().reconectarAlertas && qobject_cast<TBaseDadosPadrao *>(this))
                 ligacoes().reconectarAlertas();
         } catch (...) {
+            nx::logSwallowed("TAbsDataBase::Conectar");
         }
     }
     if (ConnectAfter)
@@ -336,16 +340,16 @@ void TAbsDataBase::SetUserContexto()
     ExecuteSQL(nullptr, QStringLiteral("EXECUTE PROCEDURE SP_SET_USUARIO_ID(:PUsuarioID)"), {usuario});
 }
 
-TAbsTransaction *TAbsDataBase::GetNewAbsTransaction()
+std::unique_ptr<TAbsTransaction> TAbsDataBase::GetNewAbsTransaction()
 {
-    auto *t = new TAbsTransaction(this);
+    auto t = std::make_unique<TAbsTransaction>(this);
     t->setAbsDataBase(this);
     return t;
 }
 
-TAbsTransactionReadOnly *TAbsDataBase::GetNewAbsTransactionReadOnly()
+std::unique_ptr<TAbsTransactionReadOnly> TAbsDataBase::GetNewAbsTransactionReadOnly()
 {
-    auto *t = new TAbsTransactionReadOnly(this);
+    auto t = std::make_unique<TAbsTransactionReadOnly>(this);
     t->setAbsDataBase(this);
     return t;
 }
@@ -400,7 +404,7 @@ void TAbsDataBase::executarLookup(const QVariant &pKeyValue, const QString &pLoo
     std::unique_ptr<TAbsSQL> proprio;
     TAbsSQL *sql = FSQLRead;
     if (pTransaction) {
-        proprio.reset(pTransaction->GetNewAbsSQL());
+        proprio = pTransaction->GetNewAbsSQL();
         sql = proprio.get();
     }
     TAbsTransaction &tr = *sql->AbsTransaction();
@@ -584,7 +588,7 @@ bool TAbsDataBase::ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL
     std::unique_ptr<TAbsSQL> proprio;
     TAbsSQL *sql = FSQL;
     if (pTransaction) {
-        proprio.reset(pTransaction->GetNewAbsSQL());
+        proprio = pTransaction->GetNewAbsSQL();
         sql = proprio.get();
     }
     TAbsTransaction &tr = *sql->AbsTransaction();
@@ -623,12 +627,15 @@ bool TAbsDataBase::ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const Q
                 if (db.Conectar(conexao))
                     db.ExecuteSQL(nullptr, sql, valores);
             } catch (...) {
+                nx::logSwallowed("TAbsDataBase::ExecuteSQLSegundoPlano");
             }
             try {
                 db.Desconectar(true);
             } catch (...) {
+                nx::logSwallowed("TAbsDataBase::ExecuteSQLSegundoPlano");
             }
         } catch (...) {
+            nx::logSwallowed("TAbsDataBase::ExecuteSQLSegundoPlano");
         }
         SegundoPlano &s = segundoPlano();
         std::lock_guard lock(s.mutex);
@@ -683,6 +690,7 @@ void TAbsDataBase::ExecuteSqlSP(const QString &pSql, const QString &pStringConex
             try {
                 tr.rollback();
             } catch (...) {
+                nx::logSwallowed("TAbsDataBase::ExecuteSqlSP");
             }
             throw;
         }
@@ -690,6 +698,7 @@ void TAbsDataBase::ExecuteSqlSP(const QString &pSql, const QString &pStringConex
         try {
             att.detach();
         } catch (...) {
+            nx::logSwallowed("TAbsDataBase::ExecuteSqlSP");
         }
         throw;
     }
@@ -705,7 +714,7 @@ void TAbsDataBase::GetFields(const QString &pTblName, QStringList &pStrLst, bool
     std::unique_ptr<TAbsQuery> proprio;
     TAbsQuery *q = FQuery;
     if (pTrans) {
-        proprio.reset(pTrans->GetNewAbsQuery());
+        proprio = pTrans->GetNewAbsQuery();
         q = proprio.get();
     }
     QString texto = QStringLiteral("select\r  R.RDB$FIELD_NAME Campo\rfrom RDB$RELATION_FIELDS R\r"

@@ -5,6 +5,7 @@
 #include "data/AbsTransaction.h"
 #include "data/VariantValue.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/rtl/Exception.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -446,6 +447,7 @@ void TAbsQuery::Open()
             if (listener)
                 listener(this);
         } catch (...) {
+            nx::logSwallowed("TAbsQuery::Open");
         }
     }
 }

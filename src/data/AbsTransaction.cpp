@@ -188,16 +188,16 @@ void TAbsTransaction::RemoveReadOnly()
     }
 }
 
-TAbsQuery *TAbsTransaction::GetNewAbsQuery()
+std::unique_ptr<TAbsQuery> TAbsTransaction::GetNewAbsQuery()
 {
-    auto *q = new TAbsQuery(this);
+    auto q = std::make_unique<TAbsQuery>(this);
     q->setAbsTransaction(this);
     return q;
 }
 
-TAbsSQL *TAbsTransaction::GetNewAbsSQL()
+std::unique_ptr<TAbsSQL> TAbsTransaction::GetNewAbsSQL()
 {
-    auto *q = new TAbsSQL(this);
+    auto q = std::make_unique<TAbsSQL>(this);
     q->setAbsTransaction(this);
     return q;
 }

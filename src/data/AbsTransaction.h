@@ -54,8 +54,8 @@ public:
 
     // New query and statement objects owned by this transaction and bound
     // to it.
-    TAbsQuery *GetNewAbsQuery();
-    TAbsSQL *GetNewAbsSQL();
+    std::unique_ptr<TAbsQuery> GetNewAbsQuery();
+    std::unique_ptr<TAbsSQL> GetNewAbsSQL();
 
     // Ends the object's work before it goes away: an active server
     // transaction is rolled back and, for a read-write transaction while

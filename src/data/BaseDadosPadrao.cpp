@@ -1,6 +1,7 @@
 #include "data/BaseDadosPadrao.h"
 
 #include "common/Exceptions.h"
+#include "platform/rtl/Exception.h"
 #include "platform/settings/Paths.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,7 @@ TAbsDataBase *TBaseDadosPadrao::BD()
         try {
             reportar(erro, 9999, QStringLiteral("TBaseDadosPadrao em TThread"));
         } catch (...) {
+            nx::logSwallowed("TBaseDadosPadrao::BD");
         }
     }
     throw erro;
@@ -179,6 +181,7 @@ void TBaseDadosPadrao::setLogGerar(bool pValue)
         try {
             salvarLog();
         } catch (...) {
+            nx::logSwallowed("TBaseDadosPadrao::setLogGerar");
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "data/AbsTransaction.h"
 #include "data/PF_DataBase.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Exception.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ int TCacheTBase::GetBuildBD()
                 FBuildBD = build.toInt();
         } catch (...) {
             // An older database without the column: the build stays unknown.
+            nx::logSwallowed("TCacheTBase::GetBuildBD");
         }
     }
     return FBuildBD;

@@ -8,6 +8,7 @@
 #include "config/Cfg_CoresSistema.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/rtl/Exception.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/Otr_Usuario.h"
@@ -211,6 +212,7 @@ void T_Login::CarregaCores(int)
                 tema.WriteString(secao, QStringLiteral("UTILIZA_TOUCH_NEW"),
                                  LayoutPDVNewTouch() && LayoutPDVNewTouch()() ? QStringLiteral("S") : QStringLiteral("N"));
             } catch (...) {
+                nx::logSwallowed("T_Login::CarregaCores");
             }
             auto campo = [&](const char *c) { return q->FieldByName(QString::fromLatin1(c)); };
             const int tipo = campo("TIPO").AsInteger();
@@ -292,6 +294,7 @@ void T_Login::GravaUltimoLogin(int pID, const QString &pNome, int pTipo)
             QStringLiteral("UPDATE SYS_USUARIO SET DATA_HORA_ULTIMO_LOGIN = CURRENT_TIMESTAMP, MODULO = :MODULO where id = :ID"),
             {ValorVerificacao(pNome, pTipo), pID});
     } catch (...) {
+        nx::logSwallowed("T_Login::GravaUltimoLogin");
     }
 }
 

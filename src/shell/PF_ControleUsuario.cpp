@@ -6,6 +6,7 @@
 #include "config/SysCfgGlobals.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/rtl/Exception.h"
 #include "shell/Otr_Usuario.h"
 #include "shell/ShellServicos.h"
 #include "shell/ShellSql.h"
@@ -420,6 +421,7 @@ bool TPF_ControleUsuario::SincronizaModulos(TAbsDataBase &pDataBase, const TList
         try {
             tr->Rollback();
         } catch (...) {
+            nx::logSwallowed("TPF_ControleUsuario::SincronizaModulos");
         }
         if (e.message().contains(QStringLiteral("Recurso bloqueado!")))
             return false;
@@ -489,9 +491,11 @@ bool TPF_ControleUsuario::VerificaModulosSegundoPlano(const TListaModulos &pModu
                         SincronizaModulos(db, relatorios);
                 }
             } catch (...) {
+                nx::logSwallowed("TPF_ControleUsuario::VerificaModulosSegundoPlano");
             }
             db.Desconectar(true);
         } catch (...) {
+            nx::logSwallowed("TPF_ControleUsuario::VerificaModulosSegundoPlano");
         }
         TSincronizacoes &fim = sincronizacoes();
         std::lock_guard trava(fim.Trava);

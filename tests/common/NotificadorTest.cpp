@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -110,31 +109,6 @@ TEST_F(NotificadorTest, WithoutGuiNoticeAndQuestionAreLoggedAndRaised)
         for (const char *texto : {"aviso do lote", "continuar?", "registro"})
             EXPECT_TRUE(registrado.contains(QLatin1String(texto))) << texto << " in " << registrado.toStdString();
         LogCapturado::Linhas().clear();
-    }
-}
-
-TEST_F(NotificadorTest, SwallowedExceptionIsLoggedWithItsKind)
-{
-    struct Caso {
-        std::function<void()> lancar;
-        const char *esperado;
-    };
-    const Caso casos[] = {
-        {[] { throw TExceptionValidacao(QStringLiteral("campo vazio")); }, "TExceptionValidacao: campo vazio"},
-        {[] { throw std::runtime_error("disco cheio"); }, "disco cheio"},
-        {[] { throw 42; }, "unknown exception"},
-    };
-    for (const Caso &c : casos) {
-        LogCapturado log;
-        try {
-            c.lancar();
-        } catch (...) {
-            LogExcecaoIgnorada("Fechar");
-        }
-        ASSERT_EQ(LogCapturado::Linhas().size(), 1);
-        const QString linha = LogCapturado::Linhas().takeFirst();
-        EXPECT_TRUE(linha.contains(QLatin1String("Fechar"))) << linha.toStdString();
-        EXPECT_TRUE(linha.contains(QLatin1String(c.esperado))) << linha.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/schema/DatabaseTool.h"
 
 #include "platform/firebird/Attachment.h"
+#include "platform/rtl/Exception.h"
 #include "platform/schema/SchemaUpdater.h"
 
 #include <QFileInfo>
@@ -95,6 +96,7 @@ int create(const Command &cmd, QTextStream &out)
         try {
             attachment.dropDatabase();
         } catch (...) {
+            nx::logSwallowed("create");
         }
         throw;
     }
