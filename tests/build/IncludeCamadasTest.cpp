@@ -86,6 +86,15 @@ void PrintTo(const CasoInclude &pCaso, std::ostream *pSaida)
     *pSaida << pCaso.arquivo << ": " << pCaso.linha;
 }
 
+// Writes pConteudo to pRelativo under pRaiz, creating its folder.
+bool Escrever(const QTemporaryDir &pRaiz, const char *pRelativo, const QByteArray &pConteudo)
+{
+    const QString caminho = pRaiz.filePath(QString::fromUtf8(pRelativo));
+    QFile f(caminho);
+    return QDir().mkpath(QFileInfo(caminho).path()) && f.open(QIODevice::WriteOnly) &&
+           f.write(pConteudo) == pConteudo.size();
+}
+
 class IncludeCamadasCasosTest : public ::testing::TestWithParam<CasoInclude> {};
 
 TEST_P(IncludeCamadasCasosTest, EdgeIsJudgedByTheOrder)
@@ -93,14 +102,7 @@ TEST_P(IncludeCamadasCasosTest, EdgeIsJudgedByTheOrder)
     const CasoInclude caso = GetParam();
     QTemporaryDir raiz;
     ASSERT_TRUE(raiz.isValid());
-    const QString caminho = raiz.filePath(QString::fromUtf8(caso.arquivo));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(caminho).path()));
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#pragma once\n// a line before\n");
-    f.write(caso.linha);
-    f.write("\n");
-    f.close();
+    ASSERT_TRUE(Escrever(raiz, caso.arquivo, QByteArray("#pragma once\n// a line before\n") + caso.linha + '\n'));
 
     const QStringList violacoes = ViolacoesCamadas(raiz.path());
     if (!caso.viola) {
@@ -130,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInclude{"ui/A.cpp", "#include <QWidget>", false},
         CasoInclude{"app/main.cpp", "#include \"shipping/A.h\"", false},
         CasoInclude{"sales/A.cpp", "#include \"registry/B.h\"", false},
+        CasoInclude{"data/A.cpp", "// #include \"ui/PF_Mensagem.h\"", false},
         CasoInclude{"data/A.cpp", "#include \"config/SysCfg.h\"", true},
         CasoInclude{"util/A.cpp", "  #  include \"config/SysCfg.h\"", true},
         CasoInclude{"config/A.cpp", "#include <ui/PF_Mensagem.h>", true},
@@ -144,25 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IncludeCamadasTest, UnknownTopFolderIsReported)
 {
     QTemporaryDir raiz;
-    ASSERT_TRUE(QDir().mkpath(raiz.filePath(QStringLiteral("novapasta"))));
-    QFile f(raiz.filePath(QStringLiteral("novapasta/A.cpp")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#include \"common/A.h\"\n");
-    f.close();
+    ASSERT_TRUE(Escrever(raiz, "novapasta/A.cpp", "#include \"common/A.h\"\n"));
     const QStringList violacoes = ViolacoesCamadas(raiz.path());
     ASSERT_EQ(violacoes.size(), 1);
     EXPECT_TRUE(violacoes.first().contains(QStringLiteral("'novapasta'"))) << violacoes.first().toStdString();
-}
-
-TEST(IncludeCamadasTest, CommentedIncludeIsNoEdge)
-{
-    QTemporaryDir raiz;
-    ASSERT_TRUE(QDir().mkpath(raiz.filePath(QStringLiteral("data"))));
-    QFile f(raiz.filePath(QStringLiteral("data/A.cpp")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("// #include \"ui/PF_Mensagem.h\"\n");
-    f.close();
-    EXPECT_TRUE(ViolacoesCamadas(raiz.path()).isEmpty());
 }
 
 } // namespace
