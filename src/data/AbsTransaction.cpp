@@ -220,29 +220,3 @@ TAbsTransactionReadOnly::TAbsTransactionReadOnly(QObject *AOwner) : TAbsTransact
 {
     AddReadOnly();
 }
-
-TAbsTransactionGuard::TAbsTransactionGuard(TAbsTransaction &pTransaction) : FTransaction(pTransaction)
-{
-    FTransaction.StartTransaction();
-}
-
-TAbsTransactionGuard::~TAbsTransactionGuard()
-{
-    if (FEnded)
-        return;
-    try {
-        FTransaction.Rollback();
-    } catch (...) {
-    }
-}
-
-void TAbsTransactionGuard::Commit()
-{
-    try {
-        FTransaction.Commit();
-    } catch (const TExceptionErroInterno &) {
-        FEnded = true; // unbalanced: there is no level of ours left to roll back
-        throw;
-    }
-    FEnded = true;
-}

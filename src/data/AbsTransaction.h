@@ -4,12 +4,14 @@
 // the same on the same object, and only the outermost Commit or Rollback
 // reaches the server.
 //
-// Every caller follows one pattern:
+// Callers take a level through the guard, which rolls it back on every path
+// that does not commit:
 //
-//     tr->StartTransaction();
-//     try { work(); tr->Commit(); } catch (...) { tr->Rollback(); throw; }
-//
-// or, the same thing with a guard, TAbsTransactionGuard.
+//     TAbsTransactionGuard nivel(*tr);
+//     work();
+//     nivel.Commit();
+
+#include "data/TransactionGuard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -89,20 +91,8 @@ public:
     explicit TAbsTransactionReadOnly(QObject *AOwner = nullptr);
 };
 
-// Takes one level of a transaction for a scope: starts it at construction;
-// Commit() commits that level; leaving the scope without Commit() rolls the
-// level back (errors of that rollback are dropped, the exception in flight
-// is the one that matters).
-class TAbsTransactionGuard {
+// The guard of one level of a TAbsTransaction (see TTransactionGuard).
+class TAbsTransactionGuard : public TTransactionGuard<TAbsTransaction> {
 public:
-    explicit TAbsTransactionGuard(TAbsTransaction &pTransaction);
-    ~TAbsTransactionGuard();
-    TAbsTransactionGuard(const TAbsTransactionGuard &) = delete;
-    TAbsTransactionGuard &operator=(const TAbsTransactionGuard &) = delete;
-
-    void Commit();
-
-private:
-    TAbsTransaction &FTransaction;
-    bool FEnded = false;
+    using TTransactionGuard::TTransactionGuard;
 };
