@@ -5,6 +5,7 @@
 #include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 #include "data/AbsDataBase.h"
+#include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/rtl/Exception.h"
 #include "shell/Otr_Usuario.h"
@@ -341,7 +342,7 @@ bool TPF_ControleUsuario::SincronizaModulos(TAbsDataBase &pDataBase, const TList
 {
     std::unique_ptr<TAbsTransaction> tr(pDataBase.GetNewAbsTransaction());
     QString chaveAtual;
-    tr->StartTransaction();
+    TAbsTransactionGuard nivel(*tr);
     try {
         struct TLinha {
             int Id;
@@ -414,15 +415,10 @@ bool TPF_ControleUsuario::SincronizaModulos(TAbsDataBase &pDataBase, const TList
                      {QStringLiteral("PERMISSOES_REFERENCIADAS"), referenteGravado(m)}});
             }
         }
-        tr->Commit();
+        nivel.Commit();
         return true;
     } catch (nx::Exception &e) {
         e.setMessage(e.message() + QStringLiteral("\rModulo: ") + chaveAtual);
-        try {
-            tr->Rollback();
-        } catch (...) {
-            nx::logSwallowed("TPF_ControleUsuario::SincronizaModulos");
-        }
         if (e.message().contains(QStringLiteral("Recurso bloqueado!")))
             return false;
         throw;

@@ -2,6 +2,7 @@
 
 #include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
+#include "data/AbsTransaction.h"
 #include "shell/Login.h"
 #include "shell/ShellSql.h"
 #include "util/PF_Criptografia.h"
@@ -23,32 +24,27 @@ QString TSenhaUsuario::ValidaNovaSenha(const QString &pSenha)
 void TSenhaUsuario::Gravar(TAbsDataBase &pDataBase, int pUsuarioId, const QString &pSenha)
 {
     std::unique_ptr<TAbsTransaction> tr(pDataBase.GetNewAbsTransaction());
-    tr->StartTransaction();
-    try {
-        auto q = shellsql::Abrir(*tr, QStringLiteral("SELECT NEW_SALT, SENHA, TIPO, NOME FROM SYS_USUARIO WHERE ID = :ID"),
-                                 {{QStringLiteral("ID"), pUsuarioId}});
-        if (q->Eof())
-            throw TExceptionValidacao(QStringLiteral("Usuário não localizado."));
-        QString salt = shellsql::Valor(*q, QStringLiteral("NEW_SALT")).toString();
-        if (salt.isEmpty())
-            salt = TPF_Criptografia::GerarSalt();
-        const QString senhaLegado = shellsql::Valor(*q, QStringLiteral("SENHA")).toString();
-        const int tipo = shellsql::Valor(*q, QStringLiteral("TIPO")).toInt();
-        const QString nome = shellsql::Valor(*q, QStringLiteral("NOME")).toString();
-        q->Close();
-        shellsql::Executar(*tr,
-                           QStringLiteral("UPDATE SYS_USUARIO SET NEW_SALT = :NEW_SALT,\rNEW_SENHA = :NEW_SENHA,\r"
-                                          "NEW_TIPO_SENHA = :NEW_TIPO_SENHA,\rMODULO = :MODULO\rWHERE ID = :ID"),
-                           {{QStringLiteral("NEW_SALT"), salt},
-                            {QStringLiteral("NEW_SENHA"), TPF_Criptografia::CriptografarSenha(pSenha, salt)},
-                            {QStringLiteral("NEW_TIPO_SENHA"), 1},
-                            {QStringLiteral("MODULO"), T_Login::ValorVerificacao(nome + senhaLegado, tipo)},
-                            {QStringLiteral("ID"), pUsuarioId}});
-        tr->Commit();
-    } catch (...) {
-        tr->Rollback();
-        throw;
-    }
+    TAbsTransactionGuard nivel(*tr);
+    auto q = shellsql::Abrir(*tr, QStringLiteral("SELECT NEW_SALT, SENHA, TIPO, NOME FROM SYS_USUARIO WHERE ID = :ID"),
+                             {{QStringLiteral("ID"), pUsuarioId}});
+    if (q->Eof())
+        throw TExceptionValidacao(QStringLiteral("Usuário não localizado."));
+    QString salt = shellsql::Valor(*q, QStringLiteral("NEW_SALT")).toString();
+    if (salt.isEmpty())
+        salt = TPF_Criptografia::GerarSalt();
+    const QString senhaLegado = shellsql::Valor(*q, QStringLiteral("SENHA")).toString();
+    const int tipo = shellsql::Valor(*q, QStringLiteral("TIPO")).toInt();
+    const QString nome = shellsql::Valor(*q, QStringLiteral("NOME")).toString();
+    q->Close();
+    shellsql::Executar(*tr,
+                       QStringLiteral("UPDATE SYS_USUARIO SET NEW_SALT = :NEW_SALT,\rNEW_SENHA = :NEW_SENHA,\r"
+                                      "NEW_TIPO_SENHA = :NEW_TIPO_SENHA,\rMODULO = :MODULO\rWHERE ID = :ID"),
+                       {{QStringLiteral("NEW_SALT"), salt},
+                        {QStringLiteral("NEW_SENHA"), TPF_Criptografia::CriptografarSenha(pSenha, salt)},
+                        {QStringLiteral("NEW_TIPO_SENHA"), 1},
+                        {QStringLiteral("MODULO"), T_Login::ValorVerificacao(nome + senhaLegado, tipo)},
+                        {QStringLiteral("ID"), pUsuarioId}});
+    nivel.Commit();
 }
 
 bool TSenhaUsuario::Confere(const QVariant &pTipoSenha, const QVariant &pSalt, const QVariant &pNewSenha,
@@ -64,21 +60,16 @@ bool TSenhaUsuario::Confere(const QVariant &pTipoSenha, const QVariant &pSalt, c
 bool TSenhaUsuario::Confere(TAbsDataBase &pDataBase, int pUsuarioId, const QString &pSenha)
 {
     std::unique_ptr<TAbsTransaction> tr(pDataBase.GetNewAbsTransaction());
-    tr->StartTransaction();
-    try {
-        auto q = shellsql::Abrir(
-            *tr, QStringLiteral("SELECT NEW_TIPO_SENHA, NEW_SALT, NEW_SENHA, SENHA FROM SYS_USUARIO WHERE ID = :ID"),
-            {{QStringLiteral("ID"), pUsuarioId}});
-        const bool ok = !q->Eof()
-                        && Confere(shellsql::Valor(*q, QStringLiteral("NEW_TIPO_SENHA")),
-                                   shellsql::Valor(*q, QStringLiteral("NEW_SALT")),
-                                   shellsql::Valor(*q, QStringLiteral("NEW_SENHA")),
-                                   shellsql::Valor(*q, QStringLiteral("SENHA")), pSenha);
-        q->Close();
-        tr->Commit();
-        return ok;
-    } catch (...) {
-        tr->Rollback();
-        throw;
-    }
+    TAbsTransactionGuard nivel(*tr);
+    auto q = shellsql::Abrir(
+        *tr, QStringLiteral("SELECT NEW_TIPO_SENHA, NEW_SALT, NEW_SENHA, SENHA FROM SYS_USUARIO WHERE ID = :ID"),
+        {{QStringLiteral("ID"), pUsuarioId}});
+    const bool ok = !q->Eof()
+                    && Confere(shellsql::Valor(*q, QStringLiteral("NEW_TIPO_SENHA")),
+                               shellsql::Valor(*q, QStringLiteral("NEW_SALT")),
+                               shellsql::Valor(*q, QStringLiteral("NEW_SENHA")),
+                               shellsql::Valor(*q, QStringLiteral("SENHA")), pSenha);
+    q->Close();
+    nivel.Commit();
+    return ok;
 }
