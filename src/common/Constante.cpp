@@ -1,6 +1,11 @@
 #include "common/Constante.h"
 
 #include "common/Captions.h"
+#include "common/TipoComumCadastro.h"
+#include "common/TipoComumFiscal.h"
+#include "common/TipoComumImpressao.h"
+#include "common/TipoComumSistema.h"
+#include "common/TipoComumVendas.h"
 #include "platform/settings/Paths.h"
 
 #include <atomic>

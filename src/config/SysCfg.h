@@ -12,6 +12,9 @@
 // Enumeration fields hold the ordinal read from the column unchanged; the
 // types of other subsystems are kept as their ordinal byte (quint8).
 
+#include "common/TipoComumCadastro.h"
+#include "common/TipoComumSistema.h"
+#include "common/TipoComumVendas.h"
 #include "config/SysCfgFinanceiro.h"
 #include "config/SysCfgFiscal.h"
 #include "config/SysCfgImpressao.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Configuration groups of finance: receivables, payables, subscriptions.
 
+#include "common/TipoComumFinanceiro.h"
 #include "config/SysCfgNo.h"
 
 class TSysCfgGeralFinanceiroCtaReceber : public TSysCfgAncestral {

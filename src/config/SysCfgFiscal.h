@@ -1,6 +1,7 @@
 #pragma once
 // Configuration groups of fiscal documents, general and per company.
 
+#include "common/TipoComumFiscal.h"
 #include "config/SysCfgNo.h"
 
 class TSysCfgGeralFiscalNFE : public TSysCfgAncestral {

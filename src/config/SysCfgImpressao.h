@@ -2,6 +2,8 @@
 // Configuration groups of the company's print settings: one node per
 // document kind.
 
+#include "common/TipoComumImpressao.h"
+#include "common/TipoComumSistema.h"
 #include "config/SysCfgNo.h"
 
 // Print kinds of the two service-order documents.

@@ -2,6 +2,7 @@
 // Configuration groups of integrations: e-commerce, mobile, delivery
 // platforms, messaging and carriers.
 
+#include "common/TipoComumImpressao.h"
 #include "config/SysCfgNo.h"
 
 class TSysCfgENolvex : public TSysCfgAncestral {

@@ -4,7 +4,7 @@
 
 #include "common/ConfiguracaoTipos.h"
 #include "config/SysCfgTipos.h"
-#include "common/TipoComum.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>

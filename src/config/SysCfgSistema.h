@@ -2,6 +2,9 @@
 // Configuration groups of the system: defaults, modules, barcode models,
 // the time clock and user permissions.
 
+#include "common/TipoComumCadastro.h"
+#include "common/TipoComumSistema.h"
+#include "common/TipoComumVendas.h"
 #include "config/SysCfgNo.h"
 
 // Permissions of one module for one user.

@@ -2,6 +2,12 @@
 // Configuration groups of sales, purchases, stock, the staged sales process,
 // order types and the other selling modules.
 
+#include "common/TipoComumCadastro.h"
+#include "common/TipoComumFinanceiro.h"
+#include "common/TipoComumFiscal.h"
+#include "common/TipoComumImpressao.h"
+#include "common/TipoComumSistema.h"
+#include "common/TipoComumVendas.h"
 #include "config/SysCfgNo.h"
 
 class TSysCfgGeralVendaPDV : public TSysCfgAncestral {

@@ -3,7 +3,7 @@
 // numbers, membership tests, accent removal, fixed-width fields and the
 // "(1,2,3)" lists of SQL IN conditions. Positions are 1-based.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 
 #include <QChar>
 #include <QList>
