@@ -64,7 +64,7 @@ struct Ambiente {
         c.Alias = banco->path();
         c.User = QStringLiteral("SYSDBA");
         db->Conectar(c);
-        tr.reset(db->GetNewAbsTransaction());
+        tr = db->GetNewAbsTransaction();
         def.TableName = QStringLiteral("CLIENTE");
         def.PrimaryKeys = {QStringLiteral("ID")};
         def.Fields = {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR"), QStringLiteral("QUANDO")};

@@ -63,7 +63,8 @@ function(nx_add_core_library)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     nx_rescan_moc_when_files_change(${target} "${sources}")
     target_link_libraries(${target} PUBLIC nx_deps)
-    target_precompile_headers(${target} REUSE_FROM nx_pch)
+    target_compile_definitions(${target} PRIVATE ${NX_STRICT_STRINGS})
+    target_precompile_headers(${target} REUSE_FROM nx_pch_src)
     target_sources(nolvex_core PRIVATE $<TARGET_OBJECTS:${target}>)
   endforeach()
 
@@ -83,16 +84,27 @@ add_library(nx_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(nx_pch PUBLIC nx_deps)
 target_precompile_headers(nx_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
+# The program's own code converts between text and bytes only explicitly;
+# its sources get a precompiled header built with the same rule (the tests
+# keep the plain one).
+set(NX_STRICT_STRINGS QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+add_library(nx_pch_src OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(nx_pch_src PUBLIC nx_deps)
+target_compile_definitions(nx_pch_src PRIVATE ${NX_STRICT_STRINGS})
+target_precompile_headers(nx_pch_src PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
 function(nx_add_programs)
   file(GLOB app_sources CONFIGURE_DEPENDS ${NX_SRC}/app/*.cpp ${NX_SRC}/app/*.h)
   add_executable(nolvex ${app_sources})
   set_target_properties(nolvex PROPERTIES AUTOMOC ON)
   target_link_libraries(nolvex PRIVATE nolvex_core)
+  target_compile_definitions(nolvex PRIVATE ${NX_STRICT_STRINGS})
 
   file(GLOB tool_sources CONFIGURE_DEPENDS ${NX_SRC}/app/dbtool/*.cpp)
   if(tool_sources)
     add_executable(nolvex-db ${tool_sources})
     target_link_libraries(nolvex-db PRIVATE nolvex_core)
+    target_compile_definitions(nolvex-db PRIVATE ${NX_STRICT_STRINGS})
   endif()
 endfunction()
 

@@ -1,5 +1,11 @@
 #include "common/Constante.h"
 
+#include "common/Captions.h"
+#include "common/TipoComumCadastro.h"
+#include "common/TipoComumFiscal.h"
+#include "common/TipoComumImpressao.h"
+#include "common/TipoComumSistema.h"
+#include "common/TipoComumVendas.h"
 #include "platform/settings/Paths.h"
 
 #include <atomic>
@@ -35,15 +41,25 @@ const QStringList NomesMesesAbreviados = {
     QStringLiteral("Set"), QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez"),
 };
 
-const QStringList CaptionStringFiltro = {
-    QStringLiteral("Contendo:"), QStringLiteral("Igual a:"), QStringLiteral("Começando por:"),
-    QStringLiteral("Terminando por:"),
+constexpr TCaption<TStringFiltro> kCaptionStringFiltro[] = {
+    {Contem, u"Contendo:"},
+    {IgualA, u"Igual a:"},
+    {IniciaCom, u"Começando por:"},
+    {TerminaCom, u"Terminando por:"},
 };
+static_assert(CaptionsCobrem(kCaptionStringFiltro, TerminaCom));
+const QStringList CaptionStringFiltro = CaptionsDe(kCaptionStringFiltro);
 
-const QStringList CaptionNumericoFiltro = {
-    QStringLiteral("Maior"), QStringLiteral("Maior Ou Igual"), QStringLiteral("Igual"),
-    QStringLiteral("Menor Ou Igual"), QStringLiteral("Menor"), QStringLiteral("Diferente"),
+constexpr TCaption<TNumericoFiltro> kCaptionNumericoFiltro[] = {
+    {Maior, u"Maior"},
+    {MaiorOuIgual, u"Maior Ou Igual"},
+    {Igual, u"Igual"},
+    {MenorOuIgual, u"Menor Ou Igual"},
+    {Menor, u"Menor"},
+    {Diferente, u"Diferente"},
 };
+static_assert(CaptionsCobrem(kCaptionNumericoFiltro, Diferente));
+const QStringList CaptionNumericoFiltro = CaptionsDe(kCaptionNumericoFiltro);
 
 const QStringList CaptionStatusEntrega = {
     QStringLiteral("Enviado"), QStringLiteral("Entregue"), QStringLiteral("Aguardando Coleta"),
@@ -61,7 +77,12 @@ const QStringList SiglasUF = {
 
 const QStringList CaptionEntradaSaida = {QStringLiteral("Saída"), QStringLiteral("Entrada")};
 
-const QStringList CaptionUsuarioTipo = {QStringLiteral("Usuário"), QStringLiteral("Administrador")};
+constexpr TCaption<TUsuarioTipo> kCaptionUsuarioTipo[] = {
+    {UsTp_Usuario, u"Usuário"},
+    {UsTp_Administrador, u"Administrador"},
+};
+static_assert(CaptionsCobrem(kCaptionUsuarioTipo, UsTp_Administrador));
+const QStringList CaptionUsuarioTipo = CaptionsDe(kCaptionUsuarioTipo);
 
 const QStringList CaptionAtivoInativo = {QStringLiteral("Ativo"), QStringLiteral("Inativo")};
 
@@ -85,7 +106,12 @@ const QStringList MensagensErroInterno = {
 
 const QStringList CaptionBooleano = {QStringLiteral("Não"), QStringLiteral("Sim")};
 
-const QStringList CaptionSimNao = {QStringLiteral("Sim"), QStringLiteral("Não")};
+constexpr TCaption<TSimNao> kCaptionSimNao[] = {
+    {tSim, u"Sim"},
+    {tNao, u"Não"},
+};
+static_assert(CaptionsCobrem(kCaptionSimNao, tNao));
+const QStringList CaptionSimNao = CaptionsDe(kCaptionSimNao);
 
 const QStringList CaptionAutomaticoSimNao = {
     QStringLiteral("Automático"), QStringLiteral("Sim"), QStringLiteral("Não"),
@@ -93,69 +119,109 @@ const QStringList CaptionAutomaticoSimNao = {
 
 const QStringList LetraSimNao = {QStringLiteral("S"), QStringLiteral("N")};
 
-const QStringList CaptionModeloEtiqueta = {
-    QStringLiteral("Fixo (10 * 10)"), QStringLiteral("Fixo (10 * 15)"), QStringLiteral("Dinâmico"),
+constexpr TCaption<TImpressaoModeloFrete> kCaptionModeloEtiqueta[] = {
+    {TImpTpFrt_Fixo_10_10, u"Fixo (10 * 10)"},
+    {TImpTpFrt_Fixo_10_15, u"Fixo (10 * 15)"},
+    {TImpTpFrt_Dinamico, u"Dinâmico"},
 };
+static_assert(CaptionsCobrem(kCaptionModeloEtiqueta, TImpTpFrt_Dinamico));
+const QStringList CaptionModeloEtiqueta = CaptionsDe(kCaptionModeloEtiqueta);
 
-const QStringList CaptionModeloCatalogo = {QStringLiteral("Fixo"), QStringLiteral("Dinâmico")};
-
-const QStringList CaptionObservacaoTipo = {
-    QStringLiteral("Nota Fiscal"),
-    QStringLiteral("Pedido de Venda"),
-    QStringLiteral("Pedido de Compra"),
-    QStringLiteral("Contas a Pagar"),
-    QStringLiteral("Contas a Receber"),
-    QStringLiteral("Ordem de Serviço"),
-    QStringLiteral("SPED"),
-    QStringLiteral("Movimento de Caixa"),
-    QStringLiteral("Pedido de Venda - Class. Item"),
-    QStringLiteral("Pedido de Venda Cancelado"),
-    QStringLiteral("Pedido de Venda - Item Excluído"),
-    QStringLiteral("Pedido de Compra - Class. Item"),
-    QStringLiteral("Geral"),
+constexpr TCaption<TImpressaoModeloCatalogo> kCaptionModeloCatalogo[] = {
+    {TImpTpCtlg_Fixo, u"Fixo"},
+    {TImpTpCtlg_Dinamico, u"Dinâmico"},
 };
+static_assert(CaptionsCobrem(kCaptionModeloCatalogo, TImpTpCtlg_Dinamico));
+const QStringList CaptionModeloCatalogo = CaptionsDe(kCaptionModeloCatalogo);
 
-const QStringList CaptionTravaVendaEstoque = {
-    QStringLiteral("Não"), QStringLiteral("Somente avisar"), QStringLiteral("Sim"),
-    QStringLiteral("Permite apenas com usuário administrador"),
+constexpr TCaption<TObservacaoTipo> kCaptionObservacaoTipo[] = {
+    {ObsTp_NotaFiscal, u"Nota Fiscal"},
+    {ObsTp_PedidoVenda, u"Pedido de Venda"},
+    {ObsTp_PedidoCompra, u"Pedido de Compra"},
+    {ObsTp_ContasPagar, u"Contas a Pagar"},
+    {ObsTp_ContasReceber, u"Contas a Receber"},
+    {ObsTp_PedidoOrdemServico, u"Ordem de Serviço"},
+    {ObsTp_SPED, u"SPED"},
+    {ObsTp_MovimentoCaixa, u"Movimento de Caixa"},
+    {ObsTp_PedidoVendaClassItem, u"Pedido de Venda - Class. Item"},
+    {ObsTp_PedidoVendaCancelado, u"Pedido de Venda Cancelado"},
+    {ObsTp_PedidoVendaItemExcluido, u"Pedido de Venda - Item Excluído"},
+    {ObsTp_PedidoCompraClassItem, u"Pedido de Compra - Class. Item"},
+    {ObsTp_Geral, u"Geral"},
 };
+static_assert(CaptionsCobrem(kCaptionObservacaoTipo, ObsTp_Geral));
+const QStringList CaptionObservacaoTipo = CaptionsDe(kCaptionObservacaoTipo);
 
-const QStringList CaptionLimiteVendas = {
-    QStringLiteral("Nenhum"), QStringLiteral("Mensal"), QStringLiteral("Acumulativo"),
+constexpr TCaption<TTravaVendaEstoque> kCaptionTravaVendaEstoque[] = {
+    {TravaVendaEst_Nao, u"Não"},
+    {TravaVendaEst_Avisa, u"Somente avisar"},
+    {TravaVendaEst_Sim, u"Sim"},
+    {TravaVendaEst_ComSenha, u"Permite apenas com usuário administrador"},
 };
+static_assert(CaptionsCobrem(kCaptionTravaVendaEstoque, TravaVendaEst_ComSenha));
+const QStringList CaptionTravaVendaEstoque = CaptionsDe(kCaptionTravaVendaEstoque);
+
+constexpr TCaption<TVlrLimiteVendasTipo> kCaptionLimiteVendas[] = {
+    {VlrLimiteVenda_Nenhum, u"Nenhum"},
+    {VlrLimiteVenda_Mensal, u"Mensal"},
+    {VlrLimiteVenda_Acumulativo, u"Acumulativo"},
+};
+static_assert(CaptionsCobrem(kCaptionLimiteVendas, VlrLimiteVenda_Acumulativo));
+const QStringList CaptionLimiteVendas = CaptionsDe(kCaptionLimiteVendas);
 
 const QStringList CaptionLimiteVendasPor = {QStringLiteral("Cliente"), QStringLiteral("Grupo de Empresas")};
 
-const QStringList CaptionAgendaStatus = {
-    QStringLiteral("Programado"), QStringLiteral("Realizado"), QStringLiteral("Cancelado"),
+constexpr TCaption<TCadastroAgendaStatus> kCaptionAgendaStatus[] = {
+    {CadAgeSt_Programado, u"Programado"},
+    {CadAgeSt_Realizado, u"Realizado"},
+    {CadAgeSt_Cancelado, u"Cancelado"},
 };
+static_assert(CaptionsCobrem(kCaptionAgendaStatus, CadAgeSt_Cancelado));
+const QStringList CaptionAgendaStatus = CaptionsDe(kCaptionAgendaStatus);
 
-const QStringList CaptionPercentualTipo = {
-    QStringLiteral("Com Base no Valor de Custo, Lucro = ( ( (ValorVenda * 100) / ValorCusto ) - 100 )"),
-    QStringLiteral("Com Base no Valor de Venda, Lucro = ( ( ( (ValorCusto * 100) / ValorVenda) * -1) +100 )"),
+constexpr TCaption<TPercentualTipo> kCaptionPercentualTipo[] = {
+    {PerTp_Normal, u"Com Base no Valor de Custo, Lucro = ( ( (ValorVenda * 100) / ValorCusto ) - 100 )"},
+    {PerTp_BaseadoPrecoVenda, u"Com Base no Valor de Venda, Lucro = ( ( ( (ValorCusto * 100) / ValorVenda) * -1) +100 )"},
 };
+static_assert(CaptionsCobrem(kCaptionPercentualTipo, PerTp_BaseadoPrecoVenda));
+const QStringList CaptionPercentualTipo = CaptionsDe(kCaptionPercentualTipo);
 
-const QStringList CaptionRegimeApuracaoICMS = {
-    QStringLiteral("Nenhum"), QStringLiteral("Lucro Presumido"), QStringLiteral("Simples Nacional"),
-    QStringLiteral("Lucro Real"), QStringLiteral("MEI"),
+constexpr TCaption<TCadRegimeApuracaoICMS> kCaptionRegimeApuracaoICMS[] = {
+    {CadRegICMS_Nenhum, u"Nenhum"},
+    {CadRegICMS_RPA, u"Lucro Presumido"},
+    {CadRegICMS_SIMPLES_NACIONAL, u"Simples Nacional"},
+    {CadRegICMS_LucroReal, u"Lucro Real"},
+    {CadRegICMS_Mei, u"MEI"},
 };
+static_assert(CaptionsCobrem(kCaptionRegimeApuracaoICMS, CadRegICMS_Mei));
+const QStringList CaptionRegimeApuracaoICMS = CaptionsDe(kCaptionRegimeApuracaoICMS);
 
-const QStringList CaptionFiscalPerfil = {
-    QStringLiteral("A"), QStringLiteral("B (Em Desenvolvimento)"), QStringLiteral("C (Em Desenvolvimento)"),
+constexpr TCaption<TCadFiscalPerfil> kCaptionFiscalPerfil[] = {
+    {CadFsPerfil_A, u"A"},
+    {CadFsPerfil_B, u"B (Em Desenvolvimento)"},
+    {CadFsPerfil_C, u"C (Em Desenvolvimento)"},
 };
+static_assert(CaptionsCobrem(kCaptionFiscalPerfil, CadFsPerfil_C));
+const QStringList CaptionFiscalPerfil = CaptionsDe(kCaptionFiscalPerfil);
 
-const QStringList CaptionFiscalTipoAtividade = {
-    QStringLiteral("0 - Industrial ou equiparado a industrial"),
-    QStringLiteral("1 - Prestador de serviços"),
-    QStringLiteral("2 - Atividade de comércio"),
-    QStringLiteral("3 - Atividade financeira"),
-    QStringLiteral("4 - Atividade imobiliária"),
-    QStringLiteral("5 - Outros"),
+constexpr TCaption<TCadFiscalTipoAtividade> kCaptionFiscalTipoAtividade[] = {
+    {CadFsTipoAt_Industrial, u"0 - Industrial ou equiparado a industrial"},
+    {CadFsTipoAt_PrestServic, u"1 - Prestador de serviços"},
+    {CadFsTipoAt_Atvd_Comerc, u"2 - Atividade de comércio"},
+    {CadFsTipoAt_Atvd_Financeira, u"3 - Atividade financeira"},
+    {CadFsTipoAt_Atvd_Imobiliaria, u"4 - Atividade imobiliária"},
+    {CadFsTipoAt_Outros, u"5 - Outros"},
 };
+static_assert(CaptionsCobrem(kCaptionFiscalTipoAtividade, CadFsTipoAt_Outros));
+const QStringList CaptionFiscalTipoAtividade = CaptionsDe(kCaptionFiscalTipoAtividade);
 
-const QStringList CaptionAlinhamento = {
-    QStringLiteral("Esquerda"), QStringLiteral("Direita"), QStringLiteral("Centro"),
+constexpr TCaption<TAlinhamento> kCaptionAlinhamento[] = {
+    {alnDireita, u"Esquerda"},
+    {alnEsquerda, u"Direita"},
+    {alnCentralizado, u"Centro"},
 };
+static_assert(CaptionsCobrem(kCaptionAlinhamento, alnCentralizado));
+const QStringList CaptionAlinhamento = CaptionsDe(kCaptionAlinhamento);
 
 namespace {
 

@@ -3,8 +3,6 @@
 // files in it, the money display mask, the caption lists that turn stored
 // enumerations into texts, the standard messages and the product tables.
 
-#include "common/TipoComum.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,8 @@
 // file Nolvex.ini and from the login. One instance, created at start-up by
 // TDadosGerais::INICIALIZAR and reached through the global DadosGerais.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumCadastro.h"
+#include "common/TipoComumSistema.h"
 
 #include <QList>
 #include <QObject>

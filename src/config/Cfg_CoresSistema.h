@@ -4,7 +4,7 @@
 // form that edits a row (and its Google account page) belongs to the
 // user-interface layer and is built over these.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "config/Cfg_CoresSistemaEdicao.h"
 
+#include "common/Notificador.h"
 #include "config/Cfg_CoresSistema.h"
 #include "data/AbsDtSet.h"
 #include "data/BaseSistema.h"
 #include "platform/db/Field.h"
-#include "ui/PF_Mensagem.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void TCfg_CoresSistemaEdicao::Salvar()
     // The owner's own row is posted too, so its rules run before the save.
     FCadastro.Gravar();
     FCadastro.SendToDB();
-    TPF_Mensagem::Aviso(QStringLiteral("Para que as alterações sejam aplicadas o sistema deve ser reiniciado!"));
+    TNotificador::Aviso(QStringLiteral("Para que as alterações sejam aplicadas o sistema deve ser reiniciado!"));
 }
 
 void TCfg_CoresSistemaEdicao::Cancelar()
@@ -119,7 +119,7 @@ void TCfg_CoresSistemaEdicao::Cancelar()
 
 bool TCfg_CoresSistemaEdicao::Excluir()
 {
-    if (!TPF_Mensagem::Confirmacao(QStringLiteral("Deseja realmente excluir as configurações do estilo?")))
+    if (!TNotificador::Confirmacao(QStringLiteral("Deseja realmente excluir as configurações do estilo?")))
         return false;
     if (FCadCores.DtSet()->State() == nx::db::dsInsert) {
         FCadCores.Cancelar();

@@ -9,6 +9,7 @@
 #include "data/PF_DataBase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Exception.h"
 
 #include <QHash>
 
@@ -325,6 +326,7 @@ void TCfg_ParametroFreteRegras::ReverterLayoutCustom(nx::db::Field *pField)
     } catch (...) {
         // A copy that cannot be deleted stays behind; the field already
         // points at the original.
+        nx::logSwallowed("TCfg_ParametroFreteRegras::ReverterLayoutCustom");
     }
     db.CacheInvalidate(kLayoutTabela);
 }

@@ -1,13 +1,13 @@
 #include "config/Cfg_ParametroRegras.h"
 
 #include "common/Exceptions.h"
+#include "common/Notificador.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/DtSetTemp.h"
 #include "platform/db/Field.h"
-#include "ui/PF_Mensagem.h"
 
 #include <QStringList>
 
@@ -146,7 +146,7 @@ void validar(TDtSetTemp &pDs)
     campo(pDs, "ENVIADO")->setAsString(QStringLiteral("N"));
 
     if (inteiro(pDs, "TRAVA_QTDE_MAXIMA_VENDA") != 0 && !sim(pDs, "PEDIDO_AGRUPAR_ITEMS"))
-        TPF_Mensagem::Aviso(S("Para correta validação da quantidade máxima, habilite o agrupamento de itens."));
+        TNotificador::Aviso(S("Para correta validação da quantidade máxima, habilite o agrupamento de itens."));
 
     if (sim(pDs, "UTILIZA_SISTEMA_FLEX")) {
         if (campo(pDs, "FK_TABELA_PRECO_FLEX")->IsNull())
@@ -248,7 +248,7 @@ std::function<void(const QString &, const QString &)> &TCfg_ParametroRegras::Mos
 {
     static std::function<void(const QString &, const QString &)> mostrar = [](const QString &pTitulo,
                                                                              const QString &pTexto) {
-        TPF_Mensagem::AvisoForm(pTitulo, pTexto, 1);
+        TNotificador::Log(pTitulo, pTexto);
     };
     return mostrar;
 }
@@ -257,16 +257,16 @@ QString TCfg_ParametroRegras::VerificarProduto()
 {
     TAbsDataBase &db = conexao();
     std::unique_ptr<TAbsTransaction> tr(db.GetNewAbsTransaction());
-    tr->StartTransaction();
+    TAbsTransactionGuard nivel(*tr);
     try {
         std::unique_ptr<TAbsQuery> comandas(tr->GetNewAbsQuery());
         comandas->SQL().setText(QStringLiteral("select * from comanda"));
         comandas->Open();
         QStringList log{QStringLiteral("Verificar Produtos")};
         if (comandas->Eof()) {
-            TPF_Mensagem::Aviso(S("Não tem comanda cadastrada!"));
+            TNotificador::Aviso(S("Não tem comanda cadastrada!"));
             comandas->Close();
-            tr->Commit();
+            nivel.Commit();
             return {};
         }
         QString codigos, referencias, grades;
@@ -308,15 +308,11 @@ QString TCfg_ParametroRegras::VerificarProduto()
             texto = log.join(QStringLiteral("\r\n"));
             MostrarLog()(QStringLiteral("Verificar Produtos"), texto);
         } else {
-            TPF_Mensagem::Aviso(S("Processo concluído com sucesso. Nenhum erro encontrado!"));
+            TNotificador::Aviso(S("Processo concluído com sucesso. Nenhum erro encontrado!"));
         }
-        tr->Commit();
+        nivel.Commit();
         return texto;
     } catch (const std::exception &e) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
         const auto *nx = dynamic_cast<const nx::Exception *>(&e);
         throw TExceptionErroInterno(QStringLiteral("Ocorreu o seguinte erro: \r")
                                     + (nx ? nx->message() : QString::fromUtf8(e.what())));
@@ -326,5 +322,5 @@ QString TCfg_ParametroRegras::VerificarProduto()
 void TCfg_ParametroRegras::LimparDepartamentos()
 {
     conexao().ExecuteSQL(nullptr, QStringLiteral("UPDATE PRODUTO_GRUPO SET FK_PRODUTO_DEPARTAMENTO = NULL"));
-    TPF_Mensagem::Aviso(QStringLiteral("Departamentos removidos com sucesso!"));
+    TNotificador::Aviso(QStringLiteral("Departamentos removidos com sucesso!"));
 }

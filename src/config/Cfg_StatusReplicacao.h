@@ -9,7 +9,7 @@
 // The service address is the setting STATUS_REPLICACAO_URL of section
 // [SERVICOS] of the installation settings file.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -2,6 +2,7 @@
 
 #include "config/SysCfgBancoAbs.h"
 #include "data/BaseDadosPadrao.h"
+#include "data/TransactionGuard.h"
 #include "platform/rtl/Exception.h"
 
 #include <QHash>
@@ -30,14 +31,9 @@ QHash<QString, int> lerUsuario(int pUsuarioId, ISysCfgBanco *pBanco)
                                        {QStringLiteral("PREFIXO"), QStringLiteral("[XSHP]")}};
     TCfgDataSet ds;
     if (pBanco) {
-        pBanco->StartTransaction();
-        try {
-            ds = pBanco->Consultar(sql, parametros);
-        } catch (...) {
-            pBanco->Rollback();
-            throw;
-        }
-        pBanco->Commit();
+        TTransactionGuard<ISysCfgBanco> nivel(*pBanco);
+        ds = pBanco->Consultar(sql, parametros);
+        nivel.Commit();
     } else {
         TAbsDataBase *padrao = CacheCorPadraoBaseDados() ? CacheCorPadraoBaseDados()() : nullptr;
         if (!padrao)

@@ -18,7 +18,7 @@ void atribuir(TAbsQuery &pQuery, const TCfgParametros &pParametros)
 } // namespace
 
 TSysCfgBancoAbs::TSysCfgBancoAbs(TAbsDataBase &pDataBase)
-    : FDataBase(pDataBase), FTransacao(pDataBase.GetNewAbsTransaction())
+    : FDataBase(pDataBase), FTransacao(pDataBase.GetNewAbsTransaction().release()) // owned by the connection
 {
 }
 

@@ -4,8 +4,9 @@
 #include "common/Constante.h"
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
+#include "common/Notificador.h"
+#include "data/TransactionGuard.h"
 #include "platform/firebird/DatabaseError.h"
-#include "ui/PF_Mensagem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +73,7 @@ void anexar(N &pNo, TSysCfgLoader *pLoader, void (TSysCfgLoader::*pMetodo)(N &, 
 
 std::function<void(const QString &)> &TSysCfgLoader::Aviso()
 {
-    static std::function<void(const QString &)> aviso = [](const QString &pTexto) { TPF_Mensagem::Aviso(pTexto); };
+    static std::function<void(const QString &)> aviso = [](const QString &pTexto) { TNotificador::Aviso(pTexto); };
     return aviso;
 }
 
@@ -133,15 +134,10 @@ QString TSysCfgLoader::SQLParametrosEmpresa()
 const TCfgDataSet &TSysCfgLoader::DataSetParametros()
 {
     if (!FDataSetCache) {
-        Banco().StartTransaction();
-        try {
-            auto ds = std::make_unique<TCfgDataSet>(Banco().Consultar(QStringLiteral("select * from PARAMETROS")));
-            Banco().Commit();
-            FDataSetCache = std::move(ds);
-        } catch (...) {
-            Banco().Rollback();
-            throw;
-        }
+        TTransactionGuard<ISysCfgBanco> nivel(Banco());
+        auto ds = std::make_unique<TCfgDataSet>(Banco().Consultar(QStringLiteral("select * from PARAMETROS")));
+        nivel.Commit();
+        FDataSetCache = std::move(ds);
     }
     return *FDataSetCache;
 }
@@ -197,14 +193,10 @@ TCfgDataSet TSysCfgLoader::ExecQueryTolerante(QString pSQL, const TCfgParametros
 template <class F>
 void TSysCfgLoader::SomenteLeitura(F pLer)
 {
-    Banco().StartTransaction();
-    try {
-        pLer();
-    } catch (...) {
-        Banco().Rollback();
-        throw;
-    }
-    Banco().Rollback();
+    // Only reads: the level is rolled back at the end in every case.
+    TTransactionGuard<ISysCfgBanco> nivel(Banco());
+    pLer();
+    nivel.Rollback();
 }
 
 template <class N>
@@ -225,7 +217,7 @@ void TSysCfgLoader::Load(TSysCfg *pSysCfg)
     if (pSysCfg->Carregado)
         return;
     pSysCfg->Carregado = true;
-    Banco().StartTransaction();
+    TTransactionGuard<ISysCfgBanco> nivel(Banco());
     try {
         const TCfgDataSet &par = DataSetParametros();
         FEmpresaID = TCIDados::NumeroCliente(CampoString(par, QStringLiteral("CI"))).value_or(0);
@@ -290,9 +282,8 @@ void TSysCfgLoader::Load(TSysCfg *pSysCfg)
         for (TCfgDataSet ds = valorVenda; !ds.Eof(); ds.Next())
             Preencher(*pSysCfg->ValorVendaAtualiza(inteiro(ds, "ID")), ds, CamposValorVenda());
 
-        Banco().Commit();
+        nivel.Commit();
     } catch (...) {
-        Banco().Rollback();
         RelancarComPrefixo(QStringLiteral("Erro ao carregar configurações\r"));
     }
 }
@@ -581,56 +572,51 @@ void TSysCfgLoader::LoadVendaEmpresa(TSysCfgEmpresaVenda &pNo, int pEmpresaId)
 {
     Preencher(pNo, DataSetParametrosEmpresa(pEmpresaId), CamposEmpresaVenda());
     std::vector<TPedidoDesconto_MultiProd_Main> descontos;
-    Banco().StartTransaction();
-    try {
-        for (TCfgDataSet ds = Banco().Consultar(
-                 QStringLiteral("select \r  (CASE WHEN PD.TIPO in ( 14,15)\r        THEN 0\r        ELSE 1\r   END) "
-                                "as ORDEM\r  ,PD.*\r from PEDIDO_DESCONTO PD\r where ((CURRENT_DATE BETWEEN "
-                                "PD.DATA_INICIO and PD.DATA_FINAL) OR\r        ( (PD.DATA_INICIO is Null) and "
-                                "(PD.DATA_FINAL is Null) ))\r   and (PD.FK_EMPRESA = :EMPRESA)\r   and (PD.STATUS     "
-                                "= 0)\r   and PD.TIPO in ( 12,13,14,15,16,17,18)\rorder by 1"),
-                 parametro("EMPRESA", pEmpresaId));
-             !ds.Eof(); ds.Next()) {
-            TPedidoDesconto_MultiProd_Main regra;
-            regra.ID = inteiro(ds, "ID");
-            regra.TIPO = TPedidoDesconto(inteiro(ds, "TIPO"));
-            regra.LIMITE_POR_PEDIDO = inteiro(ds, "LIMITE_POR_PEDIDO");
-            regra.DATA_INICIAL = dataHora(ds, "DATA_INICIO");
-            regra.DATA_FINAL = dataHora(ds, "DATA_FINAL");
-            regra.QUANTIDADE = real(ds, "MULTI_QUANTIDADE");
-            regra.QUANTIDADE_PAGAR = real(ds, "MULTI_QUANTIDADE_PAGAR");
-            regra.QUANTIDADE_BRINDE = real(ds, "MULTI_QUANTIDADE_BRINDE");
-            regra.VALOR_FIXO = real(ds, "MULTI_VALOR_FIXO");
-            regra.DESCONTO_FIXO = real(ds, "MULTI_DESCONTO_FIXO");
-            regra.DESCONTO_VARIAVEL = real(ds, "MULTI_DESCONTO_VARIAVEL");
-            regra.FK_PRODUTO_BRINDE = inteiro(ds, "FK_PRODUTO_BRINDE");
-            for (TCfgDataSet it = Banco().Consultar(
-                     QStringLiteral("Select\r    PDI.*\r  , COALESCE(PRO.ID, 0)                    as PRODUTO_ID\r  "
-                                    ", COALESCE(PRO.DESCRICAO, PDI.DESCRICAO) as PRODUTO_DESC\rfrom "
-                                    "PEDIDO_DESCONTO_ITEM PDI\rleft join PRODUTO              PRO on (PRO.ID = "
-                                    "PDI.FK_PRODUTO)\rwhere PDI.FK_PEDIDO_DESCONTO = :PEDIDO_DESCONTO"),
-                     parametro("PEDIDO_DESCONTO", regra.ID));
-                 !it.Eof(); it.Next()) {
-                TPedidoDesconto_MultiProd_Produto produto{inteiro(it, "PRODUTO_ID"),
-                                                          it.FieldByName(QStringLiteral("PRODUTO_DESC")).toString()};
-                const int tipo = inteiro(it, "TIPO");
-                if (tipo == 0)
-                    regra.PRODUTOS.push_back(produto);
-                else if (tipo == 1)
-                    regra.BRINDES.push_back(produto);
-            }
-            const bool repetida = std::any_of(descontos.begin(), descontos.end(), [&](const auto &r) {
-                return r.ID == regra.ID && r.TIPO == regra.TIPO && r.LIMITE_POR_PEDIDO == regra.LIMITE_POR_PEDIDO
-                       && r.DATA_INICIAL == regra.DATA_INICIAL && r.DATA_FINAL == regra.DATA_FINAL;
-            });
-            if (!repetida)
-                descontos.push_back(std::move(regra));
+    TTransactionGuard<ISysCfgBanco> nivel(Banco());
+    for (TCfgDataSet ds = Banco().Consultar(
+             QStringLiteral("select \r  (CASE WHEN PD.TIPO in ( 14,15)\r        THEN 0\r        ELSE 1\r   END) "
+                            "as ORDEM\r  ,PD.*\r from PEDIDO_DESCONTO PD\r where ((CURRENT_DATE BETWEEN "
+                            "PD.DATA_INICIO and PD.DATA_FINAL) OR\r        ( (PD.DATA_INICIO is Null) and "
+                            "(PD.DATA_FINAL is Null) ))\r   and (PD.FK_EMPRESA = :EMPRESA)\r   and (PD.STATUS     "
+                            "= 0)\r   and PD.TIPO in ( 12,13,14,15,16,17,18)\rorder by 1"),
+             parametro("EMPRESA", pEmpresaId));
+         !ds.Eof(); ds.Next()) {
+        TPedidoDesconto_MultiProd_Main regra;
+        regra.ID = inteiro(ds, "ID");
+        regra.TIPO = TPedidoDesconto(inteiro(ds, "TIPO"));
+        regra.LIMITE_POR_PEDIDO = inteiro(ds, "LIMITE_POR_PEDIDO");
+        regra.DATA_INICIAL = dataHora(ds, "DATA_INICIO");
+        regra.DATA_FINAL = dataHora(ds, "DATA_FINAL");
+        regra.QUANTIDADE = real(ds, "MULTI_QUANTIDADE");
+        regra.QUANTIDADE_PAGAR = real(ds, "MULTI_QUANTIDADE_PAGAR");
+        regra.QUANTIDADE_BRINDE = real(ds, "MULTI_QUANTIDADE_BRINDE");
+        regra.VALOR_FIXO = real(ds, "MULTI_VALOR_FIXO");
+        regra.DESCONTO_FIXO = real(ds, "MULTI_DESCONTO_FIXO");
+        regra.DESCONTO_VARIAVEL = real(ds, "MULTI_DESCONTO_VARIAVEL");
+        regra.FK_PRODUTO_BRINDE = inteiro(ds, "FK_PRODUTO_BRINDE");
+        for (TCfgDataSet it = Banco().Consultar(
+                 QStringLiteral("Select\r    PDI.*\r  , COALESCE(PRO.ID, 0)                    as PRODUTO_ID\r  "
+                                ", COALESCE(PRO.DESCRICAO, PDI.DESCRICAO) as PRODUTO_DESC\rfrom "
+                                "PEDIDO_DESCONTO_ITEM PDI\rleft join PRODUTO              PRO on (PRO.ID = "
+                                "PDI.FK_PRODUTO)\rwhere PDI.FK_PEDIDO_DESCONTO = :PEDIDO_DESCONTO"),
+                 parametro("PEDIDO_DESCONTO", regra.ID));
+             !it.Eof(); it.Next()) {
+            TPedidoDesconto_MultiProd_Produto produto{inteiro(it, "PRODUTO_ID"),
+                                                      it.FieldByName(QStringLiteral("PRODUTO_DESC")).toString()};
+            const int tipo = inteiro(it, "TIPO");
+            if (tipo == 0)
+                regra.PRODUTOS.push_back(produto);
+            else if (tipo == 1)
+                regra.BRINDES.push_back(produto);
         }
-        Banco().Commit();
-    } catch (...) {
-        Banco().Rollback();
-        throw;
+        const bool repetida = std::any_of(descontos.begin(), descontos.end(), [&](const auto &r) {
+            return r.ID == regra.ID && r.TIPO == regra.TIPO && r.LIMITE_POR_PEDIDO == regra.LIMITE_POR_PEDIDO
+                   && r.DATA_INICIAL == regra.DATA_INICIAL && r.DATA_FINAL == regra.DATA_FINAL;
+        });
+        if (!repetida)
+            descontos.push_back(std::move(regra));
     }
+    nivel.Commit();
     pNo.Descontos = std::move(descontos);
 }
 

@@ -85,7 +85,7 @@ public:
     void LoadUsuario(TSysCfgUsuarios &pNo, int pUsuarioId);
 
     // Services of other subsystems the loader calls: the warning message
-    // box (TPF_Mensagem::Aviso unless replaced; unset, the warning is
+    // box (TNotificador::Aviso unless replaced; unset, the warning is
     // dropped) and the main-thread test (the application's thread).
     static std::function<void(const QString &)> &Aviso();
     static std::function<bool()> &IsMainThread();

@@ -1,6 +1,7 @@
 #include "config/SysCfgNolvexLoader.h"
 
 #include "common/DadosGerais.h"
+#include "data/TransactionGuard.h"
 
 QString TSysCfgNolvexLoader::SQLUsuario()
 {
@@ -17,7 +18,7 @@ QString TSysCfgNolvexLoader::SQLUsuario()
 
 void TSysCfgNolvexLoader::Load(TSysCfgNolvex *pSysCfg)
 {
-    Banco().StartTransaction();
+    TTransactionGuard<ISysCfgBanco> nivel(Banco());
     try {
         const TUsuarioVO usuario = DadosGerais ? DadosGerais->UsuarioAtual() : TUsuarioVO();
         TCfgDataSet ds = Banco().Consultar(SQLUsuario(), {{QStringLiteral("ID"), usuario.ID}});
@@ -37,9 +38,8 @@ void TSysCfgNolvexLoader::Load(TSysCfgNolvex *pSysCfg)
         };
         u.Grau = TSuporteDeptoGrau(ordinal("GRAU"));
         u.Cargo = TCargoTipo(ordinal("CARGO"));
-        Banco().Commit();
+        nivel.Commit();
     } catch (...) {
-        Banco().Rollback();
         RelancarComPrefixo(QStringLiteral("Erro ao carregar configurações (Nolvex)\r"));
     }
 }

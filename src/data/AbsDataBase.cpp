@@ -12,6 +12,7 @@
 #include "platform/firebird/SqlScript.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/rtl/Exception.h"
 #include "platform/schema/DatabaseAccess.h"
 
 #include <QCoreApplication>
@@ -268,6 +269,7 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
         if (FDtBs->isConnected())
             FDtBs->detach();
     } catch (...) {
+        nx::logSwallowed("TAbsDataBase::Conectar");
     }
     try {
         FDtBs->attach(params);
@@ -301,6 +303,7 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
             if (ligacoes().reconectarAlertas && qobject_cast<TBaseDadosPadrao *>(this))
                 ligacoes().reconectarAlertas();
         } catch (...) {
+            nx::logSwallowed("TAbsDataBase::Conectar");
         }
     }
     if (ConnectAfter)
@@ -369,16 +372,16 @@ void TAbsDataBase::SetUserContexto()
     ExecuteSQL(nullptr, QStringLiteral("EXECUTE PROCEDURE SP_SET_USUARIO_ID(:PUsuarioID)"), {usuario});
 }
 
-TAbsTransaction *TAbsDataBase::GetNewAbsTransaction()
+std::unique_ptr<TAbsTransaction> TAbsDataBase::GetNewAbsTransaction()
 {
-    auto *t = new TAbsTransaction(this);
+    auto t = std::make_unique<TAbsTransaction>(this);
     t->setAbsDataBase(this);
     return t;
 }
 
-TAbsTransactionReadOnly *TAbsDataBase::GetNewAbsTransactionReadOnly()
+std::unique_ptr<TAbsTransactionReadOnly> TAbsDataBase::GetNewAbsTransactionReadOnly()
 {
-    auto *t = new TAbsTransactionReadOnly(this);
+    auto t = std::make_unique<TAbsTransactionReadOnly>(this);
     t->setAbsDataBase(this);
     return t;
 }
@@ -433,7 +436,7 @@ void TAbsDataBase::executarLookup(const QVariant &pKeyValue, const QString &pLoo
     std::unique_ptr<TAbsSQL> proprio;
     TAbsSQL *sql = FSQLRead;
     if (pTransaction) {
-        proprio.reset(pTransaction->GetNewAbsSQL());
+        proprio = pTransaction->GetNewAbsSQL();
         sql = proprio.get();
     }
     TAbsTransaction &tr = *sql->AbsTransaction();
@@ -617,7 +620,7 @@ bool TAbsDataBase::ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL
     std::unique_ptr<TAbsSQL> proprio;
     TAbsSQL *sql = FSQL;
     if (pTransaction) {
-        proprio.reset(pTransaction->GetNewAbsSQL());
+        proprio = pTransaction->GetNewAbsSQL();
         sql = proprio.get();
     }
     TAbsTransaction &tr = *sql->AbsTransaction();
@@ -661,8 +664,10 @@ bool TAbsDataBase::ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const Q
             try {
                 db.Desconectar(true);
             } catch (...) {
+                nx::logSwallowed("TAbsDataBase::ExecuteSQLSegundoPlano");
             }
         } catch (...) {
+            nx::logSwallowed("TAbsDataBase::ExecuteSQLSegundoPlano");
         }
         SegundoPlano &s = segundoPlano();
         std::lock_guard lock(s.mutex);
@@ -717,6 +722,7 @@ void TAbsDataBase::ExecuteSqlSP(const QString &pSql, const QString &pStringConex
             try {
                 tr.rollback();
             } catch (...) {
+                nx::logSwallowed("TAbsDataBase::ExecuteSqlSP");
             }
             throw;
         }
@@ -724,6 +730,7 @@ void TAbsDataBase::ExecuteSqlSP(const QString &pSql, const QString &pStringConex
         try {
             att.detach();
         } catch (...) {
+            nx::logSwallowed("TAbsDataBase::ExecuteSqlSP");
         }
         throw;
     }
@@ -739,7 +746,7 @@ void TAbsDataBase::GetFields(const QString &pTblName, QStringList &pStrLst, bool
     std::unique_ptr<TAbsQuery> proprio;
     TAbsQuery *q = FQuery;
     if (pTrans) {
-        proprio.reset(pTrans->GetNewAbsQuery());
+        proprio = pTrans->GetNewAbsQuery();
         q = proprio.get();
     }
     QString texto = QStringLiteral("select\r  R.RDB$FIELD_NAME Campo\rfrom RDB$RELATION_FIELDS R\r"

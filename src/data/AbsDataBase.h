@@ -109,8 +109,8 @@ public:
     // Tells the database session which user works on it (main thread only).
     void SetUserContexto();
 
-    TAbsTransaction *GetNewAbsTransaction();
-    TAbsTransactionReadOnly *GetNewAbsTransactionReadOnly();
+    std::unique_ptr<TAbsTransaction> GetNewAbsTransaction();
+    std::unique_ptr<TAbsTransactionReadOnly> GetNewAbsTransactionReadOnly();
     TAbsTransaction *Transaction() const { return FTransaction; }
     TAbsTransactionReadOnly *TransactionReadOnly() const { return FTransactionReadOnly; }
     TAbsEvent *Event() const { return FEvent; }

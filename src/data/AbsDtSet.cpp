@@ -9,6 +9,7 @@
 #include "data/PF_DataBase.h"
 #include "data/VariantValue.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Exception.h"
 #include "util/PF_String.h"
 
 #include <QScopeGuard>
@@ -439,6 +440,7 @@ void TAbsDtSet::SendToDB()
                 db->CacheInvalidate(FDefTabela.TableName);
         } catch (...) {
             // The cache only loses freshness.
+            nx::logSwallowed("TAbsDtSet::SendToDB");
         }
         setStatus(DtSetSt_Browsing);
     });

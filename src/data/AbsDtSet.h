@@ -9,7 +9,7 @@
 // their new state; the business object that sends a tree keeps a snapshot
 // (SaveToBytes) and restores it (LoadFromBytes) when the save fails.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 #include "data/DtSetTemp.h"
 
 #include <QPointer>

@@ -3,6 +3,12 @@
 #include "data/AbsDataBase.h"
 #include "platform/firebird/EventListener.h"
 
+// Out of line: the header only declares TAbsDataBase.
+TAbsDataBase *TAbsEvent::DB() const
+{
+    return FDB;
+}
+
 TAbsEvent::TAbsEvent(QObject *AOwner) : QObject(AOwner)
 {
     if (auto *db = qobject_cast<TAbsDataBase *>(AOwner))

@@ -26,7 +26,7 @@ public:
     explicit TAbsEvent(QObject *AOwner = nullptr);
     ~TAbsEvent() override;
 
-    TAbsDataBase *DB() const { return FDB; }
+    TAbsDataBase *DB() const;
     void setDB(TAbsDataBase *pDB);
     const QStringList &Events() const { return FEvents; }
     void setEvents(const QStringList &pEvents);

@@ -8,6 +8,7 @@
 #include "data/DtSetTemp.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Exception.h"
 
 #include <memory>
 
@@ -48,6 +49,7 @@ void criarCampos(TAbsQuery &pQuery, DataSet &pDtSet)
                                    !pQuery.FieldDef(i).nullable);
         } catch (...) {
             // A column the dataset cannot hold is left out.
+            nx::logSwallowed("criarCampos");
         }
     }
     pDtSet.CreateDataSet();
@@ -67,7 +69,7 @@ void carregar(const QString &pSQL, DataSet &pDtSet, const QVariantList *pValores
 {
     std::unique_ptr<TAbsTransaction> propria;
     if (!pTrans) {
-        propria.reset(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+        propria = TBaseDadosPadrao::BD()->GetNewAbsTransaction();
         propria->setParent(nullptr);
         pTrans = propria.get();
     }
@@ -78,28 +80,21 @@ void carregar(const QString &pSQL, DataSet &pDtSet, const QVariantList *pValores
     nx::db::DisabledControlsGuard controles(pDtSet);
     const TStatusCarga carga(pDtSet);
 
-    pTrans->StartTransaction();
-    try {
-        const QString preambulo = TAbsSQL::Preambulo(pSQL);
-        if (!preambulo.isEmpty())
-            pTrans->AbsDataBase()->ExecuteSQL(pTrans, preambulo);
-        q->SQL().setText(pSQL);
-        if (pValores)
-            for (int i = 0; i < pValores->size(); ++i)
-                q->Params(i).setValue(pValores->at(i));
-        q->Open();
-        if (!pValores && q->Eof()) {
-            pTrans->Rollback();
-            return;
-        }
-        if (!pDtSet.Active())
-            criarCampos(*q, pDtSet);
-        copiarLinhas(*q, pDtSet);
-        pTrans->Commit();
-    } catch (...) {
-        pTrans->Rollback();
-        throw;
-    }
+    TAbsTransactionGuard nivel(*pTrans);
+    const QString preambulo = TAbsSQL::Preambulo(pSQL);
+    if (!preambulo.isEmpty())
+        pTrans->AbsDataBase()->ExecuteSQL(pTrans, preambulo);
+    q->SQL().setText(pSQL);
+    if (pValores)
+        for (int i = 0; i < pValores->size(); ++i)
+            q->Params(i).setValue(pValores->at(i));
+    q->Open();
+    if (!pValores && q->Eof())
+        return;
+    if (!pDtSet.Active())
+        criarCampos(*q, pDtSet);
+    copiarLinhas(*q, pDtSet);
+    nivel.Commit();
 }
 
 } // namespace

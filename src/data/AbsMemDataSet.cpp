@@ -2,6 +2,7 @@
 
 #include "common/Exceptions.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Exception.h"
 
 TAbsMemDataSet::TAbsMemDataSet(QObject *AOwner) : nx::db::DataSet(AOwner) {}
 
@@ -79,6 +80,7 @@ void TAbsMemDataSet::DoAfterPost()
             ouvinte(this);
         } catch (...) {
             // A listener's failure does not undo the post.
+            nx::logSwallowed("TAbsMemDataSet::DoAfterPost");
         }
     }
 }
@@ -101,6 +103,7 @@ void TAbsDataSetPaginado::DoAfterScroll()
             ouvinte(this);
         } catch (...) {
             // Paging goes on whatever a listener does.
+            nx::logSwallowed("TAbsDataSetPaginado::DoAfterScroll");
         }
     }
 }

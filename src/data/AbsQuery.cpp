@@ -5,9 +5,21 @@
 #include "data/AbsTransaction.h"
 #include "data/VariantValue.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/rtl/Exception.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
+// Out of line: the header only declares the database and the transaction.
+TAbsDataBase *TAbsQuery::AbsDataBase() const
+{
+    return FAbsDataBase;
+}
+
+TAbsTransaction *TAbsQuery::AbsTransaction() const
+{
+    return FAbsTransaction;
+}
 
 // ---------------------------------------------------------------- SQL text
 
@@ -435,6 +447,7 @@ void TAbsQuery::Open()
             if (listener)
                 listener(this);
         } catch (...) {
+            nx::logSwallowed("TAbsQuery::Open");
         }
     }
 }

@@ -173,9 +173,9 @@ public:
     explicit TAbsQuery(QObject *AOwner = nullptr);
     ~TAbsQuery() override;
 
-    TAbsDataBase *AbsDataBase() const { return FAbsDataBase; }
+    TAbsDataBase *AbsDataBase() const;
     void setAbsDataBase(TAbsDataBase *pDataBase);
-    TAbsTransaction *AbsTransaction() const { return FAbsTransaction; }
+    TAbsTransaction *AbsTransaction() const;
     void setAbsTransaction(TAbsTransaction *pTransaction);
 
     TAbsSQLTextProxy &SQL() { return FSQLProxy; }

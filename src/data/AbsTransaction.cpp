@@ -8,6 +8,12 @@
 #include <QCoreApplication>
 #include <QThread>
 
+// Out of line: the header only declares TAbsDataBase.
+TAbsDataBase *TAbsTransaction::AbsDataBase() const
+{
+    return FAbsDataBase;
+}
+
 namespace {
 
 bool applicationTerminating()
@@ -182,16 +188,16 @@ void TAbsTransaction::RemoveReadOnly()
     }
 }
 
-TAbsQuery *TAbsTransaction::GetNewAbsQuery()
+std::unique_ptr<TAbsQuery> TAbsTransaction::GetNewAbsQuery()
 {
-    auto *q = new TAbsQuery(this);
+    auto q = std::make_unique<TAbsQuery>(this);
     q->setAbsTransaction(this);
     return q;
 }
 
-TAbsSQL *TAbsTransaction::GetNewAbsSQL()
+std::unique_ptr<TAbsSQL> TAbsTransaction::GetNewAbsSQL()
 {
-    auto *q = new TAbsSQL(this);
+    auto q = std::make_unique<TAbsSQL>(this);
     q->setAbsTransaction(this);
     return q;
 }
@@ -213,30 +219,4 @@ void TAbsTransaction::Release()
 TAbsTransactionReadOnly::TAbsTransactionReadOnly(QObject *AOwner) : TAbsTransaction(AOwner)
 {
     AddReadOnly();
-}
-
-TAbsTransactionGuard::TAbsTransactionGuard(TAbsTransaction &pTransaction) : FTransaction(pTransaction)
-{
-    FTransaction.StartTransaction();
-}
-
-TAbsTransactionGuard::~TAbsTransactionGuard()
-{
-    if (FEnded)
-        return;
-    try {
-        FTransaction.Rollback();
-    } catch (...) {
-    }
-}
-
-void TAbsTransactionGuard::Commit()
-{
-    try {
-        FTransaction.Commit();
-    } catch (const TExceptionErroInterno &) {
-        FEnded = true; // unbalanced: there is no level of ours left to roll back
-        throw;
-    }
-    FEnded = true;
 }

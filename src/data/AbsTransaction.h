@@ -4,12 +4,14 @@
 // the same on the same object, and only the outermost Commit or Rollback
 // reaches the server.
 //
-// Every caller follows one pattern:
+// Callers take a level through the guard, which rolls it back on every path
+// that does not commit:
 //
-//     tr->StartTransaction();
-//     try { work(); tr->Commit(); } catch (...) { tr->Rollback(); throw; }
-//
-// or, the same thing with a guard, TAbsTransactionGuard.
+//     TAbsTransactionGuard nivel(*tr);
+//     work();
+//     nivel.Commit();
+
+#include "data/TransactionGuard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,7 +35,7 @@ public:
     explicit TAbsTransaction(QObject *AOwner = nullptr);
     ~TAbsTransaction() override;
 
-    TAbsDataBase *AbsDataBase() const { return FAbsDataBase; }
+    TAbsDataBase *AbsDataBase() const;
     void setAbsDataBase(TAbsDataBase *pDataBase);
 
     // Level 0 starts the server transaction; a lost connection at that
@@ -54,8 +56,8 @@ public:
 
     // New query and statement objects owned by this transaction and bound
     // to it.
-    TAbsQuery *GetNewAbsQuery();
-    TAbsSQL *GetNewAbsSQL();
+    std::unique_ptr<TAbsQuery> GetNewAbsQuery();
+    std::unique_ptr<TAbsSQL> GetNewAbsSQL();
 
     // Ends the object's work before it goes away: an active server
     // transaction is rolled back and, for a read-write transaction while
@@ -89,20 +91,8 @@ public:
     explicit TAbsTransactionReadOnly(QObject *AOwner = nullptr);
 };
 
-// Takes one level of a transaction for a scope: starts it at construction;
-// Commit() commits that level; leaving the scope without Commit() rolls the
-// level back (errors of that rollback are dropped, the exception in flight
-// is the one that matters).
-class TAbsTransactionGuard {
+// The guard of one level of a TAbsTransaction (see TTransactionGuard).
+class TAbsTransactionGuard : public TTransactionGuard<TAbsTransaction> {
 public:
-    explicit TAbsTransactionGuard(TAbsTransaction &pTransaction);
-    ~TAbsTransactionGuard();
-    TAbsTransactionGuard(const TAbsTransactionGuard &) = delete;
-    TAbsTransactionGuard &operator=(const TAbsTransactionGuard &) = delete;
-
-    void Commit();
-
-private:
-    TAbsTransaction &FTransaction;
-    bool FEnded = false;
+    using TTransactionGuard::TTransactionGuard;
 };

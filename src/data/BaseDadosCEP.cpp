@@ -67,27 +67,19 @@ TEndereco TBaseDadosCEP::RetornaEndereco(const QString &pCEP)
     if (pCEP.size() > kTamanhoParametroCEP)
         return endereco;
     TAbsTransaction &tr = *TransactionReadOnly();
-    tr.StartTransaction();
-    try {
-        std::unique_ptr<TAbsQuery> q(tr.GetNewAbsQuery());
-        q->SQL().setText(BaseNova() ? kSQLNova : kSQLAntiga);
-        q->ParamByName(QStringLiteral("CEP")).AsString = pCEP;
-        q->Open();
-        if (!q->Eof()) {
-            endereco.Tipo = q->FieldByName(QStringLiteral("TIPO_LOGRADOURO")).AsString();
-            endereco.Endereco = q->FieldByName(QStringLiteral("LOGRADOURO")).AsString();
-            endereco.Bairro = q->FieldByName(QStringLiteral("Bairro")).AsString();
-            endereco.Cidade = TPF_String::SemAcento(q->FieldByName(QStringLiteral("Cidade")).AsString());
-            endereco.UF = q->FieldByName(QStringLiteral("UF")).AsString();
-        }
-        q->Close();
-        tr.Commit();
-    } catch (...) {
-        try {
-            tr.Rollback();
-        } catch (...) {
-        }
-        throw;
+    TAbsTransactionGuard nivel(tr);
+    std::unique_ptr<TAbsQuery> q(tr.GetNewAbsQuery());
+    q->SQL().setText(BaseNova() ? kSQLNova : kSQLAntiga);
+    q->ParamByName(QStringLiteral("CEP")).AsString = pCEP;
+    q->Open();
+    if (!q->Eof()) {
+        endereco.Tipo = q->FieldByName(QStringLiteral("TIPO_LOGRADOURO")).AsString();
+        endereco.Endereco = q->FieldByName(QStringLiteral("LOGRADOURO")).AsString();
+        endereco.Bairro = q->FieldByName(QStringLiteral("Bairro")).AsString();
+        endereco.Cidade = TPF_String::SemAcento(q->FieldByName(QStringLiteral("Cidade")).AsString());
+        endereco.UF = q->FieldByName(QStringLiteral("UF")).AsString();
     }
+    q->Close();
+    nivel.Commit();
     return endereco;
 }

@@ -1,6 +1,7 @@
 #include "data/BaseDadosPadrao.h"
 
 #include "common/Exceptions.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Thread.h"
 #include "platform/settings/Paths.h"
 
@@ -104,6 +105,7 @@ TAbsDataBase *TBaseDadosPadrao::BD()
         try {
             reportar(erro, 9999, QStringLiteral("TBaseDadosPadrao em TThread"));
         } catch (...) {
+            nx::logSwallowed("TBaseDadosPadrao::BD");
         }
     }
     throw erro;
@@ -185,6 +187,7 @@ void TBaseDadosPadrao::setLogGerar(bool pValue)
         try {
             salvarLog();
         } catch (...) {
+            nx::logSwallowed("TBaseDadosPadrao::setLogGerar");
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "data/CampoValor.h"
 #include "data/PF_DataBase.h"
 #include "platform/firebird/DatabaseError.h"
+#include "platform/rtl/Exception.h"
 
 #include <QScopeGuard>
 
@@ -83,6 +84,7 @@ void TBasePesquisaCursor::DesfazerNivel()
     try {
         Transaction()->Rollback();
     } catch (...) {
+        nx::logSwallowed("TBasePesquisaCursor::DesfazerNivel");
     }
 }
 
@@ -106,6 +108,7 @@ void TBasePesquisaCursor::EncerrarTransacao()
             try {
                 tr->Rollback();
             } catch (...) {
+                nx::logSwallowed("TBasePesquisaCursor::EncerrarTransacao");
             }
         }
     }

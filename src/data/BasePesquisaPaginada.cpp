@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 const QString kFimPreambulo = QStringLiteral("</executar_antes>*/");
@@ -349,22 +351,15 @@ int TBasePesquisaPaginada::QuantidadeRegistros()
     if (sql.isEmpty())
         sql = RetornaSQL();
     TAbsTransaction &tr = *Transaction();
-    const bool iniciou = !tr.InTransaction();
-    if (iniciou)
-        tr.StartTransaction();
+    std::optional<TAbsTransactionGuard> nivel;
+    if (!tr.InTransaction())
+        nivel.emplace(tr);
     std::unique_ptr<TAbsQuery> q(tr.GetNewAbsQuery());
-    try {
-        q->SQL().setText(RetornaSQLContagem(sql));
-        q->Open();
-        const int total = q->Eof() ? 0 : q->Fields(0).AsInteger();
-        q->Close();
-        if (iniciou)
-            tr.Commit();
-        return total;
-    } catch (...) {
-        q->Close();
-        if (iniciou)
-            tr.Rollback();
-        throw;
-    }
+    q->SQL().setText(RetornaSQLContagem(sql));
+    q->Open();
+    const int total = q->Eof() ? 0 : q->Fields(0).AsInteger();
+    q->Close();
+    if (nivel)
+        nivel->Commit();
+    return total;
 }

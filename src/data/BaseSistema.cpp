@@ -323,8 +323,10 @@ void TBaseSistema::SendToDB()
 {
     const bool topo = TopLevel();
     TAbsTransaction *tr = Transaction();
-    tr->StartTransaction();
     try {
+        // Inside the try: a failed save is rolled back before the snapshots
+        // are restored.
+        TAbsTransactionGuard nivel(*tr);
         if (topo)
             SalvarSnapshots();
         if (OnBeforeSendDB)
@@ -339,15 +341,10 @@ void TBaseSistema::SendToDB()
         }
         if (OnAfterSendDB)
             OnAfterSendDB(this);
-        tr->Commit();
+        nivel.Commit();
         if (TAbsDataBase::IsMainThread())
             T_ControleTBaseRegistro::Instancia()->RemoveRegistroTBase(ChaveRegistro(), ValorChaveRegistro());
     } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-            // The error that stopped the save is the one to report.
-        }
         if (topo) {
             RestaurarSnapshots();
             LimparSnapshots();

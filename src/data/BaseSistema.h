@@ -20,7 +20,7 @@
 // base. They declare Q_OBJECT and are made with make<T>(owner) or
 // makeUnique<T>(database).
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 #include "data/AbsDtSet.h"
 #include "data/Base.h"
 

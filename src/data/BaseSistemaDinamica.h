@@ -11,7 +11,8 @@
 // A descendant names the tables and columns in DefineTabela. Each column of
 // a loaded field carries as its tag the ID of the value row it came from.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumCadastro.h"
+#include "common/TipoComumImpressao.h"
 #include "data/Base.h"
 #include "data/DtSetTemp.h"
 

@@ -8,6 +8,7 @@
 #include "data/PF_DataBase.h"
 #include "platform/firebird/DatabaseError.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Exception.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ int TCacheTBase::GetBuildBD()
             if (e.isPermissionDenied())
                 throw;
         } catch (const nx::Exception &) {
+            nx::logSwallowed("TCacheTBase::GetBuildBD");
         }
     }
     return FBuildBD;

@@ -6,6 +6,7 @@
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/PF_DataBase.h"
+#include "platform/rtl/Exception.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -54,6 +55,7 @@ void reportar(const std::exception &pErro, const QString &pClassName)
             qWarning().noquote() << pClassName << pErro.what();
     } catch (...) {
         // The reporter's own failures stay here.
+        nx::logSwallowed("reportar");
     }
 }
 
@@ -77,6 +79,7 @@ void desfazer(TAbsTransaction *pTr)
             pTr->Rollback();
     } catch (...) {
         // The failure being reported is the one that matters.
+        nx::logSwallowed("desfazer");
     }
 }
 
@@ -244,7 +247,7 @@ void T_DBLoaderThead::run()
 {
     TAbsDataBase db;
     RegistroDaThread registro(db);
-    TAbsTransaction *tr = nullptr; // owned by the connection
+    std::unique_ptr<TAbsTransaction> tr;
     try {
         if (!db.Conectar(0, FIP, FPath, FUsuario, FSenha, QString(), QStringLiteral("N")))
             throw nx::Exception(QStringLiteral("Não foi possivel conectar"));
@@ -254,11 +257,11 @@ void T_DBLoaderThead::run()
         carregar(db, *tr);
         tr->Commit();
     } catch (const std::exception &e) {
-        desfazer(tr);
+        desfazer(tr.get());
         reportar(e, QStringLiteral("T_DBLoaderThead"));
         pausar(10);
     } catch (...) {
-        desfazer(tr);
+        desfazer(tr.get());
         reportar(nx::Exception(QStringLiteral("Erro desconhecido ao carregar as definições")),
                  QStringLiteral("T_DBLoaderThead"));
         pausar(10);

@@ -9,7 +9,7 @@
 // thread by a queued call, so the list and the catalogue are only changed
 // there. Its failures are reported (SetReportarErro) and never leave it.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 
 #include <QMutex>
 #include <QObject>

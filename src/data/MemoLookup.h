@@ -3,7 +3,8 @@
 // a marker owned by the memo, named after it with "_MemoLookup". A memo has
 // at most one.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumCadastro.h"
+#include "platform/rtl/Exception.h"
 
 #include <QObject>
 

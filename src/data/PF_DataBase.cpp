@@ -12,6 +12,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/firebird/Value.h"
+#include "platform/rtl/Exception.h"
 #include "util/PF_String.h"
 
 #include <QScopeGuard>
@@ -131,7 +132,7 @@ void copiarValor(const Field &pDe, Field &pPara)
 
 TAbsTransaction *novaTransacao(TAbsDataBase *pDataBase, std::unique_ptr<TAbsTransaction> &pDono)
 {
-    pDono.reset(pDataBase->GetNewAbsTransaction());
+    pDono = pDataBase->GetNewAbsTransaction();
     pDono->setParent(nullptr);
     return pDono.get();
 }
@@ -477,14 +478,8 @@ void TPF_DataBase::SetFieldInSQL(bool pClear, const QString &pSQL, DataSet *pDtS
     novaTransacao(db, tr);
     TAbsQuery q;
     q.setAbsTransaction(tr.get());
-    tr->StartTransaction();
-    auto desfazer = qScopeGuard([&] {
-        try {
-            tr->Rollback();
-        } catch (...) {
-            // Nothing was changed in this transaction.
-        }
-    });
+    // Only read here: the level is rolled back at the end.
+    TAbsTransactionGuard nivel(*tr);
     q.SQL().setText(pSQL);
     q.Prepare();
     if (pClear)

@@ -11,7 +11,7 @@
 // Catalogue answers are kept for the life of the process per database
 // (PFDataBaseMetadataCache.h) until the connection clears them.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 #include "data/AbsDataBase.h"
 #include "platform/db/DbTypes.h"
 

@@ -50,7 +50,7 @@ void consultar(TAbsDataBase *pDataBase, TAbsTransaction *pTrans, const QString &
 {
     std::unique_ptr<TAbsTransaction> propria;
     if (!pTrans) {
-        propria.reset(pDataBase->GetNewAbsTransactionReadOnly());
+        propria = pDataBase->GetNewAbsTransactionReadOnly();
         propria->setParent(nullptr);
         pTrans = propria.get();
     }
@@ -212,7 +212,7 @@ void TPF_DataBase::GetFieldsNumeric(TAbsDataBase *pDtBs, const QString &pTblName
             std::unique_ptr<TAbsTransaction> propria;
             TAbsTransaction *tr = pTrans;
             if (!tr) {
-                propria.reset(db->GetNewAbsTransactionReadOnly());
+                propria = db->GetNewAbsTransactionReadOnly();
                 propria->setParent(nullptr);
                 tr = propria.get();
             }

@@ -18,7 +18,7 @@ TAbsTransaction *transacao(TAbsTransaction *pTrans, std::unique_ptr<TAbsTransact
 {
     if (pTrans)
         return pTrans;
-    pPropria.reset(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+    pPropria = TBaseDadosPadrao::BD()->GetNewAbsTransaction();
     pPropria->setParent(nullptr);
     return pPropria.get();
 }

@@ -2,6 +2,7 @@
 
 #include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
+#include "data/AbsTransaction.h"
 #include "platform/settings/IniFile.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
@@ -28,41 +29,36 @@ bool TDemoAdministrador::Provisionar(TAbsDataBase &pDataBase, const QString &pAr
     TPF_ControleUsuario::SincronizaModulos(pDataBase, ModulosSistema());
 
     std::unique_ptr<TAbsTransaction> tr(pDataBase.GetNewAbsTransaction());
-    tr->StartTransaction();
-    try {
-        auto q = shellsql::Abrir(*tr, QStringLiteral("SELECT ID FROM SYS_USUARIO WHERE NOME = :NOME AND TIPO = 1 "
-                                                     "AND NEW_SENHA IS NULL AND SENHA IS NULL"),
-                                 {{QStringLiteral("NOME"), QString::fromLatin1(Usuario)}});
-        if (q->Eof()) {
-            q->Close();
-            tr->Commit();
-            return false;
-        }
-        const int id = q->FieldByName(QStringLiteral("ID")).AsInteger();
+    TAbsTransactionGuard nivel(*tr);
+    auto q = shellsql::Abrir(*tr, QStringLiteral("SELECT ID FROM SYS_USUARIO WHERE NOME = :NOME AND TIPO = 1 "
+                                                 "AND NEW_SENHA IS NULL AND SENHA IS NULL"),
+                             {{QStringLiteral("NOME"), QString::fromLatin1(Usuario)}});
+    if (q->Eof()) {
         q->Close();
-        const QString senha = GerarSenha();
-        const QString salt = TPF_Criptografia::GerarSalt();
-        shellsql::Executar(*tr,
-                           QStringLiteral("UPDATE SYS_USUARIO SET NEW_SALT = :SALT, NEW_SENHA = :SENHA, "
-                                          "NEW_TIPO_SENHA = 1 WHERE ID = :ID"),
-                           {{QStringLiteral("SALT"), salt},
-                            {QStringLiteral("SENHA"), TPF_Criptografia::CriptografarSenha(senha, salt)},
-                            {QStringLiteral("ID"), id}});
-        // The file first: a password nobody can read must not be committed.
-        {
-            nx::IniFile ini(pArquivoInstalacao, nx::IniEncoding::Utf8);
-            ini.WriteString(QString::fromLatin1(Secao), QStringLiteral("USUARIO"), QString::fromLatin1(Usuario));
-            ini.WriteString(QString::fromLatin1(Secao), QStringLiteral("SENHA"), senha);
-        }
-        if (!QFile::setPermissions(pArquivoInstalacao, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            throw TExceptionErroInterno(
-                QStringLiteral("Não foi possível proteger o arquivo \"%1\".").arg(pArquivoInstalacao));
-        tr->Commit();
-        return true;
-    } catch (...) {
-        tr->Rollback();
-        throw;
+        nivel.Commit();
+        return false;
     }
+    const int id = q->FieldByName(QStringLiteral("ID")).AsInteger();
+    q->Close();
+    const QString senha = GerarSenha();
+    const QString salt = TPF_Criptografia::GerarSalt();
+    shellsql::Executar(*tr,
+                       QStringLiteral("UPDATE SYS_USUARIO SET NEW_SALT = :SALT, NEW_SENHA = :SENHA, "
+                                      "NEW_TIPO_SENHA = 1 WHERE ID = :ID"),
+                       {{QStringLiteral("SALT"), salt},
+                        {QStringLiteral("SENHA"), TPF_Criptografia::CriptografarSenha(senha, salt)},
+                        {QStringLiteral("ID"), id}});
+    // The file first: a password nobody can read must not be committed.
+    {
+        nx::IniFile ini(pArquivoInstalacao, nx::IniEncoding::Utf8);
+        ini.WriteString(QString::fromLatin1(Secao), QStringLiteral("USUARIO"), QString::fromLatin1(Usuario));
+        ini.WriteString(QString::fromLatin1(Secao), QStringLiteral("SENHA"), senha);
+    }
+    if (!QFile::setPermissions(pArquivoInstalacao, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw TExceptionErroInterno(
+            QStringLiteral("Não foi possível proteger o arquivo \"%1\".").arg(pArquivoInstalacao));
+    nivel.Commit();
+    return true;
 }
 
 QString TDemoAdministrador::TextoLogin(const QString &pArquivoInstalacao)

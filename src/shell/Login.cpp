@@ -10,6 +10,7 @@
 #include "data/BaseDadosCEP.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/firebird/Attachment.h"
+#include "platform/rtl/Exception.h"
 #include "platform/schema/DatabaseAccess.h"
 #include "platform/schema/SchemaUpdater.h"
 #include "platform/settings/IniFile.h"
@@ -255,6 +256,7 @@ void T_Login::CarregaCores(int)
                 tema.WriteString(secao, QStringLiteral("UTILIZA_TOUCH_NEW"),
                                  LayoutPDVNewTouch() && LayoutPDVNewTouch()() ? QStringLiteral("S") : QStringLiteral("N"));
             } catch (...) {
+                nx::logSwallowed("T_Login::CarregaCores");
             }
             auto campo = [&](const char *c) { return q->FieldByName(QString::fromLatin1(c)); };
             const int tipo = campo("TIPO").AsInteger();
@@ -342,6 +344,7 @@ void T_Login::GravaUltimoLogin(int pID, const QString &pNome, int pTipo)
             QStringLiteral("UPDATE SYS_USUARIO SET DATA_HORA_ULTIMO_LOGIN = CURRENT_TIMESTAMP, MODULO = :MODULO where id = :ID"),
             {ValorVerificacao(pNome, pTipo), pID});
     } catch (...) {
+        nx::logSwallowed("T_Login::GravaUltimoLogin");
     }
 }
 

@@ -4,7 +4,9 @@
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
+#include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/rtl/Exception.h"
 #include "shell/ShellServicos.h"
 #include "shell/ShellSql.h"
 #include "util/PF_Criptografia.h"
@@ -90,14 +92,9 @@ template <class F>
 void emTransacaoPropria(F pTrabalho)
 {
     std::unique_ptr<TAbsTransaction> tr(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-    tr->StartTransaction();
-    try {
-        pTrabalho(*tr);
-        tr->Commit();
-    } catch (...) {
-        tr->Rollback();
-        throw;
-    }
+    TAbsTransactionGuard nivel(*tr);
+    pTrabalho(*tr);
+    nivel.Commit();
 }
 
 } // namespace
@@ -170,6 +167,7 @@ bool TOtr_Usuario::ValidaUsuario(QString &pUsuario, QString &pSenha, QString &pU
                     C = R;
                 }
             } catch (...) {
+                nx::logSwallowed("TOtr_Usuario::ValidaUsuario");
             }
             LimparFalhas(pIDUsuario);
         } else {
@@ -227,6 +225,7 @@ void TOtr_Usuario::MigraSenha(int pIDUsuario, const QVariant &pSenha, const QVar
                                 {QStringLiteral("ID_USUARIO"), pIDUsuario}});
         });
     } catch (...) {
+        nx::logSwallowed("TOtr_Usuario::MigraSenha");
     }
 }
 
@@ -251,6 +250,7 @@ void TOtr_Usuario::RegistrarFalha(int pIDUsuario)
         });
     } catch (...) {
         // counting must never keep a user from the login
+        nx::logSwallowed("TOtr_Usuario::RegistrarFalha");
     }
 }
 
@@ -264,6 +264,7 @@ void TOtr_Usuario::LimparFalhas(int pIDUsuario)
                                {{QStringLiteral("ID"), pIDUsuario}});
         });
     } catch (...) {
+        nx::logSwallowed("TOtr_Usuario::LimparFalhas");
     }
 }
 

@@ -5,7 +5,9 @@
 #include "common/Exceptions.h"
 #include "config/SysCfgGlobals.h"
 #include "data/AbsDataBase.h"
+#include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
+#include "platform/rtl/Exception.h"
 #include "shell/Otr_Usuario.h"
 #include "shell/ShellServicos.h"
 #include "shell/ShellSql.h"
@@ -343,7 +345,7 @@ bool TPF_ControleUsuario::SincronizaModulos(TAbsDataBase &pDataBase, const TList
 {
     std::unique_ptr<TAbsTransaction> tr(pDataBase.GetNewAbsTransaction());
     QString chaveAtual;
-    tr->StartTransaction();
+    TAbsTransactionGuard nivel(*tr);
     try {
         struct TLinha {
             int Id;
@@ -416,14 +418,10 @@ bool TPF_ControleUsuario::SincronizaModulos(TAbsDataBase &pDataBase, const TList
                      {QStringLiteral("PERMISSOES_REFERENCIADAS"), referenteGravado(m)}});
             }
         }
-        tr->Commit();
+        nivel.Commit();
         return true;
     } catch (nx::Exception &e) {
         e.setMessage(e.message() + QStringLiteral("\rModulo: ") + chaveAtual);
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
         if (e.message().contains(QStringLiteral("Recurso bloqueado!")))
             return false;
         throw;
@@ -496,6 +494,7 @@ bool TPF_ControleUsuario::VerificaModulosSegundoPlano(const TListaModulos &pModu
             }
             db.Desconectar(true);
         } catch (...) {
+            nx::logSwallowed("TPF_ControleUsuario::VerificaModulosSegundoPlano");
         }
         TSincronizacoes &fim = sincronizacoes();
         std::lock_guard trava(fim.Trava);

@@ -8,6 +8,7 @@
 #include "data/BaseSistema.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
+#include "platform/rtl/Exception.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/DBControls.h"
@@ -94,6 +95,7 @@ void avaliarLote(nx::db::DataSource *ds, quint64 id)
             s->DataSetDesativado->EnableControls();
         delete s;
     } catch (...) {
+        nx::logSwallowed("avaliarLote");
     }
 }
 

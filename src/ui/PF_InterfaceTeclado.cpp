@@ -6,6 +6,7 @@
 #include "ui/PF_Interface.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Exception.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Control.h"
@@ -14,9 +15,11 @@
 #include "ui/Otr_OnClickSecurity.h"
 #include "ui/PF_InterfaceInterno.h"
 #include "ui/PF_Mensagem.h"
+#include "util/PF_String.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -100,6 +103,7 @@ protected:
             try {
                 o.evento(watched, event, handled);
             } catch (...) {
+                nx::logSwallowed("ouvintes");
             }
         }
         return handled;
@@ -254,35 +258,30 @@ void TPF_Interface::KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shi
 // ---- key-press filters
 
 namespace {
-bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool ehLetra(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
 const QChar Backspace(8);
 } // namespace
 
 void TPF_Interface::KeyPressNumeric(QObject *, QChar &Key)
 {
-    if (!ehDigito(Key) && Key != Backspace)
+    if (!TPF_String::IsAsciiDigit(Key) && Key != Backspace)
         Key = QChar(0);
 }
 
 void TPF_Interface::KeyPressNumericAndLetters(QObject *, QChar &Key)
 {
-    if (!ehDigito(Key) && !ehLetra(Key) && Key != Backspace)
+    if (!TPF_String::IsAsciiDigit(Key) && !TPF_String::IsAsciiLetter(Key) && Key != Backspace)
         Key = QChar(0);
 }
 
 void TPF_Interface::KeyPressNumericWithDots(QObject *, QChar &Key)
 {
-    if (!ehDigito(Key) && Key != QLatin1Char('.') && Key != Backspace)
+    if (!TPF_String::IsAsciiDigit(Key) && Key != QLatin1Char('.') && Key != Backspace)
         Key = QChar(0);
 }
 
 void TPF_Interface::KeyPressNumericWithPlus(QObject *, QChar &Key)
 {
-    if (!ehDigito(Key) && Key != QLatin1Char('+') && Key != Backspace)
+    if (!TPF_String::IsAsciiDigit(Key) && Key != QLatin1Char('+') && Key != Backspace)
         Key = QChar(0);
 }
 
@@ -294,7 +293,7 @@ void TPF_Interface::KeyPressDecimal(QObject *, QChar &Key)
 
 void TPF_Interface::KeyPressFloat(QObject *Sender, QChar &Key)
 {
-    if (ehDigito(Key) || Key == Backspace)
+    if (TPF_String::IsAsciiDigit(Key) || Key == Backspace)
         return;
     auto *edit = qobject_cast<QLineEdit *>(Sender);
     if (Key == QLatin1Char(',') && edit && !edit->text().contains(QLatin1Char(',')))

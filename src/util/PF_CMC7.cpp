@@ -1,25 +1,15 @@
 #include "util/PF_CMC7.h"
 
 #include "common/Exceptions.h"
+#include "util/PF_String.h"
 
 namespace {
-
-bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-QString somenteDigitos(const QString &s)
-{
-    QString r;
-    for (QChar c : s)
-        if (ehDigito(c))
-            r.append(c);
-    return r;
-}
 
 // The digits among the first n characters, right-aligned in n characters:
 // each non-digit and each missing position adds a leading zero.
 QString normaliza(const QString &parte, int n)
 {
-    const QString digitos = somenteDigitos(parte.left(n));
+    const QString digitos = TPF_String::GetNumber(parte.left(n));
     return QString(n - digitos.size(), QLatin1Char('0')) + digitos;
 }
 
@@ -49,7 +39,7 @@ int TPF_CMC7::DigitoVerificador(const QString &pCampo)
     int total = 0;
     int peso = 2;
     for (int i = pCampo.size() - 1; i >= 0; --i) {
-        if (ehDigito(pCampo.at(i))) {
+        if (TPF_String::IsAsciiDigit(pCampo.at(i))) {
             const int produto = (pCampo.at(i).unicode() - '0') * peso;
             total += produto > 9 ? produto / 10 + produto % 10 : produto;
         }
@@ -86,7 +76,7 @@ void TPF_CMC7::ExtrairDetalhes(const QString &pCMC7, QString &pBanco, QString &p
 {
     QString linha = pCMC7.trimmed();
     if (!linhaCompleta(linha)) {
-        if (somenteDigitos(linha).size() != 30)
+        if (TPF_String::GetNumber(linha).size() != 30)
             throw TExceptionValidacao(QStringLiteral("CMC-7 inválido!"));
         linha = AplicarMascara(linha);
     }
@@ -100,7 +90,7 @@ void TPF_CMC7::ExtrairDetalhes(const QString &pCMC7, QString &pBanco, QString &p
 
 QString TPF_CMC7::AplicarMascara(const QString &pCMC7)
 {
-    const QString s = somenteDigitos(pCMC7);
+    const QString s = TPF_String::GetNumber(pCMC7);
     return QLatin1Char('<') + s.mid(0, 8) + QLatin1Char('<') + s.mid(8, 10) + QLatin1Char('>') + s.mid(18, 12)
         + QLatin1Char(':');
 }

@@ -1,15 +1,9 @@
 #include "util/PF_Cores.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "util/EConvertError.h"
 
 namespace {
-
-QString copia(const QString &s, int inicio, int quantidade)
-{
-    if (inicio < 1 || inicio > s.size())
-        return {};
-    return s.mid(inicio - 1, quantidade);
-}
 
 QString hex2(int valor) { return QStringLiteral("%1").arg(valor, 2, 16, QLatin1Char('0')).toUpper(); }
 
@@ -26,7 +20,7 @@ TColor TPF_Cores::HexToTColor(const QString &pHex)
     if (!pHex.startsWith(QLatin1Char('#')))
         return clWhite;
     // Blue, green, red: the byte order of the colour value.
-    const QString digitos = copia(pHex, 6, 2) + copia(pHex, 4, 2) + copia(pHex, 2, 2);
+    const QString digitos = nx::rtl::Copy(pHex, 6, 2) + nx::rtl::Copy(pHex, 4, 2) + nx::rtl::Copy(pHex, 2, 2);
     bool ok = false;
     const uint valor = digitos.toUInt(&ok, 16);
     if (!ok || digitos.isEmpty() || digitos.startsWith(QLatin1Char('+')) || digitos.startsWith(QLatin1Char('-'))

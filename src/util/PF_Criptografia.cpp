@@ -1,6 +1,7 @@
 #include "util/PF_Criptografia.h"
 
 #include "common/Exceptions.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Win1252.h"
 #include "util/EFOpenError.h"
 
@@ -281,6 +282,7 @@ QString TPF_Criptografia::DescriptografarAES256Silencioso(const QString &pStr, c
     try {
         return DescriptografarAES256(pStr, pKey);
     } catch (...) {
+        nx::logSwallowed("TPF_Criptografia::DescriptografarAES256Silencioso");
     }
     QThread::msleep(100);
     try {

@@ -1,8 +1,5 @@
 #include "util/PF_Date.h"
 
-#include "config/SysCfg.h"
-#include "config/SysCfgGlobals.h"
-
 #include "platform/rtl/Format.h"
 
 #include <QLineEdit>
@@ -163,9 +160,4 @@ void TPF_Date::GetPesquisaPadrao(QLineEdit *pDataInicial, QLineEdit *pDataFinal,
     }
     pDataInicial->setText(nx::rtl::FormatDateTime(kFormatoData, pHoje.addDays(-dias)));
     pDataFinal->setText(nx::rtl::FormatDateTime(kFormatoData, pHoje));
-}
-
-void TPF_Date::GetPesquisaPadrao(QLineEdit *pDataInicial, QLineEdit *pDataFinal)
-{
-    GetPesquisaPadrao(pDataInicial, pDataFinal, GSysCfg()->Geral()->CfgDefault()->PesquisaDataPadrao);
 }

@@ -61,8 +61,6 @@ public:
     // on pHoje; TEmBranco leaves both empty.
     static void GetPesquisaPadrao(QLineEdit *pDataInicial, QLineEdit *pDataFinal, TDataPadrao pPadrao,
                                   const QDate &pHoje = QDate::currentDate());
-    // The same with the default period configured for the calling thread.
-    static void GetPesquisaPadrao(QLineEdit *pDataInicial, QLineEdit *pDataFinal);
 
     // The zero date of the stored date-times.
     static QDate DataZero() { return QDate(1899, 12, 30); }

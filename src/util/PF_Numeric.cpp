@@ -1,11 +1,11 @@
 #include "util/PF_Numeric.h"
 
+#include "platform/rtl/DecimalDigits.h"
 #include "platform/rtl/Format.h"
 
 #include <QRandomGenerator>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -40,31 +40,17 @@ Scaled scaled(double value, int decimals)
     if (!s.finite || v == 0)
         return s;
 
-    char buf[40];
-    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-    std::int64_t mantissa = 0; // the 15 digits
-    const char *p = buf;
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
-            mantissa = mantissa * 10 + (*p - '0');
-    ++p;
-    if (*p == '+')
-        ++p;
-    int exponent = 0;
-    std::from_chars(p, written.ptr, exponent);
-
-    const int shift = 14 - exponent; // decimal places among the 15 digits
-    if (shift <= 0) {
-        s.whole = static_cast<double>(mantissa) * pow10(-shift);
-    } else if (shift <= 15) {
-        static const std::int64_t kPow[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
-                                            1000000000, 10000000000, 100000000000, 1000000000000,
-                                            10000000000000, 100000000000000, 1000000000000000};
-        const std::int64_t unit = kPow[shift];
-        const std::int64_t rest = mantissa % unit;
-        s.whole = static_cast<double>(mantissa / unit);
-        s.half = 2 * rest < unit ? -1 : (2 * rest == unit ? 0 : 1);
-    } // else |v| < 0.1: whole 0, rest under one half
+    using nx::rtl::detail::DecimalDigits;
+    const DecimalDigits d = DecimalDigits::fromDouble(v, nx::rtl::detail::DoubleDigits);
+    std::int64_t inteiro = 0; // the digits before the point, at most 15
+    for (int power = d.point - 1; power >= 0 && d.point - 1 - power < d.count; --power)
+        inteiro = inteiro * 10 + (d.digitAt(power) - '0');
+    s.whole = d.point > d.count ? static_cast<double>(inteiro) * pow10(d.point - d.count)
+                                : static_cast<double>(inteiro);
+    if (d.decimals() > 0) {
+        const char primeiro = d.digitAt(-1);
+        s.half = primeiro < '5' ? -1 : (primeiro > '5' || d.decimals() > 1 ? 1 : 0);
+    }
     return s;
 }
 

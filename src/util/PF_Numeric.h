@@ -2,7 +2,7 @@
 // Arithmetic on money, quantities and percentages. Arredondar is the one
 // rounding routine of every money and tax rule of the system.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumVendas.h"
 
 #include <QString>
 #include <QVariant>

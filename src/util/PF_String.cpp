@@ -21,21 +21,11 @@ const QString kComAcento = QStringLiteral(
 const QString kSemAcento = QStringLiteral(
     "aaaaaAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcC");
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 // Digits, ASCII letters, blank and backspace: what fiscal XML and bank
 // files take as they are.
 bool isPlainCharacter(QChar c)
 {
-    return isAsciiDigit(c) || isAsciiLetter(c) || c == u' ' || c == QChar(8);
+    return TPF_String::IsAsciiDigit(c) || TPF_String::IsAsciiLetter(c) || c == u' ' || c == QChar(8);
 }
 
 QString replaceSpecial(const QString &text, QChar replacement)
@@ -239,11 +229,21 @@ QString TPF_String::AddCharacter(QChar pCharacter, const QString &pString, int p
     return pPosition == taLeftJustify ? pad + pString : pString + pad;
 }
 
+bool TPF_String::IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool TPF_String::IsAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
 QString TPF_String::GetNumber(const QString &pStr)
 {
     QString out;
     for (QChar c : pStr)
-        if (isAsciiDigit(c))
+        if (TPF_String::IsAsciiDigit(c))
             out += c;
     return out;
 }
@@ -252,7 +252,7 @@ QString TPF_String::GetNumbersAndLetters(const QString &pStr)
 {
     QString out;
     for (QChar c : pStr)
-        if (isAsciiDigit(c) || isAsciiLetter(c))
+        if (TPF_String::IsAsciiDigit(c) || TPF_String::IsAsciiLetter(c))
             out += c;
     return out;
 }

@@ -3,7 +3,7 @@
 // numbers, membership tests, accent removal, fixed-width fields and the
 // "(1,2,3)" lists of SQL IN conditions. Positions are 1-based.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 
 #include <QChar>
 #include <QList>
@@ -44,6 +44,9 @@ public:
     // on the left: '123' -> '00123').
     static QString AddCharacter(QChar pCharacter, const QString &pString, int pSize, TLeftRight pPosition);
 
+    // '0' to '9' / 'a' to 'z' and 'A' to 'Z' only.
+    static bool IsAsciiDigit(QChar c);
+    static bool IsAsciiLetter(QChar c);
     static QString GetNumber(const QString &pStr);
     // Digits and ASCII letters only; accented letters are dropped.
     static QString GetNumbersAndLetters(const QString &pStr);

@@ -1,7 +1,9 @@
 #include "util/PF_Validacao.h"
 
 #include "common/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 #include "util/EConvertError.h"
+#include "util/PF_String.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,40 +11,6 @@
 #include <vector>
 
 namespace {
-
-bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool ehLetraAscii(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-}
-
-QString somenteDigitos(const QString &s)
-{
-    QString r;
-    r.reserve(s.size());
-    for (QChar c : s)
-        if (ehDigito(c))
-            r.append(c);
-    return r;
-}
-
-QString digitosELetras(const QString &s)
-{
-    QString r;
-    r.reserve(s.size());
-    for (QChar c : s)
-        if (ehDigito(c) || ehLetraAscii(c))
-            r.append(c);
-    return r;
-}
-
-// 1-based substring that, like the run-time's Copy, yields what exists.
-QString copia(const QString &s, int inicio, int quantidade)
-{
-    if (inicio < 1 || inicio > s.size() || quantidade <= 0)
-        return {};
-    return s.mid(inicio - 1, quantidade);
-}
 
 // Fills each 'X' of the mask with the next character of the value.
 QString aplicaMascara(const QString &valor, const char *mascara)
@@ -437,7 +405,7 @@ TPF_ValidacaoSessao &TPF_Validacao::Sessao()
 
 bool TPF_Validacao::CPFValido(const QString &pCPF)
 {
-    const QString s = somenteDigitos(pCPF);
+    const QString s = TPF_String::GetNumber(pCPF);
     if (s.size() != 11 || todosIguais(s.left(9)))
         return false;
     int d1 = 11 - somaDecrescente(s, 10) % 11;
@@ -455,7 +423,7 @@ bool TPF_Validacao::CNPJValido(const QString &pCNPJ)
         if (pCNPJ == QLatin1String(teste))
             return true;
 
-    const QString s = digitosELetras(pCNPJ);
+    const QString s = TPF_String::GetNumbersAndLetters(pCNPJ);
     static const QRegularExpression formato(QStringLiteral("^[A-Z0-9]{14}$"));
     if (!formato.match(s).hasMatch() || todosIguais(s))
         return false;
@@ -479,9 +447,9 @@ bool TPF_Validacao::CNPJValido(const QString &pCNPJ)
 
 bool TPF_Validacao::CNPJ_CPF_Valido(const QString &pCNPJ_CPF)
 {
-    QString s = digitosELetras(pCNPJ_CPF);
+    QString s = TPF_String::GetNumbersAndLetters(pCNPJ_CPF);
     if (s.size() != 14)
-        s = somenteDigitos(pCNPJ_CPF);
+        s = TPF_String::GetNumber(pCNPJ_CPF);
     if (s.size() == 11)
         return CPFValido(s);
     if (s.size() == 14)
@@ -491,7 +459,7 @@ bool TPF_Validacao::CNPJ_CPF_Valido(const QString &pCNPJ_CPF)
 
 QString TPF_Validacao::CNPJSetMask(const QString &pCNPJ)
 {
-    const QString s = digitosELetras(pCNPJ);
+    const QString s = TPF_String::GetNumbersAndLetters(pCNPJ);
     if (s.size() != 14)
         throw TExceptionValidacao(QStringLiteral("CNPJ Invalido!"));
     return aplicaMascara(s, "XX.XXX.XXX/XXXX-XX");
@@ -508,7 +476,7 @@ QString TPF_Validacao::CNPJSetMaskNoError(const QString &pCNPJ)
 
 QString TPF_Validacao::CPFSetMask(const QString &pCPF)
 {
-    const QString s = somenteDigitos(pCPF);
+    const QString s = TPF_String::GetNumber(pCPF);
     if (s.size() != 11)
         throw TExceptionValidacao(QStringLiteral("CPF Invalido!"));
     return aplicaMascara(s, "XXX.XXX.XXX-XX");
@@ -516,9 +484,9 @@ QString TPF_Validacao::CPFSetMask(const QString &pCPF)
 
 QString TPF_Validacao::CNPJ_CPFSetMask(const QString &pCNPJ_CPF)
 {
-    QString s = digitosELetras(pCNPJ_CPF);
+    QString s = TPF_String::GetNumbersAndLetters(pCNPJ_CPF);
     if (s.size() != 14)
-        s = somenteDigitos(pCNPJ_CPF);
+        s = TPF_String::GetNumber(pCNPJ_CPF);
     if (s.isEmpty())
         return {};
     if (s.size() == 11)
@@ -533,7 +501,7 @@ bool TPF_Validacao::CEIValido(const QString &pCEI)
     if (pCEI.size() != 12)
         return false;
     for (QChar c : pCEI)
-        if (!ehDigito(c))
+        if (!TPF_String::IsAsciiDigit(c))
             throw EConvertErrorInteiro(QString(c));
     if (todosIguais(pCEI))
         return false;
@@ -545,7 +513,7 @@ bool TPF_Validacao::CEIValido(const QString &pCEI)
 
 bool TPF_Validacao::PISValido(const QString &pPIS)
 {
-    QString s = somenteDigitos(pPIS);
+    QString s = TPF_String::GetNumber(pPIS);
     // The stored 12-digit form carries a leading digit that is not part of the number.
     if (s.size() == 12)
         s = s.mid(1);
@@ -559,7 +527,7 @@ bool TPF_Validacao::PISValido(const QString &pPIS)
 
 QString TPF_Validacao::PISSetMask(const QString &pPIS)
 {
-    QString s = somenteDigitos(pPIS);
+    QString s = TPF_String::GetNumber(pPIS);
     if (s.size() != 11 && s.size() != 12)
         throw TExceptionValidacao(QStringLiteral("PIS Invalido!"));
     if (s.size() == 11)
@@ -578,14 +546,14 @@ bool TPF_Validacao::InscricaoValida(const QString &pInscricao, const QString &pU
     if (uf == QLatin1String("SP") && texto.startsWith(QLatin1Char('P'))) {
         const QString resto = texto.mid(1);
         for (QChar c : resto)
-            if (ehLetraAscii(c))
+            if (TPF_String::IsAsciiLetter(c))
                 return false;
-        return ieSPProdutorRural(somenteDigitos(resto));
+        return ieSPProdutorRural(TPF_String::GetNumber(resto));
     }
     for (QChar c : texto)
         if (c.isLetter())
             return false;
-    const QString s = somenteDigitos(texto);
+    const QString s = TPF_String::GetNumber(texto);
     if (s.isEmpty())
         return false;
     return ieDaUF(uf, s);
@@ -593,7 +561,7 @@ bool TPF_Validacao::InscricaoValida(const QString &pInscricao, const QString &pU
 
 QString TPF_Validacao::IESetMask(const QString &pIE)
 {
-    const QString s = somenteDigitos(pIE);
+    const QString s = TPF_String::GetNumber(pIE);
     if (s.isEmpty())
         return pIE.toUpper();
     if (s.size() == 12)
@@ -603,14 +571,14 @@ QString TPF_Validacao::IESetMask(const QString &pIE)
 
 QString TPF_Validacao::InscrMunSPSetMask(const QString &pInscr)
 {
-    const QString s = somenteDigitos(pInscr);
-    return copia(s, 1, 1) + QLatin1Char('.') + copia(s, 2, 3) + QLatin1Char('.') + copia(s, 5, 3) + QLatin1Char('-')
-        + copia(s, 8, 1);
+    const QString s = TPF_String::GetNumber(pInscr);
+    return nx::rtl::Copy(s, 1, 1) + QLatin1Char('.') + nx::rtl::Copy(s, 2, 3) + QLatin1Char('.') + nx::rtl::Copy(s, 5, 3) + QLatin1Char('-')
+        + nx::rtl::Copy(s, 8, 1);
 }
 
 QString TPF_Validacao::CEPSetMask(const QString &pCEP)
 {
-    const QString s = somenteDigitos(pCEP);
+    const QString s = TPF_String::GetNumber(pCEP);
     if (s.size() != 8)
         throw TExceptionValidacao(QStringLiteral("CEP Invalido!"));
     return aplicaMascara(s, "XXXXX-XXX");
@@ -618,7 +586,7 @@ QString TPF_Validacao::CEPSetMask(const QString &pCEP)
 
 QString TPF_Validacao::CNAESetMask(const QString &pCNAE)
 {
-    const QString s = somenteDigitos(pCNAE);
+    const QString s = TPF_String::GetNumber(pCNAE);
     if (s.size() != 7)
         return {};
     return aplicaMascara(s, "XXXX-X/XX");
@@ -626,7 +594,7 @@ QString TPF_Validacao::CNAESetMask(const QString &pCNAE)
 
 QString TPF_Validacao::FoneSetMask(const QString &pFoneFax)
 {
-    QString s = somenteDigitos(pFoneFax);
+    QString s = TPF_String::GetNumber(pFoneFax);
     if (s.size() <= 8)
         s = QStringLiteral("00") + s.rightJustified(8, QLatin1Char('0'));
     if (s.size() <= 10)
@@ -642,10 +610,10 @@ QString TPF_Validacao::setFoneMask(const QString &pFone, bool pPreencheZero)
 {
     if (pPreencheZero)
         return FoneSetMask(pFone);
-    const QString s = somenteDigitos(pFone);
+    const QString s = TPF_String::GetNumber(pFone);
     if (s.size() == 11)
-        return QStringLiteral("(%1)%2-%3").arg(copia(s, 1, 2), copia(s, 3, 5), copia(s, 8, 4));
-    return QStringLiteral("(%1) %2-%3").arg(copia(s, 1, 2), copia(s, 3, 4), copia(s, 7, 4));
+        return QStringLiteral("(%1)%2-%3").arg(nx::rtl::Copy(s, 1, 2), nx::rtl::Copy(s, 3, 5), nx::rtl::Copy(s, 8, 4));
+    return QStringLiteral("(%1) %2-%3").arg(nx::rtl::Copy(s, 1, 2), nx::rtl::Copy(s, 3, 4), nx::rtl::Copy(s, 7, 4));
 }
 
 bool TPF_Validacao::UFValido(const QString &pUF)
@@ -701,39 +669,39 @@ bool TPF_Validacao::HoraValida(const QString &pHora)
 bool TPF_Validacao::Ean(const QString &pCodigo)
 {
     for (QChar c : pCodigo)
-        if (!ehDigito(c))
+        if (!TPF_String::IsAsciiDigit(c))
             return false;
     return Ean8(pCodigo) || Ean12(pCodigo) || Ean13(pCodigo) || Ean14(pCodigo) || Ean18(pCodigo);
 }
 
 bool TPF_Validacao::Ean8(const QString &pCodigo)
 {
-    const QString s = somenteDigitos(pCodigo);
+    const QString s = TPF_String::GetNumber(pCodigo);
     return s.size() == 8 && PrefixoGtinValido(s) && digitoGs1Confere(s);
 }
 
 bool TPF_Validacao::Ean12(const QString &pCodigo)
 {
-    const QString s = somenteDigitos(pCodigo);
+    const QString s = TPF_String::GetNumber(pCodigo);
     return s.size() == 12 && PrefixoGtinValido(QLatin1Char('0') + s) && digitoGs1Confere(s);
 }
 
 bool TPF_Validacao::Ean13(const QString &pCodigo)
 {
-    const QString s = somenteDigitos(pCodigo);
+    const QString s = TPF_String::GetNumber(pCodigo);
     // Codes beginning with 2 are in-store codes, not GTINs.
     return s.size() == 13 && s.at(0) != QLatin1Char('2') && PrefixoGtinValido(s) && digitoGs1Confere(s);
 }
 
 bool TPF_Validacao::Ean14(const QString &pCodigo)
 {
-    const QString s = somenteDigitos(pCodigo);
+    const QString s = TPF_String::GetNumber(pCodigo);
     return s.size() == 14 && PrefixoGtinValido(s.mid(1)) && digitoGs1Confere(s);
 }
 
 bool TPF_Validacao::Ean18(const QString &pCodigo)
 {
-    const QString s = somenteDigitos(pCodigo);
+    const QString s = TPF_String::GetNumber(pCodigo);
     return s.size() == 18 && digitoGs1Confere(s);
 }
 
@@ -742,7 +710,7 @@ bool TPF_Validacao::PrefixoGtinValido(const QString &pCodigoBarra)
     if (pCodigoBarra.size() < 3)
         return false;
     for (int i = 0; i < 3; ++i)
-        if (!ehDigito(pCodigoBarra.at(i)))
+        if (!TPF_String::IsAsciiDigit(pCodigoBarra.at(i)))
             return false;
     const int prefixo = pCodigoBarra.left(3).toInt();
     for (const FaixaPrefixo &f : kPrefixosGs1)
@@ -753,7 +721,7 @@ bool TPF_Validacao::PrefixoGtinValido(const QString &pCodigoBarra)
 
 qint8 TPF_Validacao::GetModulo11(const QString &pNumero)
 {
-    const QString s = somenteDigitos(pNumero);
+    const QString s = TPF_String::GetNumber(pNumero);
     int total = 0, peso = 2;
     for (int i = s.size() - 1; i >= 0; --i) {
         total += dig(s, i) * peso;
@@ -772,7 +740,7 @@ QString TPF_Validacao::Modulo11Dig2(const QString &pNumero)
         const int d = 11 - total % 11;
         return d >= 10 ? 0 : d;
     };
-    const QString s = somenteDigitos(pNumero);
+    const QString s = TPF_String::GetNumber(pNumero);
     const int d1 = dv(s);
     const int d2 = dv(s + QString::number(d1));
     return QString::number(d1) + QString::number(d2);

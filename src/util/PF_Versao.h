@@ -8,7 +8,7 @@
 // information comes from its own build (the project version and the texts
 // below), and any other file reads as one without version information.
 
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
 
 #include <QString>
 

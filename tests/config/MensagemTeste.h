@@ -1,9 +1,12 @@
 #pragma once
 // Catches what the message service shows next: the text of the next modal
 // dialog (labels, message box and memo texts), then closes it or presses
-// the button with the given text.
+// the button with the given text. The program's notifier is installed, so
+// notices of the rules below the screens open their windows as in the
+// running program.
 
 #include "ui/DialogosTeste.h"
+#include "ui/NotificadorGUI.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -33,7 +36,11 @@ inline QString TextoDoDialogo(QWidget *pDialogo)
 // (closed when empty). Watches up to pQuantos dialogs.
 class Mensagens {
 public:
-    explicit Mensagens(int pQuantos = 1, QString pBotao = {}) { Esperar(FTextos, std::move(pBotao), pQuantos); }
+    explicit Mensagens(int pQuantos = 1, QString pBotao = {})
+    {
+        TNotificadorGUI::InstalarPadrao();
+        Esperar(FTextos, std::move(pBotao), pQuantos);
+    }
 
     const QStringList &Textos() const { return *FTextos; }
     QString Todos() const { return FTextos->join(QStringLiteral("\n---\n")); }

@@ -43,7 +43,7 @@ protected:
             QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, DESCRICAO, VALOR) values (3, 20, 'tres', 3.5)"),
             QStringLiteral("delete from LOG_OPER"),
         });
-        FTr.reset(FDb->GetNewAbsTransaction());
+        FTr = FDb->GetNewAbsTransaction();
         FDef.TableName = QStringLiteral("PEDIDO_ITEM");
         FDef.Generator = QStringLiteral("GEN_PEDIDO_ITEM_ID");
         FDef.GeneratorField = QStringLiteral("ID");

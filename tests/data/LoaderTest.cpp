@@ -18,7 +18,7 @@ protected:
         executarDeFora({QStringLiteral("create table T (ID integer not null, NOME varchar(20), VALOR numeric(18,2))"),
                         QStringLiteral("insert into T values (1, 'um', 10.25)"),
                         QStringLiteral("insert into T values (2, 'dois', null)")});
-        FTr.reset(FDb->GetNewAbsTransaction());
+        FTr = FDb->GetNewAbsTransaction();
     }
     void TearDown() override
     {

@@ -22,7 +22,7 @@ protected:
             feriado(5, 17, 3, 2025, 3, "1"),     // state, of company 1 (Monday)
         });
         ASSERT_TRUE(TBaseDadosPadrao::Padrao()->Conectar(conexao()));
-        FTr.reset(FDb->GetNewAbsTransaction());
+        FTr = FDb->GetNewAbsTransaction();
     }
     void TearDown() override
     {

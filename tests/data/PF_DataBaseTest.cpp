@@ -179,7 +179,7 @@ protected:
                            "(1, 1, 1, 'x', 2.5, 9000000000, '2025-03-05', '2025-03-05 10:11:12.345')"),
         });
         TPF_DataBase::ClearMetadataCache();
-        FTr.reset(FDb->GetNewAbsTransaction());
+        FTr = FDb->GetNewAbsTransaction();
         ASSERT_TRUE(TBaseDadosPadrao::Padrao()->Conectar(conexao()));
     }
     void TearDown() override

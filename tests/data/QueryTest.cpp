@@ -20,7 +20,7 @@ protected:
         executarDeFora({QStringLiteral("create table T (ID integer not null primary key, NOME varchar(40), "
                                        "VALOR numeric(18,2), QUANDO timestamp, TEXTO blob sub_type text)"),
                         QStringLiteral("create procedure SP_DOBRO (X integer) returns (Y integer) as begin y = x * 2; end")});
-        FTr.reset(FDb->GetNewAbsTransaction());
+        FTr = FDb->GetNewAbsTransaction();
         FTr->StartTransaction();
     }
     void TearDown() override

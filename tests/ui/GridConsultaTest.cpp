@@ -29,9 +29,9 @@ protected:
         Executar(sql, {103, QStringLiteral("Amora"), QStringLiteral("c")});
         Executar(sql, {104, QStringLiteral("Caqui"), QStringLiteral("d")});
         Executar(sql, {105, QStringLiteral("Damasco"), QStringLiteral("e")});
-        FTransacao.reset(Banco()->GetNewAbsTransaction());
+        FTransacao = Banco()->GetNewAbsTransaction();
         FTransacao->setParent(nullptr);
-        FQuery = FTransacao->GetNewAbsQuery();
+        FQuery = FTransacao->GetNewAbsQuery().release(); // owned by the transaction
         FDados = new TPFInterfaceQueryDataSet(FQuery, &FForm);
         FFonte = new nx::db::DataSource(FDados, &FForm);
         FGrade = new nx::widgets::DBGrid(&FForm);

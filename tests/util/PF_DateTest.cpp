@@ -1,7 +1,5 @@
 #include "util/PF_Date.h"
 
-#include "config/SysCfgGlobals.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -130,20 +128,4 @@ TEST(PF_Date, GetPesquisaPadraoFillsTheDateEdits)
         EXPECT_EQ(inicial.property("Tag").toInt(), -998);
         EXPECT_EQ(final_.property("Tag").toInt(), -998);
     }
-}
-
-TEST(PF_Date, GetPesquisaPadraoReadsTheConfiguredPeriod)
-{
-    TSysCfgGlobals::INICIALIZAR();
-    GSysCfg()->Geral()->CfgDefault()->PesquisaDataPadrao = TTrintaDias;
-    QLineEdit inicial, final_;
-    TPF_Date::GetPesquisaPadrao(&inicial, &final_);
-    EXPECT_EQ(inicial.text(), QDate::currentDate().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
-    EXPECT_EQ(final_.text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-
-    GSysCfg()->Geral()->CfgDefault()->PesquisaDataPadrao = TEmBranco;
-    TPF_Date::GetPesquisaPadrao(&inicial, &final_);
-    EXPECT_TRUE(inicial.text().isEmpty());
-    EXPECT_TRUE(final_.text().isEmpty());
-    TSysCfgGlobals::FINALIZAR();
 }

@@ -11,8 +11,6 @@ void Abort() { throw EAbort(QStringLiteral("Operação cancelada")); }
 
 namespace {
 const Cell kNullCell;
-QString fmt(const char *m) { return QString::fromUtf8(m); }
-
 QStringList splitNames(const QString &names)
 {
     QStringList out;
@@ -67,13 +65,13 @@ void DataSet::error(const QString &message) const
 void DataSet::checkActive() const
 {
     if (!Active())
-        error(fmt(msg::DataSetClosed));
+        error(msgText(msg::DataSetClosed));
 }
 
 void DataSet::checkCanModify() const
 {
     if (m_readOnly)
-        error(fmt(msg::DataSetReadOnly));
+        error(msgText(msg::DataSetReadOnly));
 }
 
 // ---- fields
@@ -102,9 +100,9 @@ void DataSet::rebuildFieldIndex()
 Field *DataSet::CreateField(const QString &name, FieldType type, int size, FieldKind kind)
 {
     if (Active())
-        error(fmt(msg::DataSetOpen));
+        error(msgText(msg::DataSetOpen));
     if (FindField(name))
-        error(fmt(msg::DuplicateField).arg(name));
+        error(msgText(msg::DuplicateField).arg(name));
     auto field = std::make_unique<Field>(this, name, type, size, kind);
     field->m_persistent = true;
     return addField(std::move(field));
@@ -123,7 +121,7 @@ Field *DataSet::FieldByName(const QString &name) const
 {
     Field *f = FindField(name);
     if (!f)
-        error(fmt(msg::FieldNotFound).arg(name));
+        error(msgText(msg::FieldNotFound).arg(name));
     return f;
 }
 
@@ -199,7 +197,7 @@ void DataSet::Open()
     fire(BeforeOpen, this);
     bindFields();
     if (m_fields.empty())
-        error(fmt(msg::NoFields));
+        error(msgText(msg::NoFields));
     attachStore(std::make_shared<RowStore>(FieldCount()));
     finishOpen(nullptr);
 }
@@ -570,9 +568,9 @@ void DataSet::writeCell(Field *field, Cell &&value)
     else if (editing())
         target = &m_buffer;
     if (!target)
-        error(fmt(msg::NotEditing));
+        error(msgText(msg::NotEditing));
     if (!calculating && field->m_readOnly)
-        error(fmt(msg::FieldReadOnly).arg(field->DisplayName()));
+        error(msgText(msg::FieldReadOnly).arg(field->DisplayName()));
     if (field->OnValidate) {
         struct Reset {
             Field *f;
@@ -614,7 +612,7 @@ void DataSet::calculate(std::vector<Cell> &cells)
 void DataSet::resolveLookup(Field *field, std::vector<Cell> &cells)
 {
     if (field->m_keyFields.isEmpty() || field->m_lookupKeyFields.isEmpty() || field->m_lookupResultField.isEmpty())
-        error(fmt(msg::LookupConfig).arg(field->FieldName()));
+        error(msgText(msg::LookupConfig).arg(field->FieldName()));
     DataSet *source = field->m_lookupDataSet.data();
     if (!source || !source->Active())
         return; // no rows to look in: the value stays null
@@ -799,7 +797,7 @@ void DataSet::checkRequired()
     for (const auto &f : m_fields) {
         if (f->m_required && f->m_kind == fkData && isNull(m_buffer[f->m_index])) {
             f->FocusControl();
-            error(fmt(msg::FieldRequired).arg(f->DisplayName()));
+            error(msgText(msg::FieldRequired).arg(f->DisplayName()));
         }
     }
 }
@@ -821,7 +819,7 @@ void DataSet::Post()
     checkRequired();
     if (m_state == dsEdit) {
         if (!m_editRow)
-            error(fmt(msg::RecordNotFound));
+            error(msgText(msg::RecordNotFound));
         calculate(m_buffer);
         Row *row = m_editRow;
         m_state = dsBrowse;
@@ -875,7 +873,7 @@ void DataSet::Delete()
         return;
     }
     if (m_view.empty())
-        error(fmt(msg::DataSetEmpty));
+        error(msgText(msg::DataSetEmpty));
     checkCanModify();
     DoBeforeDelete();
     fire(BeforeScroll, this);
@@ -916,7 +914,7 @@ void DataSet::CheckBrowseMode()
 void DataSet::UpdateRecord()
 {
     if (!editing())
-        error(fmt(msg::NotEditing));
+        error(msgText(msg::NotEditing));
     notify(DataEvent::UpdateRecord);
 }
 
@@ -1057,7 +1055,7 @@ std::vector<SortKey> DataSet::parseIndexFields(const QString &spec) const
         const QString opts = colon < 0 ? QString() : part.mid(colon + 1).trimmed().toUpper();
         const Field *f = FieldByName(name);
         if (f->IsCalculated())
-            error(fmt(msg::FieldNotIndexable).arg(f->FieldName()));
+            error(msgText(msg::FieldNotIndexable).arg(f->FieldName()));
         SortKey key;
         key.cell = f->Index();
         key.descending = opts.contains(u'D');
@@ -1088,7 +1086,7 @@ void DataSet::applyOrder()
     if (!m_indexName.isEmpty()) {
         const IndexDef *def = FindIndex(m_indexName);
         if (!def)
-            error(fmt(msg::IndexNotFound).arg(m_indexName));
+            error(msgText(msg::IndexNotFound).arg(m_indexName));
         m_order = RowOrder(indexKeys(*def));
     } else {
         m_order = RowOrder(parseIndexFields(m_indexFieldNames));
@@ -1114,7 +1112,7 @@ void DataSet::setIndexName(const QString &name)
 {
     const IndexDef *def = name.isEmpty() ? nullptr : FindIndex(name);
     if (!name.isEmpty() && !def)
-        error(fmt(msg::IndexNotFound).arg(name));
+        error(msgText(msg::IndexNotFound).arg(name));
     if (!Active()) {
         m_indexName = name;
         m_indexFieldNames.clear();
@@ -1287,7 +1285,7 @@ void DataSet::GotoBookmark(Bookmark bookmark)
     CheckBrowseMode();
     const int p = bookmark.isNull() ? -1 : findInView(m_store->find(bookmark.id));
     if (p < 0)
-        error(fmt(msg::RecordNotFound));
+        error(msgText(msg::RecordNotFound));
     moveTo(p, false, false);
 }
 
@@ -1296,7 +1294,7 @@ void DataSet::GotoBookmark(Bookmark bookmark)
 void DataSet::CloneCursor(DataSet *source, bool reset, bool keepSettings)
 {
     if (!source || !source->Active())
-        error(fmt(msg::DataSetClosed));
+        error(msgText(msg::DataSetClosed));
     Close();
     fire(BeforeOpen, this);
     m_fields.clear();

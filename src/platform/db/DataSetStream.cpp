@@ -25,8 +25,6 @@ namespace {
 constexpr quint16 kStreamVersion = 1;
 const char kMagic[4] = {'N', 'X', 'D', 'S'};
 
-QString fmt(const char *m) { return QString::fromUtf8(m); }
-
 std::vector<Row *> inInsertionOrder(std::vector<Row *> rows)
 {
     std::sort(rows.begin(), rows.end(), [](const Row *a, const Row *b) {
@@ -78,7 +76,7 @@ void DataSet::SaveToStream(QIODevice &out) const
         }
     }
     if (s.status() != QDataStream::Ok)
-        error(fmt(msg::StreamFormat));
+        error(msgText(msg::StreamFormat));
 }
 
 void DataSet::LoadFromStream(QIODevice &in)
@@ -87,12 +85,12 @@ void DataSet::LoadFromStream(QIODevice &in)
     s.setVersion(QDataStream::Qt_6_0);
     char magic[4] = {};
     if (s.readRawData(magic, 4) != 4 || !std::equal(magic, magic + 4, kMagic))
-        error(fmt(msg::StreamFormat));
+        error(msgText(msg::StreamFormat));
     quint16 version = 0;
     quint32 fieldCount = 0;
     s >> version;
     if (version != kStreamVersion)
-        error(fmt(msg::StreamVersion).arg(version));
+        error(msgText(msg::StreamVersion).arg(version));
     s >> fieldCount;
     std::vector<SavedField> saved(fieldCount);
     for (SavedField &f : saved) {
@@ -101,7 +99,7 @@ void DataSet::LoadFromStream(QIODevice &in)
         f.type = FieldType(type);
     }
     if (s.status() != QDataStream::Ok)
-        error(fmt(msg::StreamFormat));
+        error(msgText(msg::StreamFormat));
 
     if (!Active()) {
         m_fieldDefs.Clear();
@@ -122,7 +120,7 @@ void DataSet::LoadFromStream(QIODevice &in)
     for (quint32 j = 0; j < fieldCount; ++j) {
         if (const Field *f = FindField(saved[j].name)) {
             if (f->m_type != saved[j].type)
-                error(fmt(msg::StreamFieldType).arg(f->m_name));
+                error(msgText(msg::StreamFieldType).arg(f->m_name));
             target[j] = f->m_index;
         }
     }
@@ -140,7 +138,7 @@ void DataSet::LoadFromStream(QIODevice &in)
         row->status = nx::db::UpdateStatus(status);
         row->cells.resize(FieldCount());
         if (s.readRawData(nulls.data(), int(nulls.size())) != nulls.size())
-            error(fmt(msg::StreamFormat));
+            error(msgText(msg::StreamFormat));
         for (quint32 j = 0; j < fieldCount; ++j) {
             if (nulls[j / 8] & (1 << (j % 8)))
                 continue;
@@ -155,11 +153,11 @@ void DataSet::LoadFromStream(QIODevice &in)
                 row->cells[target[j]] = std::move(value);
         }
         if (row->id == 0)
-            error(fmt(msg::StreamFormat));
+            error(msgText(msg::StreamFormat));
         rows.push_back(std::move(row));
     }
     if (s.status() != QDataStream::Ok)
-        error(fmt(msg::StreamFormat));
+        error(msgText(msg::StreamFormat));
 
     m_store->reserveIds(nextId);
     m_store->replaceAll(std::move(rows), true);
@@ -197,7 +195,7 @@ void DataSet::LoadFromBytes(const QByteArray &bytes)
 void DataSet::CopyDataSet(DataSet *source, CopyOptions options)
 {
     if (!source || !source->Active())
-        error(fmt(msg::DataSetClosed));
+        error(msgText(msg::DataSetClosed));
     if (options.testFlag(coStructure) || !Active()) {
         Close();
         m_fieldDefs.Clear();

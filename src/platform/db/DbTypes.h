@@ -107,6 +107,9 @@ inline const char *StreamVersion = "Versão %1 do formato de dados do dataset n�
 inline const char *StreamFieldType = "O campo '%1' dos dados gravados não tem o tipo do campo do dataset";
 } // namespace msg
 
+// One of the messages above as text.
+inline QString msgText(const char *m) { return QString::fromUtf8(m); }
+
 } // namespace nx::db
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(nx::db::LocateOptions)

@@ -37,8 +37,6 @@ qint64 roundScaledHalfEven(qint64 raw, int scale)
 
 bool fitsInt32(qint64 v) { return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max(); }
 
-QString fmt(const char *m) { return QString::fromUtf8(m); }
-
 } // namespace
 
 Field::Field(nx::db::DataSet *dataSet, const QString &name, FieldType type, int size, nx::db::FieldKind kind)
@@ -116,12 +114,12 @@ int Field::Scale() const
 
 void Field::accessError(const char *typeName) const
 {
-    throw EDatabaseError(fmt(msg::FieldAccess).arg(DisplayName(), QLatin1String(typeName)));
+    throw EDatabaseError(msgText(msg::FieldAccess).arg(DisplayName(), QLatin1String(typeName)));
 }
 
 void Field::convertError(const char *message, const QString &text) const
 {
-    throw EConvertError(fmt(message).arg(text));
+    throw EConvertError(msgText(message).arg(text));
 }
 
 // ---- reading
@@ -187,7 +185,7 @@ int Field::AsInteger() const
 {
     const qint64 v = AsLargeInt();
     if (!fitsInt32(v))
-        throw EConvertError(fmt(msg::FieldRange).arg(v).arg(DisplayName()));
+        throw EConvertError(msgText(msg::FieldRange).arg(v).arg(DisplayName()));
     return int(v);
 }
 
@@ -245,7 +243,7 @@ nx::rtl::Currency Field::AsCurrency() const
     else
         ok = text::tryRescale(std::get<qint64>(c), Scale(), 4, out);
     if (!ok)
-        throw EConvertError(fmt(msg::FieldRange).arg(AsString(), DisplayName()));
+        throw EConvertError(msgText(msg::FieldRange).arg(AsString(), DisplayName()));
     return nx::rtl::Currency::fromRaw(out);
 }
 
@@ -348,7 +346,7 @@ Cell Field::intCell(qint64 v) const
     switch (m_type) {
     case ftInteger:
         if (!fitsInt32(v))
-            throw EDatabaseError(fmt(msg::FieldRange).arg(v).arg(DisplayName()));
+            throw EDatabaseError(msgText(msg::FieldRange).arg(v).arg(DisplayName()));
         return v;
     case ftLargeint:
         return v;
@@ -377,7 +375,7 @@ Cell Field::scaledCell(qint64 scaled, int scale) const
     case ftBCD: {
         qint64 out = 0;
         if (!text::tryRescale(scaled, scale, Scale(), out))
-            throw EDatabaseError(fmt(msg::FieldRange).arg(text::scaledToStr(scaled, scale), DisplayName()));
+            throw EDatabaseError(msgText(msg::FieldRange).arg(text::scaledToStr(scaled, scale), DisplayName()));
         return out;
     }
     case ftString:
@@ -393,7 +391,7 @@ Cell Field::stringCell(const QString &v) const
     switch (m_type) {
     case ftString:
         if (m_size > 0 && v.size() > m_size)
-            throw EDatabaseError(fmt(msg::FieldTooLong).arg(v.size()).arg(DisplayName()).arg(m_size));
+            throw EDatabaseError(msgText(msg::FieldTooLong).arg(v.size()).arg(DisplayName()).arg(m_size));
         return v;
     case ftMemo:
         return v;
@@ -409,20 +407,20 @@ Cell Field::stringCell(const QString &v) const
     case ftLargeint: {
         qint64 i = 0;
         if (!text::tryStrToInt(v, i))
-            throw EDatabaseError(fmt(msg::InvalidIntegerValue).arg(v, DisplayName()));
+            throw EDatabaseError(msgText(msg::InvalidIntegerValue).arg(v, DisplayName()));
         return intCell(i);
     }
     case ftFloat: {
         double d = 0;
         if (!text::tryStrToFloat(v, d))
-            throw EDatabaseError(fmt(msg::InvalidFloatValue).arg(v, DisplayName()));
+            throw EDatabaseError(msgText(msg::InvalidFloatValue).arg(v, DisplayName()));
         return d;
     }
     case ftCurrency:
     case ftBCD: {
         qint64 s = 0;
         if (!text::tryStrToScaled(v, Scale(), s))
-            throw EDatabaseError(fmt(msg::InvalidFloatValue).arg(v, DisplayName()));
+            throw EDatabaseError(msgText(msg::InvalidFloatValue).arg(v, DisplayName()));
         return s;
     }
     case ftBoolean:
@@ -430,7 +428,7 @@ Cell Field::stringCell(const QString &v) const
             return qint64(0);
         if (m_trueText.startsWith(v, Qt::CaseInsensitive))
             return qint64(1);
-        throw EDatabaseError(fmt(msg::InvalidBoolValue).arg(v, DisplayName()));
+        throw EDatabaseError(msgText(msg::InvalidBoolValue).arg(v, DisplayName()));
     case ftDate:
         return text::stampOf(nx::rtl::StrToDate(v));
     case ftTime: {
@@ -475,7 +473,7 @@ Cell Field::toCell(const QVariant &v) const
     case QMetaType::ULong:
     case QMetaType::ULongLong: {
         if (v.typeId() == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
-            throw EDatabaseError(fmt(msg::FieldRange).arg(v.toString(), DisplayName()));
+            throw EDatabaseError(msgText(msg::FieldRange).arg(v.toString(), DisplayName()));
         if (m_type == ftBoolean)
             return qint64(v.toLongLong() != 0);
         if (isDateTimeType(m_type))
@@ -495,7 +493,7 @@ Cell Field::toCell(const QVariant &v) const
         case ftBCD: {
             qint64 s = 0;
             if (!text::tryDoubleToScaled(d, Scale(), s))
-                throw EDatabaseError(fmt(msg::FieldRange).arg(text::floatToStr(d), DisplayName()));
+                throw EDatabaseError(msgText(msg::FieldRange).arg(text::floatToStr(d), DisplayName()));
             return s;
         }
         case ftDate:

@@ -1,6 +1,7 @@
 #include "platform/firebird/EventListener.h"
 
 #include "platform/firebird/FbApi.h"
+#include "platform/rtl/Exception.h"
 
 #include <QThread>
 #include <atomic>
@@ -124,6 +125,7 @@ private:
                     m_callback(name, int(after - before));
                 } catch (...) {
                     // Nothing may escape into the client's thread.
+                    nx::logSwallowed("readCount");
                 }
             }
             pos = countPos + 4;

@@ -33,6 +33,11 @@ private:
     QByteArray m_what;
 };
 
+// Logs the exception being handled, for a catch (...) that must not let it
+// go on: outside a destructor a swallowed exception is never silent. Call it
+// only inside a catch block; pWhere names the function.
+void logSwallowed(const char *pWhere);
+
 } // namespace nx
 
 // Declares an exception class that adds nothing but its name.

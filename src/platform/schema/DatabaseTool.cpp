@@ -3,6 +3,7 @@
 #include "platform/firebird/Attachment.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/rtl/Exception.h"
 #include "platform/schema/DatabaseAccess.h"
 #include "platform/schema/SchemaSql.h"
 #include "platform/schema/SchemaUpdater.h"
@@ -143,6 +144,7 @@ int create(const Command &cmd, QTextStream &out)
                 attachment.attach(cmd.params);
             attachment.dropDatabase();
         } catch (...) {
+            nx::logSwallowed("create");
         }
         throw;
     }

@@ -3,6 +3,7 @@
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/Constante.h"
 #include "common/DadosGerais.h"
+#include "common/Notificador.h"
 #include "common/TerminalCfgIni.h"
 #include "config/SysCfgGlobals.h"
 #include "data/AbsDataBase.h"
@@ -19,6 +20,7 @@
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
 #include "ui/ExcecaoAplicacao.h"
+#include "ui/NotificadorGUI.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
 #include "ui/dialogs/PainelCarregando.h"
@@ -128,6 +130,9 @@ const TLigacao kTabela[] = {
      },
      &TExcecaoAplicacao::CrashReporterLigado},
     {"AposSetupForm", nullptr, nullptr},
+
+    // Business rules tell the user through the notifier.
+    {"TNotificador::Instalar", &TNotificadorGUI::InstalarPadrao, [] { return TNotificador::Instalado() != nullptr; }},
 
     // The shell.
     {"TShellServicos::Aviso",

@@ -4,6 +4,7 @@
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
 #include "common/ProxyCfgIni.h"
+#include "platform/rtl/Exception.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/Login.h"
@@ -252,6 +253,7 @@ bool TLoginCredencialAutomatica::LoginAuto(const QString &pAlias, int pIndex)
                 return true;
         }
     } catch (...) {
+        nx::logSwallowed("TLoginCredencialAutomatica::LoginAuto");
     }
     if (encontrada)
         Excluir();
@@ -276,5 +278,6 @@ void TLoginCredencialAutomatica::Excluir()
                 ini.EraseSection(sistema);
         }
     } catch (...) {
+        nx::logSwallowed("TLoginCredencialAutomatica::Excluir");
     }
 }

@@ -31,6 +31,7 @@
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/Otr_OnClickSecurity.h"
 #include "ui/PF_Interface.h"
+#include "ui/NotificadorGUI.h"
 #include "ui/PF_Mensagem.h"
 #include "ui/touch/Otr_NolvexRemoteUtils.h"
 #include "ui/touch/PF_InterfaceFMX.h"

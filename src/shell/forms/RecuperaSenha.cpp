@@ -2,6 +2,7 @@
 
 #include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
+#include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "shell/ShellSql.h"
 #include "shell/forms/SenhaUsuario.h"
@@ -29,17 +30,12 @@ QVariant lookup(const QVariant &pChave, const QString &pCampoChave, const QStrin
 QVariant contaEmailPadrao()
 {
     std::unique_ptr<TAbsTransaction> tr(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-    tr->StartTransaction();
-    try {
-        auto q = shellsql::Abrir(*tr, QStringLiteral("SELECT FIRST 1 FK_EMAIL_PADRAO FROM PARAMETROS"));
-        const QVariant conta = q->Eof() ? QVariant() : shellsql::Valor(*q, QStringLiteral("FK_EMAIL_PADRAO"));
-        q->Close();
-        tr->Commit();
-        return conta;
-    } catch (...) {
-        tr->Rollback();
-        throw;
-    }
+    TAbsTransactionGuard nivel(*tr);
+    auto q = shellsql::Abrir(*tr, QStringLiteral("SELECT FIRST 1 FK_EMAIL_PADRAO FROM PARAMETROS"));
+    const QVariant conta = q->Eof() ? QVariant() : shellsql::Valor(*q, QStringLiteral("FK_EMAIL_PADRAO"));
+    q->Close();
+    nivel.Commit();
+    return conta;
 }
 
 // Equal length texts compared without an early exit.

@@ -2,7 +2,9 @@
 
 #include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
+#include "data/AbsTransaction.h"
 #include "shell/Cad_Usuario.h"
+#include "shell/Login.h"
 #include "shell/ShellSql.h"
 #include "util/PF_Criptografia.h"
 
@@ -47,21 +49,16 @@ bool TSenhaUsuario::Confere(const QVariant &pTipoSenha, const QVariant &pSalt, c
 bool TSenhaUsuario::Confere(TAbsDataBase &pDataBase, int pUsuarioId, const QString &pSenha)
 {
     std::unique_ptr<TAbsTransaction> tr(pDataBase.GetNewAbsTransaction());
-    tr->StartTransaction();
-    try {
-        auto q = shellsql::Abrir(
-            *tr, QStringLiteral("SELECT NEW_TIPO_SENHA, NEW_SALT, NEW_SENHA, SENHA FROM SYS_USUARIO WHERE ID = :ID"),
-            {{QStringLiteral("ID"), pUsuarioId}});
-        const bool ok = !q->Eof()
-                        && Confere(shellsql::Valor(*q, QStringLiteral("NEW_TIPO_SENHA")),
-                                   shellsql::Valor(*q, QStringLiteral("NEW_SALT")),
-                                   shellsql::Valor(*q, QStringLiteral("NEW_SENHA")),
-                                   shellsql::Valor(*q, QStringLiteral("SENHA")), pSenha);
-        q->Close();
-        tr->Commit();
-        return ok;
-    } catch (...) {
-        tr->Rollback();
-        throw;
-    }
+    TAbsTransactionGuard nivel(*tr);
+    auto q = shellsql::Abrir(
+        *tr, QStringLiteral("SELECT NEW_TIPO_SENHA, NEW_SALT, NEW_SENHA, SENHA FROM SYS_USUARIO WHERE ID = :ID"),
+        {{QStringLiteral("ID"), pUsuarioId}});
+    const bool ok = !q->Eof()
+                    && Confere(shellsql::Valor(*q, QStringLiteral("NEW_TIPO_SENHA")),
+                               shellsql::Valor(*q, QStringLiteral("NEW_SALT")),
+                               shellsql::Valor(*q, QStringLiteral("NEW_SENHA")),
+                               shellsql::Valor(*q, QStringLiteral("SENHA")), pSenha);
+    q->Close();
+    nivel.Commit();
+    return ok;
 }

@@ -162,10 +162,10 @@ void TFrm_TecladoTouch::CriarTeclado()
     const TAlphaColor destaque = TPF_InterfaceFMX::GetCor(QStringLiteral("CorFonteDestaque"));
     const TEstiloTecla digito{0xFFFFFFFFu, 0xFF1F2733u, QStringLiteral("Segoe UI"), 32};
     const TEstiloTecla icone{fundo, destaque, kIconFont, 23};
-    const QString grade[4][4] = {{"7", "8", "9", "Btn_Backspace"},
-                                 {"4", "5", "6", "Btn_Delete"},
-                                 {"1", "2", "3", "Btn_Teclado"},
-                                 {"0", ",", "TAB", "Enter"}};
+    const QString grade[4][4] = {{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("Btn_Backspace")},
+                                 {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("Btn_Delete")},
+                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Btn_Teclado")},
+                                 {QStringLiteral("0"), QStringLiteral(","), QStringLiteral("TAB"), QStringLiteral("Enter")}};
     const int pos[4] = {6, 106, 206, 306};
     for (int l = 0; l < 4; ++l)
         for (int c = 0; c < 4; ++c) {
@@ -274,10 +274,10 @@ void TFrm_TecladoTouch::MontarLayoutTexto()
     const qreal recuo = (Kw + 5) / 2 + 6;
     auto keypad = [this] { ShowNumericLayout(); };
     if (FMode == kfmLetters) {
-        fileira(QString("QWERTYUIOP").split(QString(), Qt::SkipEmptyParts), 6, 50, Kw);
-        fileira(QString("ASDFGHJKL").split(QString(), Qt::SkipEmptyParts), recuo, 120, Kw);
+        fileira(QStringLiteral("QWERTYUIOP").split(QString(), Qt::SkipEmptyParts), 6, 50, Kw);
+        fileira(QStringLiteral("ASDFGHJKL").split(QString(), Qt::SkipEmptyParts), recuo, 120, Kw);
         connect(teclaIcone("Btn_Keypad", 0xE7CC, 6, 190, S, 65), &TFMXButtonView::clicked, this, keypad);
-        fileira(QString("ZXCVBNM").split(QString(), Qt::SkipEmptyParts), S + 11, 190, Z);
+        fileira(QStringLiteral("ZXCVBNM").split(QString(), Qt::SkipEmptyParts), S + 11, 190, Z);
         LigarBackspace(teclaIcone("Btn_Backspace", 0xF55A, W - S - 6, 190, S, 65));
         especial(QStringLiteral("?123"), 6, 58, false, [this] { ShowTextLayout(kfmSymbols); });
         especial(QStringLiteral("TAB"), 69, 58, true, [this] { EnterOuTab(false); });
@@ -287,9 +287,9 @@ void TFrm_TecladoTouch::MontarLayoutTexto()
         Estilo(espaco, {0xFFFFFFFFu, 0xFF1F2733u, QStringLiteral("Segoe UI"), 17}, 8);
         especial(QStringLiteral("Enter"), W - 74 - 6, 74, false, [this] { EnterOuTab(true); });
     } else {
-        fileira(QString("1234567890").split(QString(), Qt::SkipEmptyParts), 6, 50, Kw);
-        fileira(QString("@#$%&*-+/").split(QString(), Qt::SkipEmptyParts), recuo, 120, Kw);
-        fileira(QString("?!.,:;_()").split(QString(), Qt::SkipEmptyParts), recuo, 190, Kw);
+        fileira(QStringLiteral("1234567890").split(QString(), Qt::SkipEmptyParts), 6, 50, Kw);
+        fileira(QStringLiteral("@#$%&*-+/").split(QString(), Qt::SkipEmptyParts), recuo, 120, Kw);
+        fileira(QStringLiteral("?!.,:;_()").split(QString(), Qt::SkipEmptyParts), recuo, 190, Kw);
         especial(QStringLiteral("ABC"), 6, 52, false, [this] { ShowTextLayout(kfmLetters); });
         connect(teclaIcone("Btn_Keypad", 0xE7CC, 63, 260, 50, 82), &TFMXButtonView::clicked, this, keypad);
         especial(QStringLiteral("TAB"), 118, 52, true, [this] { EnterOuTab(false); });

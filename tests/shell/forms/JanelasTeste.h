@@ -4,6 +4,7 @@
 // from the database and the classic look (questions and notices in the
 // platform's message boxes).
 
+#include "ui/NotificadorGUI.h"
 #include "common/DadosGerais.h"
 #include "config/BaseTeste.h"
 #include "config/SysCfgBancoAbs.h"
@@ -30,6 +31,8 @@ class JanelaTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The rules below the screens tell the user through the notifier.
+        TNotificadorGUI::InstalarPadrao();
         if (!DadosGerais)
             TDadosGerais::INICIALIZAR();
         usuario = base.Consultar(QStringLiteral("SELECT ID FROM SYS_USUARIO WHERE NOME = 'ADMIN'")).toInt();

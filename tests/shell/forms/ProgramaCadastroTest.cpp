@@ -30,8 +30,10 @@
 #include "shell/forms/frm_BarraModular.h"
 #include "support/ServidorLocal.h"
 #include "support/CadastroFuncao.h"
+#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/forms/fCad_Base.h"
 #include "util/PF_Criptografia.h"
+#include "util/PF_Versao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -143,6 +145,10 @@ protected:
     int programa(const QStringList &pLogin, const std::function<void(TfMain *)> &pRoteiro)
     {
         Tf_Login::ArgumentosLinhaComando() = [pLogin] { return pLogin; };
+        // The news of this version were already seen.
+        nx::IniFile(nx::Paths::SearchIniFile())
+            .WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao),
+                         TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion()), QStringLiteral("S"));
         bool rodou = false;
         QTimer vigia;
         QObject::connect(&vigia, &QTimer::timeout, [&] {

@@ -131,7 +131,7 @@ protected:
         std::unique_ptr<TAbsTransaction> tr(Banco()->GetNewAbsTransaction());
         tr->setParent(nullptr);
         TAbsTransactionGuard nivel(*tr);
-        TAbsQuery *q = tr->GetNewAbsQuery();
+        const std::unique_ptr<TAbsQuery> q = tr->GetNewAbsQuery();
         q->SQL().setText(pSQL);
         q->Open();
         const QVariant v = q->Eof() ? QVariant() : q->Fields(0).AsVariant();

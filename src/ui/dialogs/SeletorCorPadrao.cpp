@@ -1,4 +1,4 @@
-#include "config/SeletorCorPadrao.h"
+#include "ui/dialogs/SeletorCorPadrao.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 // The colour picker with its fixed palette.
 
-#include "config/SeletorCorPadrao.h"
+#include "ui/dialogs/SeletorCorPadrao.h"
 #include "ui/DialogosTeste.h"
 
 #include <QFrame>

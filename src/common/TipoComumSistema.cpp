@@ -1,4 +1,6 @@
-#include "common/TipoComum.h"
+#include "common/TipoComumSistema.h"
+
+#include "common/Captions.h"
 
 #include "common/FormatSettings.h"
 
@@ -31,3 +33,10 @@ int QtKeyFromVirtualKey(int pVirtualKey)
         return Qt::Key_F1 + (pVirtualKey - VK_F1);
     return Qt::Key_unknown;
 }
+
+constexpr TCaption<TTipoDigitacao> kCaptionTipoDigitacao[] = {
+    {TpDg_Automatico, u"Automático"},
+    {TpDg_Manual, u"Manual"},
+};
+static_assert(CaptionsCobrem(kCaptionTipoDigitacao, TpDg_Manual));
+const QStringList CaptionTipoDigitacao = CaptionsDe(kCaptionTipoDigitacao);
