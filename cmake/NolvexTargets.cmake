@@ -103,12 +103,24 @@ function(nx_add_tests)
   # main() of the test programs stays out of the library so the benchmark
   # program can link the fixtures too.
   list(FILTER support_sources EXCLUDE REGEX "/TestMain\\.cpp$")
+
+  # What every test source compiles with, shared by the test programs and
+  # the owner of their precompiled header so that the header stays valid.
+  add_library(nx_test_deps INTERFACE)
+  target_link_libraries(nx_test_deps INTERFACE nx_deps GTest::gtest GTest::gmock Qt6::Test)
+  target_include_directories(nx_test_deps INTERFACE ${NX_TESTS})
+  target_compile_definitions(nx_test_deps INTERFACE
+    NX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+
+  # The precompiled header of the test programs, with the test frameworks.
+  add_library(nx_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(nx_test_pch PUBLIC nx_test_deps)
+  target_precompile_headers(nx_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/test_pch.h)
+
   add_library(nx_testsupport STATIC ${support_sources})
   set_target_properties(nx_testsupport PROPERTIES AUTOMOC ON)
-  target_link_libraries(nx_testsupport PUBLIC nolvex_core GTest::gtest GTest::gmock Qt6::Test)
-  target_include_directories(nx_testsupport PUBLIC ${NX_TESTS})
-  target_compile_definitions(nx_testsupport PUBLIC
-    NX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(nx_testsupport PUBLIC nolvex_core nx_test_deps)
+  target_precompile_headers(nx_testsupport REUSE_FROM nx_test_pch)
 
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${NX_TESTS}/*.cpp)
   list(FILTER test_sources EXCLUDE REGEX "^${NX_TESTS}/support/")
@@ -122,7 +134,7 @@ function(nx_add_tests)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     nx_rescan_moc_when_files_change(${target} "${sources}")
     target_link_libraries(${target} PRIVATE nx_testsupport)
-    target_precompile_headers(${target} REUSE_FROM nx_pch)
+    target_precompile_headers(${target} REUSE_FROM nx_test_pch)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
