@@ -6,7 +6,7 @@
 #include "config/SysCfgCampos.h"
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgLoader.h"
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 #include "MensagemTeste.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -101,7 +101,7 @@ protected:
         e->AutXML();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     nx::test::TempDatabase &db = base.Db;
     TSysCfgBancoAbs banco{*base.Conexao};
     QStringList erros;

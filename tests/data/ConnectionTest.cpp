@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
@@ -20,7 +20,7 @@
 
 #include <thread>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 
@@ -246,7 +246,7 @@ class ServerConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prepararPastaBase();
+        useInstallFolder();
         const auto servidor = nx::test::FirebirdServer::fromEnvironment();
         if (!servidor)
             GTEST_SKIP() << "NX_FB_HOST is not set: no Firebird server for this run";
@@ -312,7 +312,7 @@ TEST_F(ServerConnectionTest, WrongPasswordMessage)
 TEST_F(ServerConnectionTest, DefaultPasswordIsAcceptedInAnyCaseAndStoredPasswordsAreDeciphered)
 {
     // A user whose password is the installation's default one.
-    datatest::executar(*FCriada, {QStringLiteral("create or alter user NX_PADRAO password '%1'").arg(kSenhaPadrao)});
+    nx::test::execute(*FCriada, {QStringLiteral("create or alter user NX_PADRAO password '%1'").arg(kSenhaPadrao)});
     TAbsDataBase db;
     EXPECT_TRUE(conectar(db, FServidor.port, FServidor.host, kSenhaPadrao.toUpper(), QStringLiteral("NX_PADRAO")));
     EXPECT_EQ(db.UltimaConexao().Senha, kSenhaPadrao);
@@ -335,5 +335,5 @@ TEST_F(ServerConnectionTest, DefaultPasswordIsAcceptedInAnyCaseAndStoredPassword
     EXPECT_EQ(chaveUsada, GetChaveCriptografia());
     EXPECT_EQ(cifrada.UltimaConexao().Senha, FServidor.password) << "kept in plain form";
     cifrada.Desconectar(true);
-    datatest::executar(*FCriada, {QStringLiteral("drop user NX_PADRAO")});
+    nx::test::execute(*FCriada, {QStringLiteral("drop user NX_PADRAO")});
 }
