@@ -1,7 +1,7 @@
 #pragma once
-// Database fixtures of the tests above the platform: statements on a raw
-// attachment, the installation folder the data layer reads, and the data
-// layer's connection on a temporary database.
+// Database fixtures of the tests above the platform: the installation folder
+// the data layer reads and the data layer's connection on a temporary
+// database.
 
 #include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
@@ -13,6 +13,7 @@
 #include "platform/firebird/Value.h"
 #include "platform/settings/Paths.h"
 #include "support/Migrations.h"
+#include "support/Sql.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>
@@ -22,25 +23,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
 
 namespace nx::test {
-
-using NamedParams = std::initializer_list<std::pair<const char *, nx::fb::Value>>;
-
-// Runs statements on a raw attachment, each in a committed transaction of its
-// own; the i-th value goes to the i-th parameter of every statement.
-void execute(nx::fb::Attachment &attachment, const QStringList &statements,
-             const QList<nx::fb::Value> &values = {});
-// First column of the first row (null when none), in a read-only transaction
-// of its own.
-nx::fb::Value firstValue(nx::fb::Attachment &attachment, const QString &sql);
-// One statement in the caller's transaction, with named parameters; the rows
-// it affected.
-quint64 execute(nx::fb::Transaction &transaction, const QString &sql, NamedParams params = {});
-nx::fb::Value firstValue(nx::fb::Transaction &transaction, const QString &sql, NamedParams params = {});
 
 // Default database password of the test installation.
 inline const QString kSenhaPadrao = QStringLiteral("padrao-teste");

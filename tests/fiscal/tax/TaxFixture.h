@@ -15,7 +15,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
-#include "support/DatabaseFixtures.h"
+#include "support/Sql.h"
 #include "support/TempDatabase.h"
 
 #include <QString>
