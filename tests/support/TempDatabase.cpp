@@ -141,19 +141,22 @@ QString TempDatabase::templateFile(const Schema &schema, const Options &options)
                   .arg(options.create.pageSize)
                   .arg(options.create.defaultCharSet, options.charSet)
                   .toUtf8());
-    if (folder.isEmpty()) {
-        // Kept between runs by hand: a rebuilt program may build another
-        // schema under the same name.
+    QString name = schema.name;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    const bool byHand = folder.isEmpty();
+    if (byHand) {
+        // Kept between runs by hand, one per program: a rebuilt program may
+        // build another schema under the same name.
         folder = QStringLiteral(NX_BINARY_DIR "/test-templates");
+        name = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), -1) +
+               QLatin1Char('-') + name;
         addBuildIdentity(h);
     }
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("could not create %1").arg(folder));
 
-    QString name = schema.name;
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
-    const QString file = QDir(folder).filePath(
-        QStringLiteral("%1-%2.fdb").arg(name, QString::fromLatin1(h.result().toHex().left(16))));
+    const QString fileName = QStringLiteral("%1-%2.fdb").arg(name, QString::fromLatin1(h.result().toHex().left(16)));
+    const QString file = QDir(folder).filePath(fileName);
     if (QFile::exists(file))
         return file;
 
@@ -168,6 +171,14 @@ QString TempDatabase::templateFile(const Schema &schema, const Options &options)
         buildTemplate(building, schema, options);
         if (!QFile::rename(building, file))
             fail(QStringLiteral("could not rename %1 to %2").arg(building, file));
+        if (byHand) {
+            // The program's earlier builds of this schema are of no more use
+            // (same length: not those of a schema whose name goes on).
+            const QDir dir(folder);
+            for (const QString &old : dir.entryList({name + QStringLiteral("-*.fdb")}, QDir::Files))
+                if (old != fileName && old.size() == fileName.size())
+                    QFile::remove(dir.filePath(old));
+        }
     }
     return file;
 }
