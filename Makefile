@@ -1,10 +1,9 @@
 # The two commands of a fresh machine: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Extra cmake arguments (e.g. -DCMAKE_BUILD_TYPE=Debug); given to an existing
+# build folder too. The compiler cache is set up by CMake itself.
 CMAKE_FLAGS ?=
-# Compiler cache hits do not depend on where the tree was cloned.
-export CCACHE_BASEDIR := $(CURDIR)
-export CCACHE_NOHASHDIR := true
 
 .PHONY: run test bench build setup configure demo clean
 
@@ -14,6 +13,8 @@ setup:
 configure: setup
 	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS); \
+	elif [ -n "$(strip $(CMAKE_FLAGS))" ]; then \
+	  cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS); \
 	fi
 
 build: configure

@@ -78,15 +78,10 @@ function(nx_add_core_library)
   endif()
 endfunction()
 
-# A small object library whose only job is to own the precompiled header that
-# every other target reuses.
-add_library(nx_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-target_link_libraries(nx_pch PUBLIC nx_deps)
-target_precompile_headers(nx_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
-
-# The program's own code converts between text and bytes only explicitly;
-# its sources get a precompiled header built with the same rule (the tests
-# keep the plain one).
+# A small object library whose only job is to own the precompiled header
+# that the program's sources reuse. The program's own code converts between
+# text and bytes only explicitly, so the header is built with the same rule
+# (the tests have their own, see nx_add_tests).
 set(NX_STRICT_STRINGS QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 add_library(nx_pch_src OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(nx_pch_src PUBLIC nx_deps)
@@ -108,6 +103,20 @@ function(nx_add_programs)
   endif()
 endfunction()
 
+# NX_SOURCE_DIR and NX_BINARY_DIR, the folders of the tree and of the build,
+# for TARGET when one of FILES names them. A test folder whose files start to
+# use them needs cmake to run again (adding a file does that by itself).
+function(nx_tree_folders TARGET FILES)
+  foreach(f IN LISTS FILES)
+    file(STRINGS ${f} uses REGEX "NX_(SOURCE|BINARY)_DIR" LIMIT_COUNT 1)
+    if(uses)
+      target_compile_definitions(${TARGET} PRIVATE
+        NX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 function(nx_add_tests)
   include(GoogleTest)
   file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS
@@ -115,13 +124,30 @@ function(nx_add_tests)
   # main() of the test programs stays out of the library so the benchmark
   # program can link the fixtures too.
   list(FILTER support_sources EXCLUDE REGEX "/TestMain\\.cpp$")
+
+  # What every test source compiles with, shared by the test programs and
+  # the owner of their precompiled header so that the header stays valid.
+  # Nothing here may hold the clone's folder, or no compiled test would serve
+  # another clone from the compiler cache: Qt's test library is linked
+  # without the folder definitions it adds for QFINDTESTDATA, and the
+  # folders come only to the programs that use them (nx_tree_folders).
+  add_library(nx_test_deps INTERFACE)
+  target_link_libraries(nx_test_deps INTERFACE nx_deps GTest::gtest GTest::gmock $<LINK_ONLY:Qt6::Test>)
+  target_include_directories(nx_test_deps INTERFACE ${NX_TESTS}
+    $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(nx_test_deps INTERFACE QT_TESTLIB_LIB)
+
+  # The precompiled header of the test programs, with the test frameworks.
+  add_library(nx_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(nx_test_pch PUBLIC nx_test_deps)
+  target_precompile_headers(nx_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/test_pch.h)
+
   add_library(nx_testsupport STATIC ${support_sources})
   set_target_properties(nx_testsupport PROPERTIES AUTOMOC ON)
+  target_link_libraries(nx_testsupport PUBLIC nolvex_core nx_test_deps)
+  target_precompile_headers(nx_testsupport REUSE_FROM nx_test_pch)
+  nx_tree_folders(nx_testsupport "${support_sources}")
   nx_rescan_moc_when_files_change(nx_testsupport "${support_sources}")
-  target_link_libraries(nx_testsupport PUBLIC nolvex_core GTest::gtest GTest::gmock Qt6::Test)
-  target_include_directories(nx_testsupport PUBLIC ${NX_TESTS})
-  target_compile_definitions(nx_testsupport PUBLIC
-    NX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NX_BINARY_DIR="${CMAKE_BINARY_DIR}")
 
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${NX_TESTS}/*.cpp)
   list(FILTER test_sources EXCLUDE REGEX "^${NX_TESTS}/support/")
@@ -135,7 +161,9 @@ function(nx_add_tests)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     nx_rescan_moc_when_files_change(${target} "${sources}")
     target_link_libraries(${target} PRIVATE nx_testsupport)
-    target_precompile_headers(${target} REUSE_FROM nx_pch)
+    target_precompile_headers(${target} REUSE_FROM nx_test_pch)
+    file(GLOB folder_files ${dir}/*.h ${dir}/*.cpp)
+    nx_tree_folders(${target} "${folder_files}")
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60

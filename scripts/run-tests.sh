@@ -7,11 +7,15 @@ JOBS=${2:-$(nproc)}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 SERVER_DIR=$(mktemp -d /tmp/nolvex-fbserver.XXXXXX)
+# Migrated template databases of this run: each is built once, by the first
+# test that needs it, and copied for every test that starts from it.
+TEMPLATE_DIR=$(mktemp -d /tmp/nolvex-templates.XXXXXX)
 cleanup() {
   bash "$ROOT/scripts/firebird-server.sh" stop "$SERVER_DIR" >/dev/null 2>&1 || true
-  rm -rf "$SERVER_DIR"
+  rm -rf "$SERVER_DIR" "$TEMPLATE_DIR"
 }
 trap cleanup EXIT
+export NX_TEST_TEMPLATE_DIR=$TEMPLATE_DIR
 
 if [ -f "$ROOT/scripts/firebird-server.sh" ]; then
   # The script prints NAME=VALUE lines (host, port, password) for the tests.

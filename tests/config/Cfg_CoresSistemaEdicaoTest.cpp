@@ -1,7 +1,7 @@
 // Choosing, changing and saving the default theme colours over the system
 // parameters row, without the form.
 
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 #include "MensagemTeste.h"
 
 #include "config/Cad_CoresSistema.h"
@@ -58,7 +58,7 @@ protected:
             .toString();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
 };
 
 TEST_F(Cfg_CoresSistemaEdicaoTest, AClassicThemeIsSavedThenACustomColourThenADashboardThemeKeepsTheColours)

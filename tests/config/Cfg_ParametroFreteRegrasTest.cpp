@@ -1,7 +1,7 @@
 // Rules of the freight configuration: texts, defaults, checks before posting
 // and the customised copies of label layouts.
 
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "config/Cfg_ParametroFreteRegras.h"
 #include "common/Exceptions.h"
@@ -198,7 +198,7 @@ protected:
     nx::db::Field *layout() { return campo.FieldByName(QStringLiteral("FK_SIGEP_IMP_DINAMICO")); }
     int copias() { return base.Consultar(QStringLiteral("select count(*) from SYS_RELATORIO_ITEM where ID < 0")).toInt(); }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     nx::db::DataSet campo;
     QStringList aberto;
 };

@@ -1,7 +1,7 @@
 // A company's freight configuration as a tree of business objects on a
 // migrated database: parameter row, carriers and their services.
 
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "config/Cfg_ParametroFrete.h"
 #include "config/Cfg_ParametroFreteRegras.h"
@@ -72,7 +72,7 @@ protected:
         return base.Consultar(QStringLiteral("select count(*) from %1").arg(QLatin1String(pTabela))).toInt();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
 };
 
 TEST_F(Cfg_ParametroFreteTest, ATreeIsValidatedSavedAndLoadedBack)

@@ -1,6 +1,6 @@
 // Rules of the system parameters row while it is edited.
 
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 #include "MensagemTeste.h"
 
 #include "config/Cfg_ParametroRegras.h"
@@ -71,7 +71,7 @@ protected:
         }
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     std::unique_ptr<TDtSetTemp> ds;
     QStringList padroes;
 };

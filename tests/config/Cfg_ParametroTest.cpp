@@ -2,7 +2,7 @@
 // database: loading with descriptions, editing with the rules, refused
 // posts and saving.
 
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "config/Cfg_Parametro.h"
 #include "common/Exceptions.h"
@@ -67,7 +67,7 @@ protected:
             .toString();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     std::unique_ptr<TCfg_Parametro> par;
 };
 

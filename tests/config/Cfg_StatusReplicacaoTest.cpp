@@ -2,8 +2,8 @@
 // zipped document, with a migrated store database as the default
 // connection and a second one as the data centre.
 
-#include "BaseTeste.h"
 #include "ReplicacaoTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "config/Cfg_StatusReplicacao.h"
 #include "common/DadosGerais.h"
@@ -75,7 +75,7 @@ protected:
 
     QString texto(const char *pCampo) const { return status->DataSet()->FieldByName(QLatin1String(pCampo))->DisplayText(); }
 
-    teste::BaseTeste base; // the installation settings and a store database
+    nx::test::DataLayerDatabase base; // the installation settings and a store database
     QTemporaryDir FTmp;
     QByteArray FTmpAnterior;
     bool FCriouDadosGerais = false;
@@ -262,7 +262,7 @@ protected:
             // BASE 9 from 5: ids 1, 2, 3; BASE 9 from 6: 4; BASE 3 from 5: 5, 6, 7
             const int destino = i <= 4 ? 9 : 3;
             const int origem = i == 4 ? 6 : 5;
-            teste::Executar(central.attachment(), {"insert into CHANGE_CENTRAL (ID, BASE, BASE_ORIGEM) values (?, ?, ?)"},
+            nx::test::execute(central.attachment(), {"insert into CHANGE_CENTRAL (ID, BASE, BASE_ORIGEM) values (?, ?, ?)"},
                             {nx::fb::Value(qint64(i)), nx::fb::Value(destino), nx::fb::Value(origem)});
         }
     }
@@ -273,7 +273,7 @@ protected:
     }
     QString quantidade() const { return status->DataSet()->FieldByName("QTDE_NAOREPLICADO")->AsString(); }
 
-    nx::test::TempDatabase central{teste::ComMigracoes()};
+    nx::test::TempDatabase central{nx::test::withSchema(nx::test::migratedSchema())};
 };
 
 TEST_F(Cfg_StatusReplicacaoContagemTest, CountsWaitingRowsByDirection)

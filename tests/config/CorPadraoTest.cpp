@@ -1,6 +1,6 @@
 // The cache of the colours users chose for form elements.
 
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "config/CorPadrao.h"
 #include "config/SysCfgBancoAbs.h"
@@ -54,7 +54,7 @@ protected:
         CacheCorPadraoFinalizar();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     ConexaoContadora conexao;
     std::function<TAbsDataBase *()> padrao;
     int Leituras() const { return conexao.Leituras; }

@@ -5,7 +5,7 @@
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgGlobals.h"
 #include "data/BaseDadosPadrao.h"
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "support/Migrations.h"
@@ -35,7 +35,7 @@ protected:
         TSysCfgGlobals::FINALIZAR();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     nx::test::TempDatabase &db = base.Db;
     std::mutex travaRelatos;
     QStringList relatos;
@@ -47,7 +47,7 @@ TEST_F(SysCfgGlobalsTest, EachRegisteredThreadReadsItsOwnTree)
     // after its own update, so each tree holds what the database had then.
     auto trabalho = [this](const char *valor, QString &lido, TSysCfg *&arvore, bool &registrado) {
         auto att = db.attach();
-        teste::Executar(*att, {QStringLiteral("update PARAMETROS set PS_PREFIX_NOVO = ?")},
+        nx::test::execute(*att, {QStringLiteral("update PARAMETROS set PS_PREFIX_NOVO = ?")},
                         {QString::fromLatin1(valor)});
         TAbsDataBase conexao; // of this thread
         ASSERT_TRUE(conexao.Conectar(base.conexao()));

@@ -6,7 +6,7 @@
 #include "config/SysCfgCampos.h"
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgLoader.h"
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 #include "MensagemTeste.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -20,13 +20,7 @@ namespace {
 // Runs one statement in a transaction of its own.
 void executar(nx::fb::Attachment &pAtt, const QString &pSQL, const QList<nx::fb::Value> &pValores = {})
 {
-    nx::fb::Transaction tr(pAtt);
-    tr.start();
-    nx::fb::Statement st(tr, pSQL);
-    for (int i = 0; i < pValores.size(); ++i)
-        st.setParam(i, pValores.at(i));
-    st.execute(tr);
-    tr.commit();
+    nx::test::execute(pAtt, {pSQL}, pValores);
 }
 
 // A database with one company (id 1) that is the default of PARAMETROS.
@@ -101,7 +95,7 @@ protected:
         e->AutXML();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     nx::test::TempDatabase &db = base.Db;
     TSysCfgBancoAbs banco{*base.Conexao};
     QStringList erros;

@@ -1,6 +1,6 @@
 // The maker-side configuration of the logged-in user.
 
-#include "BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/DadosGerais.h"
 #include "config/SysCfgBancoAbs.h"
@@ -34,7 +34,7 @@ protected:
         DadosGerais->UsuarioAtual() = TUsuarioVO();
     }
 
-    teste::BaseTeste base;
+    nx::test::DataLayerDatabase base;
     TSysCfgBancoAbs banco{*base.Conexao};
 };
 

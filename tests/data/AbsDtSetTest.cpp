@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/Exceptions.h"
 #include "data/AbsDtSet.h"
@@ -10,7 +10,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosCEP.h"
@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 
@@ -52,14 +52,14 @@ struct Caso {
 
 class BaseDadosCEPTest : public ::testing::Test {
 protected:
-    void SetUp() override { prepararPastaBase(); }
+    void SetUp() override { useInstallFolder(); }
 
     // A postal-code database made of the given statements.
     static std::unique_ptr<nx::test::TempDatabase> banco(const QStringList &pComandos)
     {
         nx::test::TempDatabase::Options options;
         options.fileName = QStringLiteral("cep.fdb");
-        options.afterCreate = [pComandos](nx::fb::Attachment &att) { executar(att, pComandos); };
+        options.afterCreate = [pComandos](nx::fb::Attachment &att) { execute(att, pComandos); };
         return std::make_unique<nx::test::TempDatabase>(options);
     }
 
@@ -133,7 +133,7 @@ TEST_F(BaseDadosCEPTest, TheLayoutFoundStaysForTheRunningProgram)
     const auto cep = conectar(*db);
     EXPECT_TRUE(cep->BaseNova());
 
-    executar(db->attachment(), {QStringLiteral("drop table CEPS")});
+    execute(db->attachment(), {QStringLiteral("drop table CEPS")});
     // The connection keeps the layout it found: its query now fails, and the
     // failure leaves no transaction open.
     EXPECT_TRUE(cep->BaseNova());

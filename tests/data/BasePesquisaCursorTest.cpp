@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/Constante.h"
 #include "data/AbsQuery.h"
@@ -8,7 +8,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/Constante.h"
 #include "data/AbsQuery.h"
@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

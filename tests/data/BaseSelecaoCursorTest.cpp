@@ -1,10 +1,10 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/AbsTransaction.h"
 #include "data/BaseSelecaoCursor.h"
 #include "platform/db/Field.h"
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

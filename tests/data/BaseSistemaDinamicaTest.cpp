@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/Exceptions.h"
 #include "data/AbsTransaction.h"
@@ -11,7 +11,7 @@
 #include <QBuffer>
 #include <QImage>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

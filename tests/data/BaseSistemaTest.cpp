@@ -1,6 +1,6 @@
 // An order with items and lots: the three levels of a document tree.
 
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/Exceptions.h"
 #include "data/AbsTransaction.h"
@@ -10,7 +10,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/AbsMemDataSet.h"
 #include "data/CacheTBase.h"
 #include "common/Exceptions.h"
 #include "platform/db/Field.h"
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
@@ -21,7 +21,7 @@
 
 #include <thread>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 
@@ -247,7 +247,7 @@ class ServerConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prepararPastaBase();
+        useInstallFolder();
         const auto servidor = nx::test::FirebirdServer::fromEnvironment();
         if (!servidor)
             GTEST_SKIP() << "NX_FB_HOST is not set: no Firebird server for this run";
@@ -314,9 +314,9 @@ TEST_F(ServerConnectionTest, DefaultPasswordIsAcceptedInAnyCaseAndStoredPassword
 {
     // A user whose password is the installation's default one, working
     // through the program's role.
-    datatest::executar(*FCriada, {QStringLiteral("create or alter user NX_PADRAO password '%1'").arg(kSenhaPadrao),
-                                  QStringLiteral("create role %1").arg(QLatin1String(nx::schema::kAppRole)),
-                                  QStringLiteral("grant %1 to user NX_PADRAO").arg(QLatin1String(nx::schema::kAppRole))});
+    nx::test::execute(*FCriada, {QStringLiteral("create or alter user NX_PADRAO password '%1'").arg(kSenhaPadrao),
+                                 QStringLiteral("create role %1").arg(QLatin1String(nx::schema::kAppRole)),
+                                 QStringLiteral("grant %1 to user NX_PADRAO").arg(QLatin1String(nx::schema::kAppRole))});
     TAbsDataBase db;
     EXPECT_TRUE(conectar(db, FServidor.port, FServidor.host, kSenhaPadrao.toUpper(), QStringLiteral("NX_PADRAO")));
     EXPECT_EQ(db.UltimaConexao().Senha, kSenhaPadrao);
@@ -339,5 +339,5 @@ TEST_F(ServerConnectionTest, DefaultPasswordIsAcceptedInAnyCaseAndStoredPassword
     EXPECT_EQ(chaveUsada, GetChaveCriptografia());
     EXPECT_EQ(cifrada.UltimaConexao().Senha, FServidor.password) << "kept in plain form";
     cifrada.Desconectar(true);
-    datatest::executar(*FCriada, {QStringLiteral("drop user NX_PADRAO")});
+    nx::test::execute(*FCriada, {QStringLiteral("drop user NX_PADRAO")});
 }

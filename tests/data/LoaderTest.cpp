@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/AbsLoader.h"
 #include "data/AbsTransaction.h"
@@ -6,7 +6,7 @@
 #include "platform/db/Field.h"
 #include "platform/rtl/Currency.h"
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

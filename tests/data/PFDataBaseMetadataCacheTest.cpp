@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/BaseDadosPadrao.h"
 #include "data/PF_DataBase.h"
@@ -10,7 +10,7 @@
 #include <barrier>
 #include <thread>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

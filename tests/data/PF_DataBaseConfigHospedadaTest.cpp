@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
@@ -22,7 +22,7 @@
 
 #include <stdexcept>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 
@@ -110,7 +110,7 @@ class PF_DataBaseConfigHospedadaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prepararPastaBase();
+        useInstallFolder();
         // Whatever the readers write to the temporary folder lands here.
         FTmpAnterior = qgetenv("TMPDIR");
         ASSERT_TRUE(FTmp.isValid());

@@ -1,19 +1,20 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "data/PF_DataBase.h"
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 
 class PF_DataBaseDiaUtilTest : public DataTest {
 protected:
+    TempDatabase::Schema schema() const override { return schemaUpTo(70); }
+
     void SetUp() override
     {
         DataTest::SetUp();
-        nx::test::applyMigrationsUpTo(FBanco->attachment(), 70);
         executarDeFora({
             feriado(1, 1, 1, 2025, 1, "null"),   // national, Wednesday
             feriado(2, 4, 3, 2025, 2, "null"),   // optional day

@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/Exceptions.h"
 #include "data/AbsDtSet.h"
@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <nlohmann/json.hpp>
 
-using namespace datatest;
+using namespace nx::test;
 
 // ---- builders without a database
 

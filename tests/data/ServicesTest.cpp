@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixtures.h"
 
 #include "common/Exceptions.h"
 #include "data/AbsQuery.h"
@@ -9,7 +9,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-using namespace datatest;
+using namespace nx::test;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/schema/SchemaUpdater.h"
 #include "platform/settings/Paths.h"
+#include "support/Migrations.h"
 #include "util/PF_Criptografia.h"
 
 #include <QTemporaryDir>
@@ -53,9 +54,8 @@ void aplicarMigracoesShell(nx::fb::Attachment &pAttachment)
 void ShellDbTest::SetUp()
 {
     prepararPastaBase();
-    nx::test::TempDatabase::Options options;
-    options.afterCreate = aplicarMigracoesShell;
-    FBanco = std::make_unique<nx::test::TempDatabase>(options);
+    FBanco = std::make_unique<nx::test::TempDatabase>(
+        nx::test::withSchema({QStringLiteral("shell"), aplicarMigracoesShell}));
     FFora = FBanco->attach();
 
     if (!DadosGerais)

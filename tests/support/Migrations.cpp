@@ -30,3 +30,37 @@ void applyMigrationsAndDemo(nx::fb::Attachment &attachment)
 }
 
 } // namespace nx::test
+
+namespace nx::test {
+
+TempDatabase::Schema migratedSchema()
+{
+    return {QStringLiteral("migrated"), applyMigrations};
+}
+
+TempDatabase::Schema schemaUpTo(int version)
+{
+    return {QStringLiteral("up-to-%1").arg(version),
+            [version](nx::fb::Attachment &attachment) { applyMigrationsUpTo(attachment, version); }};
+}
+
+TempDatabase::Schema baseSchema()
+{
+    return schemaUpTo(2);
+}
+
+TempDatabase::Schema demoSchema()
+{
+    return {QStringLiteral("demo"), applyMigrationsAndDemo};
+}
+
+TempDatabase::Options withSchema(TempDatabase::Schema schema)
+{
+    TempDatabase::Options options;
+    options.schema = std::move(schema);
+    // The copy needs nothing more; no program-wide hook runs on it.
+    options.afterCreate = [](nx::fb::Attachment &) {};
+    return options;
+}
+
+} // namespace nx::test

@@ -2,9 +2,19 @@
 // A fresh database in a temporary folder, opened through the embedded
 // engine, removed with the fixture.
 //
-// Every test folder uses it. Work that must run on each new database (the
-// schema migrations) plugs in through `afterCreate`, per fixture, or through
+// Every test folder uses it. A database that starts from a schema (the
+// migrations, say) names it in `schema`: the schema is built once into a
+// template file and every database that asks for it is a copy of that file,
+// which takes milliseconds where running the migrations takes seconds. Work
+// of a single fixture plugs in through `afterCreate`, or through
 // setDefaultAfterCreate() for a whole test program.
+//
+// Templates live in $NX_TEST_TEMPLATE_DIR, which scripts/run-tests.sh points
+// at a new folder on each run, so that a run builds each template once. A
+// test program started by hand keeps them in the build folder instead, keyed
+// by the bundled scripts and by the programs that built them as well, so a
+// changed script or a rebuilt program makes a new one. The first process to
+// need a template builds it under a lock file; the others wait for it.
 
 #include "platform/firebird/Attachment.h"
 
@@ -12,6 +22,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace nx::test {
 
@@ -19,12 +30,21 @@ class TempDatabase {
 public:
     using Hook = std::function<void(nx::fb::Attachment &)>;
 
+    // What a template holds: `build` brings an empty database to it. One
+    // name, one content: the name keys the template file.
+    struct Schema {
+        QString name;
+        Hook build;
+    };
+
     struct Options {
         QString fileName = QStringLiteral("test.fdb");
         QString charSet = QStringLiteral("WIN1252"); // of the attachment
         nx::fb::CreateOptions create;
-        // Runs on the new database right after it is created; when unset the
-        // program-wide default hook runs (if any).
+        // When set, the database is a copy of this schema's template.
+        std::optional<Schema> schema;
+        // Runs on the new database right after it is created (or copied);
+        // when unset the program-wide default hook runs (if any).
         Hook afterCreate;
     };
 
@@ -46,6 +66,10 @@ public:
     nx::fb::Attachment &attachment() { return *m_attachment; }
     // Another attachment to the same database.
     std::unique_ptr<nx::fb::Attachment> attach() const;
+
+    // The template file of `schema` for databases made with `options`,
+    // built when missing.
+    static QString templateFile(const Schema &schema, const Options &options);
 
 private:
     QTemporaryDir m_dir;

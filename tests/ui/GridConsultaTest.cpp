@@ -1,4 +1,4 @@
-#include "BancoTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/AbsQuery.h"
 #include "data/BasePesquisaPaginada.h"
@@ -17,11 +17,11 @@ namespace {
 
 // A screen with a grid over a query of CADASTRO, opened in a transaction
 // that is committed before the user clicks.
-class GridConsultaTest : public BancoTeste {
+class GridConsultaTest : public nx::test::DefaultConnectionTest {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
+        DefaultConnectionTest::SetUp();
         Executar(QStringLiteral("DELETE FROM CADASTRO WHERE ID BETWEEN 101 AND 105"));
         const QString sql = QStringLiteral("INSERT INTO CADASTRO (ID, FANTASIA, RAZAO_SOCIAL) VALUES (?, ?, ?)");
         Executar(sql, {101, QStringLiteral("Caju"), QStringLiteral("Excluída")});
@@ -46,7 +46,7 @@ protected:
     {
         FForm.close();
         FTransacao.reset();
-        BancoTeste::TearDown();
+        DefaultConnectionTest::TearDown();
     }
 
     void Abrir(const QString &pSQL, int pMinimo)

@@ -1,7 +1,7 @@
 // The links beside a DB label whose field a lookup of the business object
 // fills.
 
-#include "BancoTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "data/BaseSistema.h"
 #include "platform/widgets/Control.h"
@@ -31,11 +31,11 @@ protected:
     }
 };
 
-class LinkLookupTest : public BancoTeste {
+class LinkLookupTest : public nx::test::DefaultConnectionTest {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
+        DefaultConnectionTest::SetUp();
         FSistema = TPF_Interface::SistemaAtual();
         FCopyright = TPF_Interface::CopyrightAtual();
         TPF_Interface::DefinirVersao(TPF_Interface::Produtos().ComLinks.value(0),
@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         TPF_Interface::DefinirVersao(FSistema, FCopyright);
-        BancoTeste::TearDown();
+        DefaultConnectionTest::TearDown();
     }
 
     nx::widgets::Form FForm;

@@ -1,4 +1,4 @@
-#include "BancoTeste.h"
+#include "support/DatabaseFixtures.h"
 
 #include "config/SysCfgGlobals.h"
 #include "platform/widgets/DBControls.h"
@@ -32,11 +32,11 @@ private:
     bool FMulti;
 };
 
-class ControleEmpresaTest : public BancoTeste {
+class ControleEmpresaTest : public nx::test::DefaultConnectionTest {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
+        DefaultConnectionTest::SetUp();
         Banco()->CacheInvalidate(QStringLiteral("CADASTRO"));
         const QString sql = QStringLiteral("INSERT INTO CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA) "
                                            "VALUES (?, ?, ?, ?)");

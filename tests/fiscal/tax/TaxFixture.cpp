@@ -10,12 +10,6 @@ namespace taxtest {
 
 namespace {
 
-void bindAll(fb::Statement &st, Params params)
-{
-    for (const auto &[name, value] : params)
-        st.setParam(QString::fromLatin1(name), value);
-}
-
 const char *const kFixture[] = {
     // Sales orders compute ST in these cases; a new database starts with it off.
     "UPDATE PARAMETROS SET VENDA_PEDIDO_ST_CALCULA = 'S' WHERE ID = 1",
@@ -72,25 +66,6 @@ void loadFixture(fb::Attachment &db)
 
 } // namespace
 
-quint64 exec(fb::Transaction &tr, const QString &sql, Params params)
-{
-    fb::Statement st(tr, sql);
-    bindAll(st, params);
-    return st.execute(tr);
-}
-
-fb::Value scalar(fb::Transaction &tr, const QString &sql, Params params)
-{
-    fb::Statement st(tr, sql);
-    bindAll(st, params);
-    st.openCursor(tr);
-    if (!st.fetch())
-        return {};
-    fb::Value v = st.value(0);
-    st.closeCursor();
-    return v;
-}
-
 namespace {
 std::unique_ptr<test::TempDatabase> g_db;
 }
@@ -98,9 +73,7 @@ std::unique_ptr<test::TempDatabase> g_db;
 test::TempDatabase &database()
 {
     if (!g_db) {
-        test::TempDatabase::Options options;
-        options.afterCreate = loadFixture;
-        g_db = std::make_unique<test::TempDatabase>(options);
+        g_db = std::make_unique<test::TempDatabase>(test::withSchema({QStringLiteral("tax-engine"), loadFixture}));
     }
     return *g_db;
 }

@@ -15,6 +15,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include "support/Sql.h"
 #include "support/TempDatabase.h"
 
 #include <QString>
@@ -24,12 +25,18 @@
 
 namespace taxtest {
 
-using Params = std::initializer_list<std::pair<const char *, nx::fb::Value>>;
+using Params = nx::test::NamedParams;
 
 // Runs one statement with named parameters; returns rows affected.
-quint64 exec(nx::fb::Transaction &tr, const QString &sql, Params params = {});
+inline quint64 exec(nx::fb::Transaction &tr, const QString &sql, Params params = {})
+{
+    return nx::test::execute(tr, sql, params);
+}
 // First column of the first row (null Value when there is none).
-nx::fb::Value scalar(nx::fb::Transaction &tr, const QString &sql, Params params = {});
+inline nx::fb::Value scalar(nx::fb::Transaction &tr, const QString &sql, Params params = {})
+{
+    return nx::test::firstValue(tr, sql, params);
+}
 
 // Shared database with the engine fixture data, created on first use;
 // closeDatabase() removes it (from TearDownTestSuite).

@@ -6,7 +6,7 @@
 
 #include "ui/NotificadorGUI.h"
 #include "common/DadosGerais.h"
-#include "config/BaseTeste.h"
+#include "support/DatabaseFixtures.h"
 #include "config/SysCfgBancoAbs.h"
 #include "config/SysCfgGlobals.h"
 #include "data/BaseDadosPadrao.h"
@@ -19,13 +19,6 @@
 #include <QTest>
 
 namespace janelas {
-
-inline nx::test::TempDatabase::Options ComDemonstracao()
-{
-    nx::test::TempDatabase::Options o;
-    o.afterCreate = nx::test::applyMigrationsAndDemo;
-    return o;
-}
 
 class JanelaTeste : public ::testing::Test {
 protected:
@@ -78,7 +71,7 @@ protected:
         });
     }
 
-    teste::BaseTeste base{ComDemonstracao()};
+    nx::test::DataLayerDatabase base{nx::test::withSchema(nx::test::demoSchema())};
     std::unique_ptr<TSysCfgBancoAbs> bancoCfg;
     int usuario = 0;
     QStringList mensagens;

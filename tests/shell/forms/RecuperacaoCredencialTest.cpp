@@ -39,9 +39,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", pasta->filePath(QStringLiteral("config")).toUtf8());
         nx::Paths::SetBaseFolder(pasta->path());
         TConfiguracaoInstalacao::Criar(nx::Paths::InstallSettingsFile(), TConfiguracaoInstalacao::GerarSegredos());
-        nx::test::TempDatabase::Options o;
-        o.afterCreate = nx::test::applyMigrationsAndDemo;
-        banco = new nx::test::TempDatabase(o);
+        banco = new nx::test::TempDatabase(nx::test::withSchema(nx::test::demoSchema()));
         if (!DadosGerais)
             TDadosGerais::INICIALIZAR();
         TCfcDatabase base;

@@ -16,7 +16,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/MdiHost.h"
 #include "ui/PF_Interface.h"
-#include "ui/BancoTeste.h"
+#include "support/DatabaseFixtures.h"
 #include "ui/DialogosTeste.h"
 #include "ui/ExcecaoAplicacao.h"
 
@@ -39,17 +39,17 @@ void Responder(bool pSim)
     });
 }
 
-class CadastroBaseTest : public BancoTeste {
+class CadastroBaseTest : public nx::test::DefaultConnectionTest {
 protected:
     static void SetUpTestSuite()
     {
-        BancoTeste::SetUpTestSuite();
+        nx::test::DefaultConnectionTest::SetUpTestSuite();
         FEsquema = false;
     }
 
     void SetUp() override
     {
-        BancoTeste::SetUp();
+        nx::test::DefaultConnectionTest::SetUp();
         if (!FEsquema) {
             Executar(QStringLiteral("CREATE SEQUENCE GEN_TESTE_FUNCAO"));
             Executar(QStringLiteral("CREATE SEQUENCE GEN_TESTE_FUNCAO_ITEM"));
@@ -88,7 +88,7 @@ protected:
         }
         nx::widgets::setErrorHandler({});
         TFamiliaVisual::SetFonteCoresSistema({});
-        BancoTeste::TearDown();
+        nx::test::DefaultConnectionTest::TearDown();
     }
 
     void abrir()
