@@ -45,23 +45,35 @@ bool zeroOuNulo(const Field *pCampo)
 
 } // namespace
 
-// The rows waiting for one statement: the query, the field of each of its
-// parameters and the parameter values of every row added, row after row in
-// one list.
+// The rows waiting for one statement: its query (made and prepared when the
+// first row of its kind comes, and kept prepared for the next sends), the
+// field of each parameter position and the values of every row added, row
+// after row in one list.
 struct TAbsDtSet::Lote {
-    TAbsQuery *Query = nullptr;
+    std::unique_ptr<TAbsQuery> &Query;
+    const QString &SQL;
     std::vector<Field *> Campos;
     std::vector<nx::fb::Value> Valores;
     std::size_t Linhas = 0;
+    bool Pronto = false;
 
-    void preparar(TAbsQuery *pQuery, nx::db::DataSet &pDtSet)
+    Lote(std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) : Query(pQuery), SQL(pSQL) {}
+
+    void preparar(TAbsDtSet &pDtSet)
     {
-        Query = pQuery;
-        if (!Query)
+        if (Pronto)
             return;
-        Query->Prepare();
-        for (int i = 0; i < Query->ParamCount(); ++i)
-            Campos.push_back(pDtSet.FieldByName(Query->Params(i).Name()));
+        Pronto = true;
+        if (SQL.trimmed().isEmpty()) {
+            Query.reset();
+            return;
+        }
+        if (!Query)
+            Query = pDtSet.novaConsulta(SQL);
+        else if (Query->SQL().Text() != SQL)
+            Query->SQL().setText(SQL);
+        for (const QString &nome : Query->ParamNamesByPosition())
+            Campos.push_back(pDtSet.FieldByName(nome));
     }
     void adicionar()
     {
@@ -74,13 +86,7 @@ struct TAbsDtSet::Lote {
         Valores.clear();
         Linhas = 0;
     }
-    void executar(std::size_t pLinha)
-    {
-        const std::size_t inicio = pLinha * Campos.size();
-        for (std::size_t i = 0; i < Campos.size(); ++i)
-            Query->Params(int(i)).setValue(Valores[inicio + i]);
-        Query->ExecSQL();
-    }
+    void executar(std::size_t pLinha) { Query->ExecSQL(Valores.data() + pLinha * Campos.size()); }
     void executarAgora()
     {
         adicionar();
@@ -93,6 +99,13 @@ struct TAbsDtSet::Lote {
             executar(linha);
         limpar();
     }
+};
+
+// The keys of a send's new rows, drawn from the generator in one block.
+struct TAbsDtSet::Chaves {
+    qint64 Proxima = 0;
+    qint64 Restantes = 0; // reserved and not given yet
+    qint64 Faltam = 0;    // new rows without a key not served yet
 };
 
 TAbsDtSet::TAbsDtSet(QObject *AOwner) : TDtSetTemp(AOwner) {}
@@ -372,7 +385,22 @@ void TAbsDtSet::copiarChaveMestre()
     Post();
 }
 
-void TAbsDtSet::gerarChave()
+qint64 TAbsDtSet::contarChavesAGerar() const
+{
+    const Field *chave = FDefTabela.GeneratorField.isEmpty() ? nullptr : FindField(FDefTabela.GeneratorField);
+    const Field *regSt = FindField(CampoRegSt);
+    if (!chave || !regSt)
+        return 0;
+    qint64 n = 0;
+    for (int linha = 0; linha < ViewRowCount(); ++linha) {
+        ActiveRowScope ler(this, linha);
+        if (regSt->AsInteger() == RegSt_Inserting && zeroOuNulo(chave))
+            ++n;
+    }
+    return n;
+}
+
+void TAbsDtSet::gerarChave(Chaves &pChaves)
 {
     if (FDefTabela.GeneratorField.isEmpty())
         return;
@@ -383,33 +411,29 @@ void TAbsDtSet::gerarChave()
     if (!db)
         throw TExceptionErroInterno(
             QStringLiteral("A tabela \"%1\" não tem conexão definida.").arg(FDefTabela.TableName));
+    if (pChaves.Restantes == 0) {
+        pChaves.Restantes = std::max<qint64>(pChaves.Faltam, 1);
+        pChaves.Proxima = db->ReservarValoresGerador(FDefTabela.Generator, pChaves.Restantes, transacao());
+    }
     if (State() != nx::db::dsEdit && State() != nx::db::dsInsert)
         Edit();
-    const QString texto = FDefTabela.PrimaryKeyIs64
-                              ? QStringLiteral("select RESULT from SP_GET_GENERATOR_INT64(:GENERATOR_NAME)")
-                              : QStringLiteral("select RESULT from SP_GET_GENERATOR(:GENERATOR_NAME)");
-    if (!FQr_Gerador)
-        FQr_Gerador = novaConsulta(texto);
-    else if (FQr_Gerador->SQL().Text() != texto)
-        FQr_Gerador->SQL().setText(texto);
-    FQr_Gerador->ParamByName(QStringLiteral("GENERATOR_NAME")).AsString = FDefTabela.Generator;
-    FQr_Gerador->Open();
-    const qint64 valor = FQr_Gerador->FieldByName(QStringLiteral("RESULT")).AsInt64();
-    FQr_Gerador->Close();
-    chave->setAsLargeInt(valor);
+    chave->setAsLargeInt(pChaves.Proxima++);
+    --pChaves.Restantes;
+    pChaves.Faltam = std::max<qint64>(pChaves.Faltam - 1, 0);
     Post();
 }
 
-void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes)
+void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes, Chaves &pChaves)
 {
     const TRegStatus estado = RegStatus();
     if (OnBeforeSendReg)
         OnBeforeSendReg(this, estado);
     copiarChaveMestre();
     if (estado == RegSt_Inserting)
-        gerarChave();
+        gerarChave(pChaves);
     if (estado >= RegSt_Inserting && estado <= RegSt_Deleting) {
         Lote &lote = *pLotes[std::size_t(estado) - 1];
+        lote.preparar(*this);
         if (!lote.Query)
             throw TExceptionErroInterno(
                 QStringLiteral("A tabela \"%1\" não tem o comando para o estado %2.").arg(FDefTabela.TableName).arg(estado));
@@ -445,37 +469,17 @@ void TAbsDtSet::SendToDB()
     setStatus(DtSetSt_Sending);
     TAbsTransactionGuard nivel(tr);
 
-    const auto garantir = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) {
-        if (pSQL.trimmed().isEmpty()) {
-            pQuery.reset();
-            return;
-        }
-        if (!pQuery)
-            pQuery = novaConsulta(pSQL);
-        else if (pQuery->SQL().Text() != pSQL)
-            pQuery->SQL().setText(pSQL);
-    };
-    garantir(FQr_Insert, FDefTabela.SQL_Insert);
-    garantir(FQr_Update, FDefTabela.SQL_Update);
-    garantir(FQr_Delete, FDefTabela.SQL_Delete);
-    Lote insercoes, alteracoes, exclusoes;
+    Lote insercoes(FQr_Insert, FDefTabela.SQL_Insert), alteracoes(FQr_Update, FDefTabela.SQL_Update),
+        exclusoes(FQr_Delete, FDefTabela.SQL_Delete);
     std::array<Lote *, 3> lotes{&insercoes, &alteracoes, &exclusoes};
-    {
-        auto desfazer = qScopeGuard([this] {
-            for (TAbsQuery *q : {FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get(), FQr_Gerador.get()})
-                if (q)
-                    q->Unprepare();
-        });
-        insercoes.preparar(FQr_Insert.get(), *this);
-        alteracoes.preparar(FQr_Update.get(), *this);
-        exclusoes.preparar(FQr_Delete.get(), *this);
-        while (!IsEmpty()) {
-            First();
-            enviarRegistro(lotes);
-        }
-        for (Lote *lote : lotes)
-            if (lote->Query)
-                lote->executarLote();
+    Chaves chaves;
+    chaves.Faltam = contarChavesAGerar();
+    while (!IsEmpty()) {
+        First();
+        enviarRegistro(lotes, chaves);
     }
+    for (Lote *lote : lotes)
+        if (lote->Query && lote->Linhas > 0)
+            lote->executarLote();
     nivel.Commit();
 }

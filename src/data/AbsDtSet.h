@@ -112,7 +112,8 @@ protected:
     void ValoresPadraoNovoRegistro() override;
 
 private:
-    struct Lote; // the parameter rows of one statement
+    struct Lote;   // the parameter rows of one statement
+    struct Chaves; // the keys reserved for a send's new rows
 
     TAbsDataBase *conexao() const;
     TAbsTransaction &transacao() const;
@@ -120,16 +121,17 @@ private:
     std::unique_ptr<TAbsQuery> novaConsulta(const QString &pSQL) const;
     void atribuirParametros(TAbsQuery &pQuery, const QVariantList &pKeyValue);
     void liberarConsultas();
-    void enviarRegistro(std::array<Lote *, 3> &pLotes);
+    void enviarRegistro(std::array<Lote *, 3> &pLotes, Chaves &pChaves);
     void copiarChaveMestre();
-    void gerarChave();
+    // New rows whose generator field is null or 0, among those shown.
+    qint64 contarChavesAGerar() const;
+    void gerarChave(Chaves &pChaves);
 
     TAbsDefTabela FDefTabela;
     std::unique_ptr<TAbsQuery> FQr_Select;
+    // The statements of the sends, prepared when first needed and kept
+    // prepared from one send to the next.
     std::unique_ptr<TAbsQuery> FQr_Insert;
-    // Draws the keys of new rows inside the send's transaction, prepared
-    // once per dataset instead of once (and committed once) per row.
-    std::unique_ptr<TAbsQuery> FQr_Gerador;
     std::unique_ptr<TAbsQuery> FQr_Update;
     std::unique_ptr<TAbsQuery> FQr_Delete;
 };

@@ -443,10 +443,10 @@ void Statement::writeParam(int index, const Value &value)
             break;
         }
         case SqlType::Timestamp: {
-            const QDateTime dt = value.toDateTime();
-            if (!inDateRange(dt.date()) || !dt.time().isValid())
+            const Timestamp ts = value.toTimestamp();
+            if (!inDateRange(ts.date) || !ts.time.isValid())
                 outOfRange();
-            store<ISC_TIMESTAMP>(data, ISC_TIMESTAMP{encodeDate(dt.date()), encodeTime(dt.time())});
+            store<ISC_TIMESTAMP>(data, ISC_TIMESTAMP{encodeDate(ts.date), encodeTime(ts.time)});
             break;
         }
         case SqlType::Char:
@@ -586,7 +586,7 @@ void Statement::run(Transaction &transaction)
     }
 }
 
-quint64 Statement::execute(Transaction &transaction)
+quint64 Statement::execute(Transaction &transaction, RowCount count)
 {
     connectedAttachment();
     ensurePrepared(transaction);
@@ -610,7 +610,7 @@ quint64 Statement::execute(Transaction &transaction)
         setRowTransaction(tx);
         m_hasRow = true;
     }
-    return affectedRows();
+    return count == RowCount::Read ? affectedRows() : 0;
 }
 
 quint64 Statement::affectedRows()
@@ -728,7 +728,7 @@ Value Statement::value(int index)
     case SqlType::Time: return Value(decodeTime(load<ISC_TIME>(data)));
     case SqlType::Timestamp: {
         const auto ts = load<ISC_TIMESTAMP>(data);
-        return Value(QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time)));
+        return Value(Timestamp{decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time)});
     }
     case SqlType::Char:
         if (slot.codec == Codec::Octets)
