@@ -152,30 +152,32 @@ qint64 centavos(int pRodada, int pId) { return qint64(pId) * 100 + pRodada; }
 const QDate kDia(2025, 1, 1);
 const QTime kHora(12, 0);
 
+// The values a round gives a row of ours.
+void preencher(TAbsDtSet &ds, int rodada, int id)
+{
+    ds.FieldByName(QStringLiteral("NOME"))->setAsString(nome(rodada, id));
+    ds.FieldByName(QStringLiteral("VALOR"))->setAsCurrency(nx::rtl::Currency::fromRaw(centavos(rodada, id) * 100));
+    ds.FieldByName(QStringLiteral("QUANDO"))->setAsDateTime(QDateTime(kDia, kHora));
+}
+
 void editar(TAbsDtSet &ds, int primeiro, int quantos, int rodada)
 {
-    nx::db::Field *nomeCampo = ds.FieldByName(QStringLiteral("NOME"));
-    nx::db::Field *valor = ds.FieldByName(QStringLiteral("VALOR"));
-    nx::db::Field *quando = ds.FieldByName(QStringLiteral("QUANDO"));
     for (int id = primeiro; id < primeiro + quantos; ++id) {
         ds.Locate(QStringLiteral("ID"), id);
         ds.Edit();
-        nomeCampo->setAsString(nome(rodada, id));
-        valor->setAsCurrency(nx::rtl::Currency::fromRaw(centavos(rodada, id) * 100));
-        quando->setAsDateTime(QDateTime(kDia, kHora));
+        preencher(ds, rodada, id);
         ds.Post();
     }
 }
 
 void incluir(TAbsDtSet &ds, int primeiro, int quantos, int rodada)
 {
-    nx::db::Field *id = ds.FieldByName(QStringLiteral("ID"));
-    for (int i = primeiro; i < primeiro + quantos; ++i) {
+    for (int id = primeiro; id < primeiro + quantos; ++id) {
         ds.Append();
-        id->setAsInteger(i);
+        ds.FieldByName(QStringLiteral("ID"))->setAsInteger(id);
+        preencher(ds, rodada, id);
         ds.Post();
     }
-    editar(ds, primeiro, quantos, rodada);
 }
 
 void excluir(TAbsDtSet &ds, int primeiro, int quantos)

@@ -50,30 +50,32 @@ bool zeroOuNulo(const Field *pCampo)
 // field of each parameter position and the values of every row added, row
 // after row in one list.
 struct TAbsDtSet::Lote {
-    std::unique_ptr<TAbsQuery> &Query;
+    Comando &Cmd;
     const QString &SQL;
     std::vector<Field *> Campos;
     std::vector<nx::fb::Value> Valores;
     std::size_t Linhas = 0;
     bool Pronto = false;
 
-    Lote(std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) : Query(pQuery), SQL(pSQL) {}
+    Lote(Comando &pComando, const QString &pSQL) : Cmd(pComando), SQL(pSQL) {}
 
+    TAbsQuery *query() const { return Cmd.Query.get(); }
     void preparar(TAbsDtSet &pDtSet)
     {
         if (Pronto)
             return;
         Pronto = true;
         if (SQL.trimmed().isEmpty()) {
-            Query.reset();
+            Cmd.Query.reset();
             return;
         }
-        if (!Query)
-            Query = pDtSet.novaConsulta(SQL);
-        else if (Query->SQL().Text() != SQL)
-            Query->SQL().setText(SQL);
-        for (const QString &nome : Query->ParamNamesByPosition())
+        if (!Cmd.Query || Cmd.Texto != SQL) {
+            Cmd.Query = pDtSet.novaConsulta(SQL);
+            Cmd.Texto = SQL;
+        }
+        for (const QString &nome : Cmd.Query->ParamNamesByPosition())
             Campos.push_back(pDtSet.FieldByName(nome));
+        Valores.reserve(Campos.size() * std::size_t(pDtSet.RecordCount()));
     }
     void adicionar()
     {
@@ -86,7 +88,7 @@ struct TAbsDtSet::Lote {
         Valores.clear();
         Linhas = 0;
     }
-    void executar(std::size_t pLinha) { Query->ExecSQL(Valores.data() + pLinha * Campos.size()); }
+    void executar(std::size_t pLinha) { Cmd.Query->ExecSQL(Valores.data() + pLinha * Campos.size()); }
     void executarAgora()
     {
         adicionar();
@@ -101,11 +103,16 @@ struct TAbsDtSet::Lote {
     }
 };
 
-// The keys of a send's new rows, drawn from the generator in one block.
-struct TAbsDtSet::Chaves {
-    qint64 Proxima = 0;
-    qint64 Restantes = 0; // reserved and not given yet
-    qint64 Faltam = 0;    // new rows without a key not served yet
+struct TAbsDtSet::Envio {
+    std::array<Lote, 3> Lotes; // inserts, updates, deletes
+    Field *RegSt = nullptr;
+    Field *Chave = nullptr;   // the generator field, when the table has one
+    Field *Detalhe = nullptr; // the field that takes the master's key
+    Field *Mestre = nullptr;
+    // The keys of the new rows, drawn from the generator in one block.
+    qint64 ProximaChave = 0;
+    qint64 ChavesReservadas = 0; // reserved and not given yet
+    qint64 ChavesFaltando = 0;   // new rows without a key not served yet
 };
 
 TAbsDtSet::TAbsDtSet(QObject *AOwner) : TDtSetTemp(AOwner) {}
@@ -150,9 +157,9 @@ TAbsQuery &TAbsDtSet::consultaSelect(bool pPorPosicao)
 void TAbsDtSet::liberarConsultas()
 {
     FQr_Select.reset();
-    FQr_Insert.reset();
-    FQr_Update.reset();
-    FQr_Delete.reset();
+    FQr_Insert = {};
+    FQr_Update = {};
+    FQr_Delete = {};
 }
 
 void TAbsDtSet::CreateDataSet(const TAbsDefTabela &pDefTabela)
@@ -372,69 +379,61 @@ void TAbsDtSet::ReloadSQLSelect(const QString &pSQL)
     consultaSelect(false).SQL().setText(pSQL);
 }
 
-void TAbsDtSet::copiarChaveMestre()
+void TAbsDtSet::copiarChaveMestre(Envio &pEnvio)
 {
-    if (FDefTabela.FieldKeyMaster.isEmpty() || FDefTabela.FieldKeyDetail.isEmpty() || !OnGetMasterField)
-        return;
-    Field *mestre = OnGetMasterField(FDefTabela.FieldKeyMaster);
-    Field *detalhe = FindField(FDefTabela.FieldKeyDetail);
-    if (!mestre || !detalhe || !zeroOuNulo(detalhe))
+    if (!pEnvio.Mestre || !pEnvio.Detalhe || !zeroOuNulo(pEnvio.Detalhe))
         return;
     Edit();
-    detalhe->setAsVariant(mestre->AsVariant());
+    pEnvio.Detalhe->setAsVariant(pEnvio.Mestre->AsVariant());
     Post();
 }
 
-qint64 TAbsDtSet::contarChavesAGerar() const
+qint64 TAbsDtSet::contarChavesAGerar(const Field *pRegSt, const Field *pChave) const
 {
-    const Field *chave = FDefTabela.GeneratorField.isEmpty() ? nullptr : FindField(FDefTabela.GeneratorField);
-    const Field *regSt = FindField(CampoRegSt);
-    if (!chave || !regSt)
+    if (!pChave)
         return 0;
     qint64 n = 0;
     for (int linha = 0; linha < ViewRowCount(); ++linha) {
         ActiveRowScope ler(this, linha);
-        if (regSt->AsInteger() == RegSt_Inserting && zeroOuNulo(chave))
+        if (pRegSt->AsInteger() == RegSt_Inserting && zeroOuNulo(pChave))
             ++n;
     }
     return n;
 }
 
-void TAbsDtSet::gerarChave(Chaves &pChaves)
+void TAbsDtSet::gerarChave(Envio &pEnvio)
 {
-    if (FDefTabela.GeneratorField.isEmpty())
-        return;
-    Field *chave = FieldByName(FDefTabela.GeneratorField);
-    if (!zeroOuNulo(chave))
+    Field *chave = pEnvio.Chave;
+    if (!chave || !zeroOuNulo(chave))
         return;
     TAbsDataBase *db = conexao();
     if (!db)
         throw TExceptionErroInterno(
             QStringLiteral("A tabela \"%1\" não tem conexão definida.").arg(FDefTabela.TableName));
-    if (pChaves.Restantes == 0) {
-        pChaves.Restantes = std::max<qint64>(pChaves.Faltam, 1);
-        pChaves.Proxima = db->ReservarValoresGerador(FDefTabela.Generator, pChaves.Restantes, transacao());
+    if (pEnvio.ChavesReservadas == 0) {
+        pEnvio.ChavesReservadas = std::max<qint64>(pEnvio.ChavesFaltando, 1);
+        pEnvio.ProximaChave = db->ReservarValoresGerador(FDefTabela.Generator, pEnvio.ChavesReservadas, transacao());
     }
     if (State() != nx::db::dsEdit && State() != nx::db::dsInsert)
         Edit();
-    chave->setAsLargeInt(pChaves.Proxima++);
-    --pChaves.Restantes;
-    pChaves.Faltam = std::max<qint64>(pChaves.Faltam - 1, 0);
+    chave->setAsLargeInt(pEnvio.ProximaChave++);
+    --pEnvio.ChavesReservadas;
+    pEnvio.ChavesFaltando = std::max<qint64>(pEnvio.ChavesFaltando - 1, 0);
     Post();
 }
 
-void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes, Chaves &pChaves)
+void TAbsDtSet::enviarRegistro(Envio &pEnvio)
 {
-    const TRegStatus estado = RegStatus();
+    const TRegStatus estado = pEnvio.RegSt->IsNull() ? RegSt_Browsing : TRegStatus(pEnvio.RegSt->AsInteger());
     if (OnBeforeSendReg)
         OnBeforeSendReg(this, estado);
-    copiarChaveMestre();
+    copiarChaveMestre(pEnvio);
     if (estado == RegSt_Inserting)
-        gerarChave(pChaves);
+        gerarChave(pEnvio);
     if (estado >= RegSt_Inserting && estado <= RegSt_Deleting) {
-        Lote &lote = *pLotes[std::size_t(estado) - 1];
+        Lote &lote = pEnvio.Lotes[std::size_t(estado) - 1];
         lote.preparar(*this);
-        if (!lote.Query)
+        if (!lote.query())
             throw TExceptionErroInterno(
                 QStringLiteral("A tabela \"%1\" não tem o comando para o estado %2.").arg(FDefTabela.TableName).arg(estado));
         if (OnBeforeSendReg || OnAfterSendReg)
@@ -448,7 +447,7 @@ void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes, Chaves &pChaves)
         Delete();
     } else {
         Edit();
-        FieldByName(CampoRegSt)->setAsInteger(RegSt_Browsing);
+        pEnvio.RegSt->setAsInteger(RegSt_Browsing);
         Post();
     }
 }
@@ -469,17 +468,22 @@ void TAbsDtSet::SendToDB()
     setStatus(DtSetSt_Sending);
     TAbsTransactionGuard nivel(tr);
 
-    Lote insercoes(FQr_Insert, FDefTabela.SQL_Insert), alteracoes(FQr_Update, FDefTabela.SQL_Update),
-        exclusoes(FQr_Delete, FDefTabela.SQL_Delete);
-    std::array<Lote *, 3> lotes{&insercoes, &alteracoes, &exclusoes};
-    Chaves chaves;
-    chaves.Faltam = contarChavesAGerar();
+    Envio envio{{Lote(FQr_Insert, FDefTabela.SQL_Insert), Lote(FQr_Update, FDefTabela.SQL_Update),
+                 Lote(FQr_Delete, FDefTabela.SQL_Delete)}};
+    envio.RegSt = FieldByName(CampoRegSt);
+    if (!FDefTabela.GeneratorField.isEmpty())
+        envio.Chave = FieldByName(FDefTabela.GeneratorField);
+    if (!FDefTabela.FieldKeyMaster.isEmpty() && !FDefTabela.FieldKeyDetail.isEmpty() && OnGetMasterField) {
+        envio.Mestre = OnGetMasterField(FDefTabela.FieldKeyMaster);
+        envio.Detalhe = FindField(FDefTabela.FieldKeyDetail);
+    }
+    envio.ChavesFaltando = contarChavesAGerar(envio.RegSt, envio.Chave);
     while (!IsEmpty()) {
         First();
-        enviarRegistro(lotes, chaves);
+        enviarRegistro(envio);
     }
-    for (Lote *lote : lotes)
-        if (lote->Query && lote->Linhas > 0)
-            lote->executarLote();
+    for (Lote &lote : envio.Lotes)
+        if (lote.query() && lote.Linhas > 0)
+            lote.executarLote();
     nivel.Commit();
 }

@@ -112,8 +112,7 @@ protected:
     void ValoresPadraoNovoRegistro() override;
 
 private:
-    struct Lote;   // the parameter rows of one statement
-    struct Chaves; // the keys reserved for a send's new rows
+    struct Lote; // the parameter rows of one statement
 
     TAbsDataBase *conexao() const;
     TAbsTransaction &transacao() const;
@@ -121,17 +120,22 @@ private:
     std::unique_ptr<TAbsQuery> novaConsulta(const QString &pSQL) const;
     void atribuirParametros(TAbsQuery &pQuery, const QVariantList &pKeyValue);
     void liberarConsultas();
-    void enviarRegistro(std::array<Lote *, 3> &pLotes, Chaves &pChaves);
-    void copiarChaveMestre();
+    struct Envio;  // what a send looks up once
+    void enviarRegistro(Envio &pEnvio);
+    void copiarChaveMestre(Envio &pEnvio);
     // New rows whose generator field is null or 0, among those shown.
-    qint64 contarChavesAGerar() const;
-    void gerarChave(Chaves &pChaves);
+    qint64 contarChavesAGerar(const nx::db::Field *pRegSt, const nx::db::Field *pChave) const;
+    void gerarChave(Envio &pEnvio);
 
     TAbsDefTabela FDefTabela;
     std::unique_ptr<TAbsQuery> FQr_Select;
-    // The statements of the sends, prepared when first needed and kept
-    // prepared from one send to the next.
-    std::unique_ptr<TAbsQuery> FQr_Insert;
-    std::unique_ptr<TAbsQuery> FQr_Update;
-    std::unique_ptr<TAbsQuery> FQr_Delete;
+    // A statement of the sends, prepared when first needed and kept
+    // prepared from one send to the next, with the text it was made from.
+    struct Comando {
+        std::unique_ptr<TAbsQuery> Query;
+        QString Texto;
+    };
+    Comando FQr_Insert;
+    Comando FQr_Update;
+    Comando FQr_Delete;
 };

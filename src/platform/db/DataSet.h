@@ -175,6 +175,17 @@ public:
     QByteArray SaveToBytes() const;
     void LoadFromBytes(const QByteArray &bytes);
 
+    // ---- restore point: what a failed save undoes. From SetRestorePoint
+    // until the point is released, the rows keep what it takes to return to
+    // their state of now, paid only by the rows that change. Clones share it.
+    void SetRestorePoint();
+    bool HasRestorePoint() const { return m_store && m_store->hasRestorePoint(); }
+    // Rows with their ids, order, change status and values, and the current
+    // row, back as they were at the point, which ends; a pending edit is
+    // cancelled first.
+    void RevertToRestorePoint();
+    void ReleaseRestorePoint();
+
     // ---- events
     Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     Event BeforeInsert, AfterInsert, OnNewRecord;
@@ -289,6 +300,7 @@ private:
     int findRow(const std::vector<Field *> &fields, const std::vector<Cell> &keys, LocateOptions options) const;
 
     void placeAfterLoad(quint64 currentId);
+    quint64 m_restoreCurrent = 0; // current row at the restore point
 
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, Field *> m_fieldIndex;
