@@ -22,10 +22,16 @@ TempDatabase::TempDatabase(Options options) : m_dir(QDir::tempPath() + QStringLi
         throw std::runtime_error("TempDatabase: could not create a temporary folder");
     m_path = m_dir.filePath(m_options.fileName);
     m_attachment = std::make_unique<nx::fb::Attachment>();
-    m_attachment->createDatabase(params(), m_options.create);
+    // Filled with forced writes off, as the database tool does, and left
+    // with the setting the options ask for.
+    nx::fb::CreateOptions create = m_options.create;
+    create.forcedWrites = false;
+    m_attachment->createDatabase(params(), create);
     const Hook &hook = m_options.afterCreate ? m_options.afterCreate : defaultHook();
     if (hook)
         hook(*m_attachment);
+    if (m_options.create.forcedWrites)
+        m_attachment->setForcedWrites(true);
 }
 
 TempDatabase::~TempDatabase()

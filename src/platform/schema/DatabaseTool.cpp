@@ -80,8 +80,13 @@ int create(const Command &cmd, QTextStream &out)
 {
     if (cmd.params.isLocal() && QFileInfo::exists(cmd.params.database))
         throw nx::Exception(QStringLiteral("O arquivo %1 já existe; nada foi alterado.").arg(cmd.params.database));
+    // The migrations commit statement after statement: with forced writes
+    // off they run without a synchronous write per commit, and the finished
+    // database gets its forced writes back.
     nx::fb::Attachment attachment;
-    attachment.createDatabase(cmd.params);
+    nx::fb::CreateOptions options;
+    options.forcedWrites = false;
+    attachment.createDatabase(cmd.params, options);
     out << "Banco de dados criado: " << cmd.params.connectionString() << '\n';
     try {
         SchemaUpdater updater(attachment);
@@ -89,6 +94,7 @@ int create(const Command &cmd, QTextStream &out)
         updater.upgrade(progress);
         if (cmd.demo)
             updater.loadDemoData(progress);
+        attachment.setForcedWrites(true);
     } catch (...) {
         // A database this command created and could not finish is removed,
         // so that running it again starts clean.
