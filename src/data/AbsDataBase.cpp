@@ -572,7 +572,7 @@ qint64 TAbsDataBase::ReservarValoresGerador(const QString &pGerador, qint64 pQua
     std::unique_ptr<nx::fb::Statement> &gerador = FGeradores[pGerador.trimmed().toUpper()];
     if (!gerador) {
         nx::fb::Statement catalogo(tr, QStringLiteral("select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS "
-                                                      "where RDB$GENERATOR_NAME = :NOME"));
+                                                      "where RDB$GENERATOR_NAME = cast(:NOME as varchar(252))"));
         catalogo.setParam(0, pGerador.trimmed().toUpper());
         catalogo.openCursor(tr);
         if (!catalogo.fetch())
