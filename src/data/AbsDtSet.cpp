@@ -321,6 +321,7 @@ void TAbsDtSet::LoadOfDB(const QVariantList &pKeyValue)
             copia.copiar(q);
             Post();
         }
+        MarkUnchanged(); // every row as stored: a send starts from here
         nivel.Commit();
     }
     if (OnLoadDataSet)
@@ -463,9 +464,9 @@ void TAbsDtSet::SendToDB()
         } catch (...) {
             // The cache only loses freshness.
         }
-        setStatus(DtSetSt_Browsing);
+        TerminarEnvio();
     });
-    setStatus(DtSetSt_Sending);
+    IniciarEnvio();
     TAbsTransactionGuard nivel(tr);
 
     Envio envio{{Lote(FQr_Insert, FDefTabela.SQL_Insert), Lote(FQr_Update, FDefTabela.SQL_Update),
@@ -486,4 +487,5 @@ void TAbsDtSet::SendToDB()
         if (lote.query() && lote.Linhas > 0)
             lote.executarLote();
     nivel.Commit();
+    MarkUnchanged(); // every row sent: none changed now
 }

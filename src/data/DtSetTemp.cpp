@@ -64,6 +64,28 @@ void TDtSetTemp::setStatus(TDtSetStatus pStatus)
     }
 }
 
+void TDtSetTemp::IniciarEnvio()
+{
+    static const QString filtroNavegacao = QStringLiteral("(RegSt <> 3)");
+    const bool navegando = FStatus == DtSetSt_Browsing || FStatus == DtSetSt_Handling;
+    if (!Active() || !navegando || !Filtered() || Filter() != filtroNavegacao || OnFilterRecord) {
+        setStatus(DtSetSt_Sending);
+        return;
+    }
+    FStatus = DtSetSt_Sending;
+    PushFilter(QStringLiteral("(RegSt <> 0)"), ChangedSinceMark());
+}
+
+void TDtSetTemp::TerminarEnvio()
+{
+    if (!FilterPushed()) {
+        setStatus(DtSetSt_Browsing);
+        return;
+    }
+    FStatus = DtSetSt_Browsing;
+    PopFilter();
+}
+
 TRegStatus TDtSetTemp::RegStatus() const
 {
     const nx::db::Field *f = FindField(CampoRegSt);
@@ -79,6 +101,7 @@ void TDtSetTemp::calcular(TOperadorMatematico pOperador)
 void TDtSetTemp::EmptyDataSet()
 {
     TAbsMemDataSet::EmptyDataSet();
+    MarkUnchanged();
     if (OnEmptyDataSet)
         OnEmptyDataSet(this);
 }

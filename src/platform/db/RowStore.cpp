@@ -157,6 +157,7 @@ void RowStore::placeById(std::unique_ptr<Row> row)
         m_rows.resize(slot + 1);
     Q_ASSERT(!m_rows[slot]);
     m_maxOrder = std::max(m_maxOrder, row->order);
+    touch(row.get());
     m_rows[slot] = std::move(row);
     ++m_live;
 }
@@ -191,6 +192,7 @@ void RowStore::update(Row *row, std::vector<Cell> &&cells)
         m_journal->before.emplace(row->id, std::move(old));
     }
     row->cells = std::move(cells);
+    touch(row);
     if (row->status == usUnmodified)
         row->status = usModified;
     for (DataSet *c : m_cursors)

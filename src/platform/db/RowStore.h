@@ -28,6 +28,7 @@ struct Row {
     quint64 id = 0;
     qint64 order = 0; // insertion order key; ties are broken by id
     UpdateStatus status = usInserted;
+    quint32 epoch = 0; // the store's change epoch when the row last changed
     std::vector<Cell> cells;
 };
 
@@ -143,6 +144,15 @@ public:
     quint64 nextId() const { return m_nextId; }
     void reserveIds(quint64 nextId);
 
+    // Change tracking: the ids of the rows added, updated or put back since
+    // the last markUnchanged(), each once (removed rows may be among them).
+    void markUnchanged()
+    {
+        ++m_epoch;
+        m_touched.clear();
+    }
+    const std::vector<quint64> &touchedSinceMark() const { return m_touched; }
+
     // A restore point: until it is released the store keeps, for each row
     // that changes, is removed or is added, what it takes to undo that (the
     // row's first old state, or the id of the added row), so that restore()
@@ -176,6 +186,13 @@ private:
     // was already remembered (or there is no restore point).
     bool firstTouch(const Row *row) const { return m_journal && !m_journal->before.count(row->id); }
     void rememberCopy(const Row *row);
+    void touch(Row *row)
+    {
+        if (row->epoch != m_epoch) {
+            row->epoch = m_epoch;
+            m_touched.push_back(row->id);
+        }
+    }
     void rememberAll();
 
     int m_cellCount;
@@ -188,6 +205,8 @@ private:
     qint64 m_maxOrder = 0;
     std::vector<DataSet *> m_cursors;
     std::unique_ptr<Journal> m_journal;
+    quint32 m_epoch = 1;
+    std::vector<quint64> m_touched;
 };
 
 } // namespace nx::db
