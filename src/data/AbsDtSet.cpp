@@ -66,10 +66,11 @@ struct TAbsDtSet::Lote {
             return;
         Pronto = true;
         if (SQL.trimmed().isEmpty()) {
-            Cmd.Query.reset();
+            Cmd = {};
             return;
         }
         if (!Cmd.Query || Cmd.Texto != SQL) {
+            Cmd = {};
             Cmd.Query = pDtSet.novaConsulta(SQL);
             Cmd.Texto = SQL;
         }
@@ -95,12 +96,31 @@ struct TAbsDtSet::Lote {
         auto fim = qScopeGuard([this] { limpar(); });
         executar(Linhas - 1);
     }
-    void executarLote()
+    // Rows travel in EXECUTE BLOCKs of several rows: one call for each
+    // block instead of each row. Over a server that saves the round trips;
+    // in the embedded engine it saves the cost of a call, which is above
+    // what the block adds (both measured in bench/DataSetSendBench.cpp).
+    void executarLote(TAbsDtSet &pDtSet)
     {
-        for (std::size_t linha = 0; linha < Linhas; ++linha)
+        std::size_t linha = 0;
+        if (Linhas >= std::size_t(kLinhasPorBloco)) {
+            if (!Cmd.Bloco && Cmd.LinhasPorBloco == 0) {
+                int linhas = kLinhasPorBloco;
+                const QString texto = Cmd.Query->TextoEmBloco(linhas);
+                Cmd.LinhasPorBloco = texto.isEmpty() ? -1 : linhas;
+                if (!texto.isEmpty())
+                    Cmd.Bloco = pDtSet.novaConsulta(texto);
+            }
+            if (Cmd.Bloco)
+                for (const std::size_t k = std::size_t(Cmd.LinhasPorBloco); linha + k <= Linhas; linha += k)
+                    Cmd.Bloco->ExecSQL(Valores.data() + linha * Campos.size());
+        }
+        for (; linha < Linhas; ++linha)
             executar(linha);
         limpar();
     }
+
+    static constexpr int kLinhasPorBloco = 32;
 };
 
 struct TAbsDtSet::Envio {
@@ -485,7 +505,7 @@ void TAbsDtSet::SendToDB()
     }
     for (Lote &lote : envio.Lotes)
         if (lote.query() && lote.Linhas > 0)
-            lote.executarLote();
+            lote.executarLote(*this);
     nivel.Commit();
     MarkUnchanged(); // every row sent: none changed now
 }

@@ -134,6 +134,10 @@ private:
     struct Comando {
         std::unique_ptr<TAbsQuery> Query;
         QString Texto;
+        // The statement repeated in an EXECUTE BLOCK for several rows per
+        // call; made when first needed (LinhasPorBloco -1: it does not fit).
+        std::unique_ptr<TAbsQuery> Bloco;
+        int LinhasPorBloco = 0;
     };
     Comando FQr_Insert;
     Comando FQr_Update;

@@ -462,6 +462,13 @@ void TAbsQuery::ExecSQL(const nx::fb::Value *pValores)
     FContagemPendente = true;
 }
 
+QString TAbsQuery::TextoEmBloco(int &pLinhas)
+{
+    Prepare();
+    pLinhas = nx::fb::rowsPerExecuteBlock(*FStatement, pLinhas);
+    return nx::fb::repeatedInExecuteBlock(*FStatement, pLinhas);
+}
+
 void TAbsQuery::Open()
 {
     RequireTransaction();

@@ -209,6 +209,10 @@ public:
     // per position of ParamNamesByPosition(), bypassing the parameter list
     // (Params() keeps its own values): the path of the dataset sends.
     void ExecSQL(const nx::fb::Value *pValores);
+    // An EXECUTE BLOCK that runs this prepared insert, update or delete for
+    // up to pLinhas rows in one call to the server (pLinhas receives how
+    // many fit); empty when the statement does not go in one.
+    QString TextoEmBloco(int &pLinhas);
     void AddAfterOpen(TOnAfterOpen pOpenEvent);
 
     bool Eof() const { return FEof; }

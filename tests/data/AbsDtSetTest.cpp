@@ -198,6 +198,56 @@ TEST_F(AbsDtSetTest, TheNewRowsOfASendTakeOneBlockOfTheGenerator)
     EXPECT_EQ(operacoes(), QStringLiteral("I104 I105"));
 }
 
+// Many rows go to the server several per call; each row is still one
+// statement, run in the order of the rows.
+TEST_F(AbsDtSetTest, ManyRowsOfAKindGoInBlocksWithTheEffectOfOneStatementEach)
+{
+    for (const int quantos : {31, 32, 33, 70}) {
+        SCOPED_TRACE(quantos);
+        executarDeFora({QStringLiteral("delete from PEDIDO_ITEM where ID > 3"), QStringLiteral("delete from LOG_OPER"),
+                        QStringLiteral("set generator GEN_PEDIDO_ITEM_ID to 100")});
+        ds->LoadOfDB({10});
+        QString esperado;
+        for (int i = 1; i <= quantos; ++i) {
+            ds->Append();
+            campo("FK_PEDIDO")->setAsInteger(10);
+            campo("DESCRICAO")->setAsString(QStringLiteral("ação %1").arg(i));
+            campo("VALOR")->setAsCurrency(nx::rtl::Currency::fromRaw(i * 100)); // i centavos
+            campo("DATA")->setAsDate(QDate(2024, 1, 1).addDays(i));
+            ds->Post();
+            esperado += QStringLiteral("I%1 ").arg(100 + i);
+        }
+        ds->SendToDB();
+        EXPECT_EQ(operacoes(), esperado.trimmed());
+        EXPECT_EQ(deFora(QStringLiteral("select sum(VALOR * 100) from PEDIDO_ITEM where ID > 100")).toInt64(),
+                  quantos * (quantos + 1) / 2);
+        EXPECT_EQ(deFora(QStringLiteral("select DESCRICAO || '|' || DATA from PEDIDO_ITEM where ID = %1").arg(100 + quantos))
+                      .toString(),
+                  QStringLiteral("ação %1|%2").arg(quantos).arg(QDate(2024, 1, 1).addDays(quantos).toString(Qt::ISODate)));
+
+        // Then as many updates and deletes, and one of the updates refused:
+        // nothing of the send stays.
+        executarDeFora({QStringLiteral("delete from LOG_OPER")});
+        ds->LoadOfDB({10});
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            ds->Edit();
+            campo("VALOR")->setAsInteger(campo("ID")->AsInteger() == 100 + quantos / 2 ? -1 : 7);
+            ds->Post();
+        }
+        EXPECT_THROW(ds->SendToDB(), nx::fb::DatabaseError);
+        EXPECT_EQ(deFora(QStringLiteral("select count(*) from PEDIDO_ITEM where VALOR = 7")).toInt(), 0);
+        ds->LoadOfDB({10});
+        const int carregadas = ds->RecordCount();
+        while (!ds->IsEmpty()) {
+            ds->First();
+            ds->Delete();
+        }
+        ds->SendToDB();
+        EXPECT_EQ(linhas(10), QString());
+        EXPECT_EQ(operacoes().count(QLatin1Char('D')), carregadas);
+    }
+}
+
 TEST_F(AbsDtSetTest, AGeneratorMissingFromTheCatalogueIsRefusedBeforeAnyInsert)
 {
     for (const QString &gerador : {QStringLiteral("GEN_QUE_NAO_EXISTE"),

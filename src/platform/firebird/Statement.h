@@ -187,4 +187,14 @@ private:
     bool m_hasRow = false;
 };
 
+// The text of an EXECUTE BLOCK that runs the prepared statement (an insert,
+// update or delete) `rows` times in one call to the server: its parameters
+// are the statement's, once per row, row after row. Empty when the statement
+// does not fit in one: a parameter type or character set without a
+// declaration here, a text with quotes, or a message past the server's size
+// for `rows` rows. rowsPerExecuteBlock gives how many rows fit, at most
+// `wanted`.
+QString repeatedInExecuteBlock(const Statement &statement, int rows);
+int rowsPerExecuteBlock(const Statement &statement, int wanted);
+
 } // namespace nx::fb
