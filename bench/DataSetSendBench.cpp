@@ -100,9 +100,7 @@ struct Ambiente {
         def.DataBase = db.get();
         def.Transaction = tr.get();
         def.SQL_Select = QStringLiteral("select * from CLIENTE where ID > ?");
-        def.SQL_Insert = TPF_DataBase::GetSQLInsert(def);
-        def.SQL_Update = TPF_DataBase::GetSQLUpdate(def);
-        def.SQL_Delete = TPF_DataBase::GetSQLDelete(def);
+        TPF_DataBase::DerivarComandos(def);
         ds = std::make_unique<TAbsDtSet>();
         ds->CreateDataSet(def);
         cru = std::make_unique<rawfb::Client>(att.handle());

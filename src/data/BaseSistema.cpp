@@ -100,9 +100,7 @@ void TBaseSistema::CreateAfter()
 {
     FDataSource->setDataSet(FDtSet);
     CarregaDefinicao();
-    FDefTabela.SQL_Insert = TPF_DataBase::GetSQLInsert(FDefTabela);
-    FDefTabela.SQL_Update = TPF_DataBase::GetSQLUpdate(FDefTabela);
-    FDefTabela.SQL_Delete = TPF_DataBase::GetSQLDelete(FDefTabela);
+    TPF_DataBase::DerivarComandos(FDefTabela);
     if ((!FDefTabela.FieldKeyDetail.isEmpty() || !FDefTabela.FieldKeyMaster.isEmpty())
         && !qobject_cast<TBase *>(parent()))
         throw TExceptionErroInterno(QStringLiteral("Erro na definição de relacionamento Mestre / Detalhe"));

@@ -55,9 +55,7 @@ protected:
         FDef.DataBase = FDb.get();
         FDef.Transaction = FTr.get();
         FDef.SQL_Select = QStringLiteral("select * from PEDIDO_ITEM where FK_PEDIDO = ? order by ID");
-        FDef.SQL_Insert = TPF_DataBase::GetSQLInsert(FDef);
-        FDef.SQL_Update = TPF_DataBase::GetSQLUpdate(FDef);
-        FDef.SQL_Delete = TPF_DataBase::GetSQLDelete(FDef);
+        TPF_DataBase::DerivarComandos(FDef);
         ds = std::make_unique<TAbsDtSet>();
         ds->CreateDataSet(FDef);
     }
@@ -526,9 +524,7 @@ TEST_F(AbsDtSetTest, TimestampsKeepTheirDateAndTimeEvenInADaylightSavingGap)
     def.DataBase = FDb.get();
     def.Transaction = FTr.get();
     def.SQL_Select = QStringLiteral("select * from AGENDA where ID > ? order by ID");
-    def.SQL_Insert = TPF_DataBase::GetSQLInsert(def);
-    def.SQL_Update = TPF_DataBase::GetSQLUpdate(def);
-    def.SQL_Delete = TPF_DataBase::GetSQLDelete(def);
+    TPF_DataBase::DerivarComandos(def);
     TAbsDtSet agenda;
     agenda.CreateDataSet(def);
     agenda.LoadOfDB({-1});
