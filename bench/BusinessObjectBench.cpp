@@ -233,6 +233,12 @@ void salvarArvore(benchmark::State &state)
     Ambiente &amb = ambiente();
     Arvore a(amb.db.get());
     ArvoreCrua cru(*amb.cru);
+    // One save outside the timing prepares our statements, as the raw side
+    // prepares its own before it.
+    preencher(a);
+    cru.preencher();
+    a.pedido->SendToDB();
+    cru.gravar();
     nx::bench::SideBySide lado;
     for (auto _ : state) {
         preencher(a);

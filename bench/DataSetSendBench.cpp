@@ -231,30 +231,42 @@ void compararEnvio(benchmark::State &state, Envio pEnvio, Caminho pCaminho)
                                                      : def.SQL_Delete;
     rawfb::NamedStatement cru(*amb->cru, sql);
     ds.IndexAdd(QStringLiteral("IDX_ID"), QStringLiteral("ID"));
+    // The changes of a round on our side; the values of the raw side's.
+    const auto mudar = [&](int rodada) {
+        const bool novas = pEnvio == Envio::Insercoes;
+        switch (pEnvio) {
+        case Envio::Insercoes: incluir(ds, kNovasNossas, kAlteradas, rodada); break;
+        case Envio::Alteracoes: editar(ds, kNossas, kAlteradas, rodada); break;
+        case Envio::Exclusoes: excluir(ds, kNossas, kAlteradas); break;
+        }
+        return valoresCrus(cru.names(), novas ? kNovasCruas : kCruas, kAlteradas, rodada);
+    };
+    // What a round added or removed goes back, outside the timing.
+    const auto desfazer = [&] {
+        if (pEnvio == Envio::Alteracoes)
+            return;
+        executar(amb->db->Attachment(), QStringLiteral("delete from CLIENTE where ID > %1").arg(kLinhas));
+        if (pEnvio == Envio::Exclusoes) {
+            executar(amb->db->Attachment(), inserirLinhas(kNossas, kNossas + kAlteradas - 1));
+            executar(amb->db->Attachment(), inserirLinhas(kCruas, kCruas + kAlteradas - 1));
+        }
+        ds.LoadOfDB({-1});
+    };
+    // Round 0, outside the timing, prepares our statements, as the raw side
+    // prepared its own before.
+    {
+        const auto linhas = mudar(0);
+        ds.SendToDB();
+        enviarCru(*amb->cru, cru, linhas);
+        desfazer();
+    }
     nx::bench::SideBySide lado;
     int rodada = 0;
     for (auto _ : state) {
-        ++rodada;
-        int nossas = kNossas, cruas = kCruas;
-        switch (pEnvio) {
-        case Envio::Insercoes:
-            nossas = kNovasNossas, cruas = kNovasCruas;
-            incluir(ds, nossas, kAlteradas, rodada);
-            break;
-        case Envio::Alteracoes: editar(ds, nossas, kAlteradas, rodada); break;
-        case Envio::Exclusoes: excluir(ds, nossas, kAlteradas); break;
-        }
-        const auto linhas = valoresCrus(cru.names(), cruas, kAlteradas, rodada);
-        const nx::bench::Measure nossa = lado.round([&] { ds.SendToDB(); }, [&] { enviarCru(*amb->cru, cru, linhas); });
-        state.SetIterationTime(nossa.wall);
-        if (pEnvio != Envio::Alteracoes) {
-            executar(amb->db->Attachment(), QStringLiteral("delete from CLIENTE where ID > %1").arg(kLinhas));
-            if (pEnvio == Envio::Exclusoes) {
-                executar(amb->db->Attachment(), inserirLinhas(kNossas, kNossas + kAlteradas - 1));
-                executar(amb->db->Attachment(), inserirLinhas(kCruas, kCruas + kAlteradas - 1));
-            }
-            ds.LoadOfDB({-1});
-        }
+        const auto linhas = mudar(++rodada);
+        state.SetIterationTime(
+            lado.round([&] { ds.SendToDB(); }, [&] { enviarCru(*amb->cru, cru, linhas); }).wall);
+        desfazer();
     }
     ds.ClearIndex();
     lado.report(state);

@@ -88,8 +88,8 @@ void TDtSetTemp::TerminarEnvio()
 
 TRegStatus TDtSetTemp::RegStatus() const
 {
-    const nx::db::Field *f = FindField(CampoRegSt);
-    return f && Active() && !f->IsNull() ? TRegStatus(f->AsInteger()) : RegSt_Browsing;
+    const nx::db::Field *f = Active() ? FindField(CampoRegSt) : nullptr;
+    return f && !f->IsNull() ? TRegStatus(f->AsInteger()) : RegSt_Browsing;
 }
 
 void TDtSetTemp::calcular(TOperadorMatematico pOperador)
@@ -120,7 +120,7 @@ void TDtSetTemp::Delete()
     {
         CalcDesligado semTotais(FCalcDesligado);
         Edit();
-        FieldByName(CampoRegSt)->setAsInteger(RegSt_Deleting);
+        campoRegSt()->setAsInteger(RegSt_Deleting);
         Post();
     }
     if (AfterDelete)
@@ -144,7 +144,7 @@ void TDtSetTemp::AddAfterScrollListener(TNotifyEvent pAfterScroll)
 void TDtSetTemp::DoOnNewRecord()
 {
     ValoresPadraoNovoRegistro();
-    FieldByName(CampoRegSt)->setAsInteger(FStatus == DtSetSt_Loading ? RegSt_Browsing : RegSt_Inserting);
+    campoRegSt()->setAsInteger(FStatus == DtSetSt_Loading ? RegSt_Browsing : RegSt_Inserting);
     if (OnPostReg)
         FieldByName(CampoRegStUUID)->setAsString(QUuid::createUuid().toString(QUuid::WithoutBraces));
     TAbsMemDataSet::DoOnNewRecord();
@@ -159,7 +159,7 @@ void TDtSetTemp::DoBeforeEdit()
 void TDtSetTemp::DoAfterEdit()
 {
     if (logando()) {
-        nx::db::Field *regSt = FieldByName(CampoRegSt);
+        nx::db::Field *regSt = campoRegSt();
         if (regSt->IsNull() || regSt->AsInteger() == RegSt_Browsing)
             regSt->setAsInteger(RegSt_Editing);
     }
@@ -169,7 +169,7 @@ void TDtSetTemp::DoAfterEdit()
 void TDtSetTemp::DoBeforePost()
 {
     TAbsMemDataSet::DoBeforePost();
-    const nx::db::Field *regSt = FieldByName(CampoRegSt);
+    const nx::db::Field *regSt = campoRegSt();
     FRegStPostando = regSt->IsNull() ? RegSt_Browsing : TRegStatus(regSt->AsInteger());
     FUUIDPostando = OnPostReg ? FieldByName(CampoRegStUUID)->AsString() : QString();
 }
@@ -211,15 +211,23 @@ void TDtSetTemp::DoAfterScroll()
         ouvinte(this);
 }
 
+nx::db::Field *TDtSetTemp::campoRegSt() const
+{
+    if (!FCampoRegSt)
+        FCampoRegSt = FieldByName(CampoRegSt); // raises when the dataset has none
+    return FCampoRegSt;
+}
+
 void TDtSetTemp::DoAfterOpen()
 {
+    FCampoRegSt = FindField(CampoRegSt);
     formatarCampos();
     TAbsMemDataSet::DoAfterOpen();
 }
 
 void TDtSetTemp::formatarCampos()
 {
-    if (nx::db::Field *regSt = FindField(CampoRegSt))
+    if (nx::db::Field *regSt = FCampoRegSt)
         regSt->setVisible(false);
     const int casasSessao =
         TAbsDataBase::IsMainThread() && DadosGerais ? DadosGerais->CasasDecimaisControleInterno() : 0;

@@ -83,10 +83,13 @@ protected:
 
 private:
     bool logando() const { return FStatus == DtSetSt_Browsing || FStatus == DtSetSt_Handling; }
+    // The field "RegSt" of the open dataset, looked up once per opening.
+    nx::db::Field *campoRegSt() const;
     void calcular(TOperadorMatematico pOperador);
     void formatarCampos();
 
     TDtSetStatus FStatus = DtSetSt_Browsing;
+    mutable nx::db::Field *FCampoRegSt = nullptr;
     std::vector<TNotifyEvent> FAfterScrollListener;
     nx::db::DataSetState vDtSetStatusBeforeCancel = nx::db::dsInactive;
     bool FCalcDesligado = false;
