@@ -2,12 +2,16 @@
 // The memory dataset of a business object: it knows its table (TAbsDefTabela),
 // loads its rows from the database and sends its change log back in one
 // transaction: the new rows through one prepared insert, then the changed
-// ones through one update, then the deleted ones through one delete.
+// ones through one update, then the deleted ones through one delete. A send
+// walks only the rows changed since the last load or send, draws the keys of
+// its new rows in one block of the generator, prepares a statement when its
+// first row comes and keeps it for the next sends, and runs many rows of a
+// kind in EXECUTE BLOCKs of several rows per call.
 //
 // Lookup fields are filled from other tables when their key field changes.
 // A failed send rolls the database back but leaves the rows it handled with
-// their new state; the business object that sends a tree keeps a snapshot
-// (SaveToBytes) and restores it (LoadFromBytes) when the save fails.
+// their new state; the business object that sends a tree sets a restore
+// point on its datasets and reverts to it when the save fails.
 
 #include "common/TipoComum.h"
 #include "data/DtSetTemp.h"
