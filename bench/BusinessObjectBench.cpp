@@ -1,6 +1,12 @@
 // Saving and loading a document tree of 1 order, 200 items and 400 lots
-// through the business objects, against the platform layer's prepared
-// inserts of the same rows in one transaction.
+// through the business objects. The save runs side by side with the raw
+// Firebird interfaces inserting the same rows in one transaction (see
+// SideBySide.h for the counters), keys drawn the same way: the items get
+// theirs while the tree is filled (a lot added under a new item gives the
+// item its key), outside the timing on both sides; the order and the lots
+// get theirs during the save, one generator call per table.
+#include "RawFirebird.h"
+#include "SideBySide.h"
 #include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "data/BaseSistemaTerceiroNivel.h"
@@ -18,14 +24,6 @@ namespace {
 
 constexpr int kItens = 200;
 constexpr int kLotesPorItem = 2;
-
-void executarCom(nx::fb::Statement &st, nx::fb::Transaction &tr, std::initializer_list<nx::fb::Value> valores)
-{
-    int i = 0;
-    for (const nx::fb::Value &v : valores)
-        st.setParam(i++, v);
-    st.execute(tr);
-}
 
 void executar(nx::fb::Attachment &att, const QString &sql)
 {
@@ -93,6 +91,7 @@ struct Ambiente {
     QTemporaryDir pasta;
     std::unique_ptr<nx::test::TempDatabase> banco;
     std::unique_ptr<TAbsDataBase> db;
+    std::unique_ptr<rawfb::Client> cru;
     int ultimoPedido = 0;
 
     Ambiente()
@@ -116,6 +115,7 @@ struct Ambiente {
         c.Alias = banco->path();
         c.User = QStringLiteral("SYSDBA");
         db->Conectar(c);
+        cru = std::make_unique<rawfb::Client>(db->Attachment().handle());
     }
 };
 
@@ -136,6 +136,9 @@ struct Arvore {
     }
 };
 
+QString descricao(int i) { return QStringLiteral("Item %1").arg(i); }
+QString lote(int i, int l) { return QStringLiteral("L%1-%2").arg(i).arg(l); }
+
 void preencher(Arvore &a)
 {
     a.pedido->Incluir();
@@ -143,12 +146,12 @@ void preencher(Arvore &a)
     a.pedido->Gravar();
     for (int i = 0; i < kItens; ++i) {
         a.itens->Incluir();
-        a.itens->Campo(QStringLiteral("DESCRICAO"))->setAsString(QStringLiteral("Item %1").arg(i));
+        a.itens->Campo(QStringLiteral("DESCRICAO"))->setAsString(descricao(i));
         a.itens->Campo(QStringLiteral("QTDE"))->setAsFloat(2);
         a.itens->Campo(QStringLiteral("VALOR"))->setAsFloat(10.5);
         for (int l = 0; l < kLotesPorItem; ++l) {
             a.lotes->Incluir();
-            a.lotes->Campo(QStringLiteral("LOTE"))->setAsString(QStringLiteral("L%1-%2").arg(i).arg(l));
+            a.lotes->Campo(QStringLiteral("LOTE"))->setAsString(lote(i, l));
             a.lotes->Campo(QStringLiteral("QTDE"))->setAsFloat(1);
             a.lotes->Gravar();
         }
@@ -156,20 +159,104 @@ void preencher(Arvore &a)
     }
 }
 
-void BM_BusinessObjectSaveTree(benchmark::State &state)
+// The raw side: the same inserts with the same column lists, prepared once
+// like the business objects' statements, and the generators drawn by
+// GEN_ID with the number of keys a save needs.
+struct ArvoreCrua {
+    rawfb::Client &c;
+    rawfb::Statement genPedido{c, "select gen_id(GEN_BO_PEDIDO, cast(? as bigint)) from RDB$DATABASE"};
+    rawfb::Statement genItem{c, "select gen_id(GEN_BO_ITEM, cast(? as bigint)) from RDB$DATABASE"};
+    rawfb::Statement genLote{c, "select gen_id(GEN_BO_LOTE, cast(? as bigint)) from RDB$DATABASE"};
+    rawfb::Statement pedido{c, "insert into BO_PEDIDO (ID, CLIENTE, TOTAL) values (?, ?, ?)"};
+    rawfb::Statement item{c, "insert into BO_ITEM (ID, FK_PEDIDO, DESCRICAO, QTDE, VALOR) values (?, ?, ?, ?, ?)"};
+    rawfb::Statement loteSt{c, "insert into BO_LOTE (ID, FK_ITEM, LOTE, QTDE) values (?, ?, ?, ?)"};
+    // The texts of a save, built before it.
+    std::vector<rawfb::Param> descricoes, lotes;
+    qint64 primeiroItem = 0;
+
+    explicit ArvoreCrua(rawfb::Client &pClient) : c(pClient)
+    {
+        for (int i = 0; i < kItens; ++i) {
+            descricoes.push_back(rawfb::Param::of(descricao(i)));
+            for (int l = 0; l < kLotesPorItem; ++l)
+                lotes.push_back(rawfb::Param::of(lote(i, l)));
+        }
+    }
+
+    static qint64 reservar(rawfb::Statement &pGerador, Firebird::ITransaction *tx, qint64 pQuantos)
+    {
+        pGerador.bind(0, rawfb::Param::of(pQuantos));
+        return pGerador.selectInteger(tx) - pQuantos + 1;
+    }
+
+    // What filling the tree does on our side: the items' keys.
+    void preencher()
+    {
+        Firebird::ITransaction *tx = c.start();
+        primeiroItem = reservar(genItem, tx, kItens);
+        c.commit(tx);
+    }
+
+    void gravar()
+    {
+        Firebird::ITransaction *tx = c.start();
+        const qint64 idPedido = reservar(genPedido, tx, 1);
+        qint64 idLote = reservar(genLote, tx, kItens * kLotesPorItem);
+        pedido.bind(0, rawfb::Param::of(idPedido));
+        pedido.bind(1, rawfb::Param::of(QStringLiteral("Cliente")));
+        pedido.bind(2, rawfb::Param::of(0));
+        pedido.execute(tx);
+        for (int i = 0; i < kItens; ++i) {
+            const qint64 idItem = primeiroItem + i;
+            item.bind(0, rawfb::Param::of(idItem));
+            item.bind(1, rawfb::Param::of(idPedido));
+            item.bind(2, descricoes[std::size_t(i)]);
+            item.bind(3, rawfb::Param::of(20000));
+            item.bind(4, rawfb::Param::of(1050));
+            item.execute(tx);
+            for (int l = 0; l < kLotesPorItem; ++l) {
+                loteSt.bind(0, rawfb::Param::of(idLote++));
+                loteSt.bind(1, rawfb::Param::of(idItem));
+                loteSt.bind(2, lotes[std::size_t(i * kLotesPorItem + l)]);
+                loteSt.bind(3, rawfb::Param::of(10000));
+                loteSt.execute(tx);
+            }
+        }
+        c.commit(tx);
+    }
+};
+
+// One order object kept across the rounds, as a screen keeps its own: each
+// round starts a new order in it and saves it.
+void salvarArvore(benchmark::State &state)
 {
     Ambiente &amb = ambiente();
+    Arvore a(amb.db.get());
+    ArvoreCrua cru(*amb.cru);
+    // One save outside the timing prepares our statements, as the raw side
+    // prepares its own before it.
+    preencher(a);
+    cru.preencher();
+    a.pedido->SendToDB();
+    cru.gravar();
+    nx::bench::SideBySide lado;
     for (auto _ : state) {
-        state.PauseTiming();
-        Arvore a(amb.db.get());
         preencher(a);
-        state.ResumeTiming();
-        a.pedido->SendToDB();
-        amb.ultimoPedido = a.pedido->Campo(QStringLiteral("ID"))->AsInteger();
+        cru.preencher();
+        state.SetIterationTime(lado.round([&] { a.pedido->SendToDB(); }, [&] { cru.gravar(); }).wall);
+        if (a.pedido->DtSet()->RegStatus() != RegSt_Browsing)
+            state.SkipWithError("the order was not saved");
     }
+    amb.ultimoPedido = a.pedido->Campo(QStringLiteral("ID"))->AsInteger();
+    lado.report(state);
     state.SetItemsProcessed(state.iterations() * (1 + kItens * (1 + kLotesPorItem)));
 }
-BENCHMARK(BM_BusinessObjectSaveTree)->Unit(benchmark::kMillisecond);
+
+void BM_BusinessObjectSaveTree(benchmark::State &state)
+{
+    rawfb::guarded(state, [&] { salvarArvore(state); });
+}
+BENCHMARK(BM_BusinessObjectSaveTree)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_BusinessObjectLoadTree(benchmark::State &state)
 {
@@ -190,34 +277,5 @@ void BM_BusinessObjectLoadTree(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (1 + kItens * (1 + kLotesPorItem)));
 }
 BENCHMARK(BM_BusinessObjectLoadTree)->Unit(benchmark::kMillisecond);
-
-// The same rows through prepared platform statements in one transaction.
-void BM_RawPlatformInsertTree(benchmark::State &state)
-{
-    Ambiente &amb = ambiente();
-    auto &att = amb.banco->attachment();
-    static int proximo = 1000000; // across the runs of the benchmark
-    for (auto _ : state) {
-        nx::fb::Transaction tr(att);
-        tr.start();
-        nx::fb::Statement pedido(tr, QStringLiteral("insert into BO_PEDIDO (ID, CLIENTE, TOTAL) values (?, ?, ?)"));
-        nx::fb::Statement item(tr, QStringLiteral(
-                                       "insert into BO_ITEM (ID, FK_PEDIDO, DESCRICAO, QTDE, VALOR) values (?, ?, ?, ?, ?)"));
-        nx::fb::Statement lote(tr, QStringLiteral("insert into BO_LOTE (ID, FK_ITEM, LOTE, QTDE) values (?, ?, ?, ?)"));
-        const int idPedido = ++proximo;
-        executarCom(pedido, tr, {nx::fb::Value(idPedido), nx::fb::Value(QStringLiteral("Cliente")), nx::fb::Value(0.0)});
-        for (int i = 0; i < kItens; ++i) {
-            const int idItem = ++proximo;
-            executarCom(item, tr, {nx::fb::Value(idItem), nx::fb::Value(idPedido), nx::fb::Value(QStringLiteral("Item %1").arg(i)),
-                              nx::fb::Value(2.0), nx::fb::Value(10.5)});
-            for (int l = 0; l < kLotesPorItem; ++l)
-                executarCom(lote, tr, {nx::fb::Value(++proximo), nx::fb::Value(idItem),
-                                  nx::fb::Value(QStringLiteral("L%1-%2").arg(i).arg(l)), nx::fb::Value(1.0)});
-        }
-        tr.commit();
-    }
-    state.SetItemsProcessed(state.iterations() * (1 + kItens * (1 + kLotesPorItem)));
-}
-BENCHMARK(BM_RawPlatformInsertTree)->Unit(benchmark::kMillisecond);
 
 } // namespace

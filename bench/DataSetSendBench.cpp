@@ -1,10 +1,12 @@
 // The change-logging dataset over 100,000 rows: loading them, editing
-// 10,000, sending the changes, and locating rows by key and by index. The
-// sends run beside the same statements executed straight through the
-// platform layer, and report how much the dataset adds to that time
-// ("overhead": dataset time / platform time - 1, on the wall clock;
-// "overhead_cpu" the same on the CPU time of the thread, where the embedded
-// engine does its work, and which a busy machine disturbs less).
+// 10,000, locating rows by key and by index, and sending 10,000 inserted,
+// updated or deleted rows side by side with the raw Firebird interfaces
+// running the same statement text over 10,000 other rows (see SideBySide.h
+// for the counters). The sends run on the embedded engine and, when a
+// server was started for the run (NX_FB_HOST, scripts/firebird-server.sh),
+// over TCP/IP as well.
+#include "RawFirebird.h"
+#include "SideBySide.h"
 #include "common/ConfiguracaoInstalacao.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsDtSet.h"
@@ -14,20 +16,25 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/settings/Paths.h"
+#include "support/FirebirdServer.h"
 #include "support/TempDatabase.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
-
-#include <time.h>
 
 namespace {
 
 constexpr int kLinhas = 100000;
 constexpr int kAlteradas = 10000;
+// The rows our side changes and the rows the raw side changes: the same
+// number, in the same table, never the same rows.
+constexpr int kNossas = 20001;
+constexpr int kCruas = 40001;
+constexpr int kNovasNossas = 200001;
+constexpr int kNovasCruas = 300001;
 
 void executar(nx::fb::Attachment &att, const QString &sql)
 {
@@ -38,32 +45,54 @@ void executar(nx::fb::Attachment &att, const QString &sql)
     tr.commit();
 }
 
+QString inserirLinhas(int pPrimeiro, int pUltimo)
+{
+    return QStringLiteral("execute block as declare i integer = %1; begin "
+                          "while (i <= %2) do begin "
+                          "insert into CLIENTE values (:i, 'Cliente número ' || :i, :i * 1.25, "
+                          "dateadd(:i minute to timestamp '2024-01-01 08:00:00')); i = i + 1; end end")
+        .arg(pPrimeiro)
+        .arg(pUltimo);
+}
+
+enum class Caminho { Embarcado, Servidor };
+
 struct Ambiente {
     QTemporaryDir pasta;
-    std::unique_ptr<nx::test::TempDatabase> banco;
+    std::unique_ptr<nx::test::TempDatabase> local;
     std::unique_ptr<TAbsDataBase> db;
     std::unique_ptr<TAbsTransaction> tr;
     TAbsDefTabela def;
     std::unique_ptr<TAbsDtSet> ds;
+    std::unique_ptr<rawfb::Client> cru;
 
-    Ambiente()
+    explicit Ambiente(Caminho pCaminho)
     {
         nx::Paths::SetBaseFolder(pasta.path());
         TConfiguracaoInstalacao::Criar(nx::Paths::InstallSettingsFile(), TConfiguracaoInstalacao::GerarSegredos());
-        banco = std::make_unique<nx::test::TempDatabase>();
-        auto &att = banco->attachment();
-        executar(att, QStringLiteral("create table CLIENTE (ID integer not null primary key, NOME varchar(60), "
-                                     "VALOR numeric(18,2), QUANDO timestamp)"));
-        executar(att, QStringLiteral("execute block as declare i integer = 1; begin "
-                                     "while (i <= %1) do begin "
-                                     "insert into CLIENTE values (:i, 'Cliente número ' || :i, :i * 1.25, "
-                                     "dateadd(:i minute to timestamp '2024-01-01 08:00:00')); i = i + 1; end end")
-                          .arg(kLinhas));
+        nx::fb::ConnectParams params;
+        if (pCaminho == Caminho::Servidor) {
+            const auto servidor = nx::test::FirebirdServer::fromEnvironment();
+            params = servidor->newDatabase(QStringLiteral("bench_send"));
+            nx::fb::Attachment criar;
+            criar.createDatabase(params);
+            criar.detach();
+        } else {
+            local = std::make_unique<nx::test::TempDatabase>();
+            params = local->params();
+        }
         db = std::make_unique<TAbsDataBase>();
         TConexao c;
-        c.Alias = banco->path();
-        c.User = QStringLiteral("SYSDBA");
+        c.IP = params.host;
+        c.Porta = params.port;
+        c.Alias = params.database;
+        c.User = params.user;
+        c.Senha = params.password;
         db->Conectar(c);
+        auto &att = db->Attachment();
+        executar(att, QStringLiteral("create table CLIENTE (ID integer not null primary key, NOME varchar(60), "
+                                     "VALOR numeric(18,2), QUANDO timestamp)"));
+        executar(att, inserirLinhas(1, kLinhas));
         tr = db->GetNewAbsTransaction();
         def.TableName = QStringLiteral("CLIENTE");
         def.PrimaryKeys = {QStringLiteral("ID")};
@@ -71,101 +100,190 @@ struct Ambiente {
         def.DataBase = db.get();
         def.Transaction = tr.get();
         def.SQL_Select = QStringLiteral("select * from CLIENTE where ID > ?");
-        def.SQL_Insert = TPF_DataBase::GetSQLInsert(def);
-        def.SQL_Update = TPF_DataBase::GetSQLUpdate(def);
-        def.SQL_Delete = TPF_DataBase::GetSQLDelete(def);
+        TPF_DataBase::DerivarComandos(def);
         ds = std::make_unique<TAbsDtSet>();
         ds->CreateDataSet(def);
+        cru = std::make_unique<rawfb::Client>(att.handle());
+        recomecar();
+    }
+    ~Ambiente()
+    {
+        ds.reset();
+        cru.reset();
+        if (!local)
+            db->Attachment().dropDatabase();
+    }
+
+    // Every benchmark starts from the 100,000 stored rows, without an index
+    // and without changes left by the one before.
+    void recomecar()
+    {
+        executar(db->Attachment(), QStringLiteral("delete from CLIENTE where ID > %1").arg(kLinhas));
+        ds->ClearIndex();
         ds->LoadOfDB({-1});
     }
 };
 
-Ambiente &ambiente()
+std::map<Caminho, std::unique_ptr<Ambiente>> &ambientes()
 {
-    static Ambiente a;
-    return a;
+    static std::map<Caminho, std::unique_ptr<Ambiente>> todos;
+    return todos;
 }
 
-double cpuDaThread()
+// The environment of the path, or null (with the benchmark skipped) when
+// that path has no server in this run.
+Ambiente *ambiente(benchmark::State &state, Caminho pCaminho = Caminho::Embarcado)
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec / 1e9;
-}
-
-// Wall-clock and CPU seconds of one measured stretch.
-struct Medida {
-    double parede = 0, cpu = 0;
-    Medida &operator+=(const Medida &m)
-    {
-        parede += m.parede;
-        cpu += m.cpu;
-        return *this;
+    if (pCaminho == Caminho::Servidor && !nx::test::FirebirdServer::fromEnvironment()) {
+        state.SkipWithError("NX_FB_HOST is not set: no Firebird server for this run");
+        return nullptr;
     }
-};
-
-template <class F>
-Medida medir(F f)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    const double cpu0 = cpuDaThread();
-    f();
-    return {relogio.nsecsElapsed() / 1e9, cpuDaThread() - cpu0};
+    auto &a = ambientes()[pCaminho];
+    if (!a)
+        a = std::make_unique<Ambiente>(pCaminho);
+    a->recomecar();
+    return a.get();
 }
 
-void informar(benchmark::State &state, const Medida &dataSet, const Medida &direto)
-{
-    const double n = double(state.iterations());
-    state.counters["dataset_ms"] = 1000 * dataSet.parede / n;
-    state.counters["platform_ms"] = 1000 * direto.parede / n;
-    state.counters["overhead"] = dataSet.parede / direto.parede - 1;
-    state.counters["dataset_cpu_ms"] = 1000 * dataSet.cpu / n;
-    state.counters["platform_cpu_ms"] = 1000 * direto.cpu / n;
-    state.counters["overhead_cpu"] = dataSet.cpu / direto.cpu - 1;
-}
+QString nome(int pRodada, int pId) { return QStringLiteral("Conjunto %1 %2").arg(pRodada).arg(pId); }
+qint64 centavos(int pRodada, int pId) { return qint64(pId) * 100 + pRodada; }
+const QDate kDia(2025, 1, 1);
+const QTime kHora(12, 0);
 
-// The platform layer alone: one prepared statement, executed per row.
-Medida enviarDireto(const QString &sql, int primeiro, int quantos, int rodada)
+// The values a round gives a row of ours.
+void preencher(TAbsDtSet &ds, int rodada, int id)
 {
-    nx::fb::Attachment &att = ambiente().db->Attachment();
-    QElapsedTimer relogio;
-    relogio.start();
-    const double cpu0 = cpuDaThread();
-    nx::fb::Transaction tr(att);
-    tr.start();
-    nx::fb::Statement st(tr, sql);
-    for (int i = 0; i < quantos; ++i) {
-        const int id = primeiro + i;
-        st.setParam(QStringLiteral("ID"), id);
-        st.setParam(QStringLiteral("NOME"), QStringLiteral("Direto %1 %2").arg(rodada).arg(id));
-        st.setParam(QStringLiteral("VALOR"), nx::fb::Decimal{qint64(id) * 100 + rodada, 2});
-        st.setParam(QStringLiteral("QUANDO"), QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
-        st.execute(tr);
-    }
-    tr.commit();
-    return {relogio.nsecsElapsed() / 1e9, cpuDaThread() - cpu0};
+    ds.FieldByName(QStringLiteral("NOME"))->setAsString(nome(rodada, id));
+    ds.FieldByName(QStringLiteral("VALOR"))->setAsCurrency(nx::rtl::Currency::fromRaw(centavos(rodada, id) * 100));
+    ds.FieldByName(QStringLiteral("QUANDO"))->setAsDateTime(QDateTime(kDia, kHora));
 }
 
 void editar(TAbsDtSet &ds, int primeiro, int quantos, int rodada)
 {
-    nx::db::Field *nome = ds.FieldByName(QStringLiteral("NOME"));
-    nx::db::Field *valor = ds.FieldByName(QStringLiteral("VALOR"));
     for (int id = primeiro; id < primeiro + quantos; ++id) {
         ds.Locate(QStringLiteral("ID"), id);
         ds.Edit();
-        nome->setAsString(QStringLiteral("Conjunto %1 %2").arg(rodada).arg(id));
-        valor->setAsCurrency(nx::rtl::Currency::fromRaw(qint64(id) * 10000 + rodada));
+        preencher(ds, rodada, id);
         ds.Post();
     }
 }
 
+void incluir(TAbsDtSet &ds, int primeiro, int quantos, int rodada)
+{
+    for (int id = primeiro; id < primeiro + quantos; ++id) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ID"))->setAsInteger(id);
+        preencher(ds, rodada, id);
+        ds.Post();
+    }
+}
+
+void excluir(TAbsDtSet &ds, int primeiro, int quantos)
+{
+    for (int id = primeiro; id < primeiro + quantos; ++id) {
+        ds.Locate(QStringLiteral("ID"), id);
+        ds.Delete();
+    }
+}
+
+// The values of the raw side's rows, one per name of its statement.
+std::vector<std::vector<rawfb::Param>> valoresCrus(const QStringList &pNomes, int primeiro, int quantos, int rodada)
+{
+    std::vector<std::vector<rawfb::Param>> linhas(static_cast<std::size_t>(quantos));
+    for (int i = 0; i < quantos; ++i) {
+        const int id = primeiro + i;
+        for (const QString &n : pNomes) {
+            if (n == QLatin1String("ID"))
+                linhas[i].push_back(rawfb::Param::of(qint64(id)));
+            else if (n == QLatin1String("NOME"))
+                linhas[i].push_back(rawfb::Param::of(nome(rodada, id)));
+            else if (n == QLatin1String("VALOR"))
+                linhas[i].push_back(rawfb::Param::of(centavos(rodada, id)));
+            else
+                linhas[i].push_back(rawfb::Param::of(kDia, kHora));
+        }
+    }
+    return linhas;
+}
+
+void enviarCru(rawfb::Client &c, rawfb::NamedStatement &st, const std::vector<std::vector<rawfb::Param>> &linhas)
+{
+    Firebird::ITransaction *tx = c.start();
+    for (const auto &linha : linhas)
+        st.execute(tx, linha);
+    c.commit(tx);
+}
+
+enum class Envio { Insercoes, Alteracoes, Exclusoes };
+
+// One comparison: each round changes 10,000 rows of the dataset and sends
+// them, and runs the same statement on 10,000 other rows through the raw
+// interfaces; what a round added or removed is put back outside the timing.
+void compararEnvio(benchmark::State &state, Envio pEnvio, Caminho pCaminho)
+{
+    Ambiente *amb = ambiente(state, pCaminho);
+    if (!amb)
+        return;
+    TAbsDtSet &ds = *amb->ds;
+    const TAbsDefTabela &def = amb->def;
+    const QString &sql = pEnvio == Envio::Insercoes ? def.SQL_Insert
+                       : pEnvio == Envio::Alteracoes ? def.SQL_Update
+                                                     : def.SQL_Delete;
+    rawfb::NamedStatement cru(*amb->cru, sql);
+    ds.IndexAdd(QStringLiteral("IDX_ID"), QStringLiteral("ID"));
+    // The changes of a round on our side; the values of the raw side's.
+    const auto mudar = [&](int rodada) {
+        const bool novas = pEnvio == Envio::Insercoes;
+        switch (pEnvio) {
+        case Envio::Insercoes: incluir(ds, kNovasNossas, kAlteradas, rodada); break;
+        case Envio::Alteracoes: editar(ds, kNossas, kAlteradas, rodada); break;
+        case Envio::Exclusoes: excluir(ds, kNossas, kAlteradas); break;
+        }
+        return valoresCrus(cru.names(), novas ? kNovasCruas : kCruas, kAlteradas, rodada);
+    };
+    // What a round added or removed goes back, outside the timing.
+    const auto desfazer = [&] {
+        if (pEnvio == Envio::Alteracoes)
+            return;
+        executar(amb->db->Attachment(), QStringLiteral("delete from CLIENTE where ID > %1").arg(kLinhas));
+        if (pEnvio == Envio::Exclusoes) {
+            executar(amb->db->Attachment(), inserirLinhas(kNossas, kNossas + kAlteradas - 1));
+            executar(amb->db->Attachment(), inserirLinhas(kCruas, kCruas + kAlteradas - 1));
+        }
+        ds.LoadOfDB({-1});
+    };
+    // Round 0, outside the timing, prepares our statements, as the raw side
+    // prepared its own before.
+    {
+        const auto linhas = mudar(0);
+        ds.SendToDB();
+        enviarCru(*amb->cru, cru, linhas);
+        desfazer();
+    }
+    nx::bench::SideBySide lado;
+    int rodada = 0;
+    for (auto _ : state) {
+        const auto linhas = mudar(++rodada);
+        state.SetIterationTime(
+            lado.round([&] { ds.SendToDB(); }, [&] { enviarCru(*amb->cru, cru, linhas); }).wall);
+        desfazer();
+    }
+    ds.ClearIndex();
+    lado.report(state);
+    state.SetItemsProcessed(state.iterations() * kAlteradas);
+}
+
+void comparar(benchmark::State &state, Envio pEnvio, Caminho pCaminho)
+{
+    rawfb::guarded(state, [&] { compararEnvio(state, pEnvio, pCaminho); });
+}
+
 void BM_LoadOfDB_100k(benchmark::State &state)
 {
-    TAbsDtSet &ds = *ambiente().ds;
+    Ambiente *amb = ambiente(state);
     for (auto _ : state) {
-        ds.LoadOfDB({-1});
-        if (ds.RecordCount() != kLinhas)
+        amb->ds->LoadOfDB({-1});
+        if (amb->ds->RecordCount() != kLinhas)
             state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * kLinhas);
@@ -174,74 +292,35 @@ BENCHMARK(BM_LoadOfDB_100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Edit10k_IndexedByKey(benchmark::State &state)
 {
-    TAbsDtSet &ds = *ambiente().ds;
+    TAbsDtSet &ds = *ambiente(state)->ds;
     ds.IndexAdd(QStringLiteral("IDX_ID"), QStringLiteral("ID"));
     int rodada = 0;
     for (auto _ : state)
         editar(ds, 1, kAlteradas, ++rodada);
-    ds.ClearIndex();
     state.SetItemsProcessed(state.iterations() * kAlteradas);
 }
 BENCHMARK(BM_Edit10k_IndexedByKey)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Each round edits 10,000 rows spread over the 100,000, sends them, and runs
-// the same updates on 10,000 other rows through the platform layer.
-void BM_SendUpdates10k_VsPlatform(benchmark::State &state)
+void BM_DataSetSend_Updates10k(benchmark::State &state)
 {
-    TAbsDtSet &ds = *ambiente().ds;
-    ds.IndexAdd(QStringLiteral("IDX_ID"), QStringLiteral("ID"));
-    Medida totalDataSet, totalDireto;
-    int rodada = 0;
-    for (auto _ : state) {
-        ++rodada;
-        state.PauseTiming();
-        editar(ds, 20001, kAlteradas, rodada);
-        state.ResumeTiming();
-        totalDataSet += medir([&] { ds.SendToDB(); });
-        state.PauseTiming();
-        totalDireto += enviarDireto(ambiente().def.SQL_Update, 40001, kAlteradas, rodada);
-        state.ResumeTiming();
-    }
-    ds.ClearIndex();
-    informar(state, totalDataSet, totalDireto);
-    state.SetItemsProcessed(state.iterations() * kAlteradas);
+    comparar(state, Envio::Alteracoes, Caminho(state.range(0)));
 }
-BENCHMARK(BM_SendUpdates10k_VsPlatform)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// New rows: 10,000 appended and sent against 10,000 direct inserts; both
-// are removed again outside the measure.
-void BM_SendInserts10k_VsPlatform(benchmark::State &state)
+void BM_DataSetSend_Inserts10k(benchmark::State &state)
 {
-    TAbsDtSet &ds = *ambiente().ds;
-    Medida totalDataSet, totalDireto;
-    int rodada = 0;
-    nx::db::Field *id = ds.FieldByName(QStringLiteral("ID"));
-    nx::db::Field *nome = ds.FieldByName(QStringLiteral("NOME"));
-    for (auto _ : state) {
-        ++rodada;
-        state.PauseTiming();
-        for (int i = 0; i < kAlteradas; ++i) {
-            ds.Append();
-            id->setAsInteger(200001 + i);
-            nome->setAsString(QStringLiteral("Novo %1").arg(i));
-            ds.Post();
-        }
-        state.ResumeTiming();
-        totalDataSet += medir([&] { ds.SendToDB(); });
-        state.PauseTiming();
-        totalDireto += enviarDireto(ambiente().def.SQL_Insert, 300001, kAlteradas, rodada);
-        executar(ambiente().db->Attachment(), QStringLiteral("delete from CLIENTE where ID > 200000"));
-        ds.LoadOfDB({-1});
-        state.ResumeTiming();
-    }
-    informar(state, totalDataSet, totalDireto);
-    state.SetItemsProcessed(state.iterations() * kAlteradas);
+    comparar(state, Envio::Insercoes, Caminho(state.range(0)));
 }
-BENCHMARK(BM_SendInserts10k_VsPlatform)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_DataSetSend_Deletes10k(benchmark::State &state)
+{
+    comparar(state, Envio::Exclusoes, Caminho(state.range(0)));
+}
+// Argument 0: the embedded engine; 1: the server over TCP/IP.
+BENCHMARK(BM_DataSetSend_Inserts10k)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_DataSetSend_Updates10k)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_DataSetSend_Deletes10k)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void localizar(benchmark::State &state, bool indexado)
 {
-    TAbsDtSet &ds = *ambiente().ds;
+    TAbsDtSet &ds = *ambiente(state)->ds;
     if (indexado)
         ds.IndexAdd(QStringLiteral("IDX_ID"), QStringLiteral("ID"));
     std::mt19937 aleatorio(42);
@@ -250,7 +329,6 @@ void localizar(benchmark::State &state, bool indexado)
         if (!ds.Locate(QStringLiteral("ID"), chaves(aleatorio)))
             state.SkipWithError("not found");
     }
-    ds.ClearIndex();
 }
 
 void BM_LocateByKey_100k(benchmark::State &state) { localizar(state, false); }

@@ -239,6 +239,7 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
         senha = senha.toLower();
 
     limparCacheMetadados();
+    FGeradores.clear();
     FUltimaConexao.Porta = pPorta;
     FUltimaConexao.IP = pIP;
     FUltimaConexao.Alias = pPath;
@@ -319,6 +320,7 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
 void TAbsDataBase::Desconectar(bool pForcar)
 {
     limparCacheMetadados();
+    FGeradores.clear();
     try {
         FDtBs->detach();
     } catch (...) {
@@ -597,6 +599,35 @@ QString TAbsDataBase::GetAutoIncrementStr(const QString &pAutoIncrement)
 {
     FSQL->SQL().setText(QStringLiteral("select gen_id(%1, 1) PrxNro from RDB$DATABASE").arg(nomeGerador(pAutoIncrement)));
     return lerUmaLinha(*FSQL, *FTransaction, [](TAbsSQL &q) { return q.FieldByName(QStringLiteral("PrxNro")).AsString(); });
+}
+
+qint64 TAbsDataBase::ReservarValoresGerador(const QString &pGerador, qint64 pQuantos, TAbsTransaction &pTrans)
+{
+    TAbsTransactionGuard nivel(pTrans);
+    nx::fb::Transaction &tr = pTrans.InternalTransaction();
+    std::unique_ptr<nx::fb::Statement> &gerador = FGeradores[pGerador.trimmed().toUpper()];
+    if (!gerador) {
+        nx::fb::Statement catalogo(tr, QStringLiteral("select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS "
+                                                      "where RDB$GENERATOR_NAME = cast(:NOME as varchar(252))"));
+        catalogo.setParam(0, pGerador.trimmed().toUpper());
+        catalogo.openCursor(tr);
+        if (!catalogo.fetch())
+            throw TExceptionErroInterno(QStringLiteral("Gerador não encontrado: %1").arg(pGerador));
+        QString nome = catalogo.value(0).toString();
+        catalogo.closeCursor();
+        nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        gerador = std::make_unique<nx::fb::Statement>(
+            tr, QStringLiteral("select gen_id(\"%1\", cast(? as bigint)) from RDB$DATABASE").arg(nome));
+    }
+    if (RastreioAtivo())
+        RastrearSQL(this, gerador->sql());
+    gerador->setParam(0, pQuantos);
+    gerador->openCursor(tr);
+    gerador->fetch();
+    const qint64 ultimo = gerador->value(0).toInt64();
+    gerador->closeCursor();
+    nivel.Commit();
+    return ultimo - pQuantos + 1;
 }
 
 QDateTime TAbsDataBase::GetDateTime()

@@ -18,11 +18,13 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace nx::fb {
 class Attachment;
+class Statement;
 }
 
 class TAbsTransaction;
@@ -149,6 +151,13 @@ public:
     qint64 GetAutoIncrementInt64(const QString &pAutoIncrement);
     int GetAutoIncrementNbr(const QString &pAutoIncrement);
     QString GetAutoIncrementStr(const QString &pAutoIncrement);
+    // Reserves pQuantos consecutive values of the generator inside the
+    // transaction and returns the first of them: one call draws the keys of
+    // every new row of a send. The name is looked up in the catalogue once
+    // per connection (TExceptionErroInterno "Gerador não encontrado: ..."
+    // when absent), and only the catalogue's spelling of it reaches the SQL
+    // text, quoted as an identifier; the statement stays prepared.
+    qint64 ReservarValoresGerador(const QString &pGerador, qint64 pQuantos, TAbsTransaction &pTrans);
 
     QDateTime GetDateTime();
 
@@ -237,4 +246,7 @@ private:
     TCIDados FDadosCI;
     TAbsEvent *FEvent = nullptr;
     TRelogio FRelogio;
+    // GEN_ID statements by generator name (upper case), after FDtBs so that
+    // they go before it.
+    std::map<QString, std::unique_ptr<nx::fb::Statement>> FGeradores;
 };

@@ -46,23 +46,38 @@ bool zeroOuNulo(const Field *pCampo)
 
 } // namespace
 
-// The rows waiting for one statement: the query, the field of each of its
-// parameters and the parameter values of every row added, row after row in
-// one list.
+// The rows waiting for one statement: its query (made and prepared when the
+// first row of its kind comes, and kept prepared for the next sends), the
+// field of each parameter position and the values of every row added, row
+// after row in one list.
 struct TAbsDtSet::Lote {
-    TAbsQuery *Query = nullptr;
+    Comando &Cmd;
+    const QString &SQL;
     std::vector<Field *> Campos;
     std::vector<nx::fb::Value> Valores;
     std::size_t Linhas = 0;
+    bool Pronto = false;
 
-    void preparar(TAbsQuery *pQuery, nx::db::DataSet &pDtSet)
+    Lote(Comando &pComando, const QString &pSQL) : Cmd(pComando), SQL(pSQL) {}
+
+    TAbsQuery *query() const { return Cmd.Query.get(); }
+    void preparar(TAbsDtSet &pDtSet)
     {
-        Query = pQuery;
-        if (!Query)
+        if (Pronto)
             return;
-        Query->Prepare();
-        for (int i = 0; i < Query->ParamCount(); ++i)
-            Campos.push_back(pDtSet.FieldByName(Query->Params(i).Name()));
+        Pronto = true;
+        if (SQL.trimmed().isEmpty()) {
+            Cmd = {};
+            return;
+        }
+        if (!Cmd.Query || Cmd.Texto != SQL) {
+            Cmd = {};
+            Cmd.Query = pDtSet.novaConsulta(SQL);
+            Cmd.Texto = SQL;
+        }
+        for (const QString &nome : Cmd.Query->ParamNamesByPosition())
+            Campos.push_back(pDtSet.FieldByName(nome));
+        Valores.reserve(Campos.size() * std::size_t(pDtSet.RecordCount()));
     }
     void adicionar()
     {
@@ -75,25 +90,50 @@ struct TAbsDtSet::Lote {
         Valores.clear();
         Linhas = 0;
     }
-    void executar(std::size_t pLinha)
-    {
-        const std::size_t inicio = pLinha * Campos.size();
-        for (std::size_t i = 0; i < Campos.size(); ++i)
-            Query->Params(int(i)).setValue(Valores[inicio + i]);
-        Query->ExecSQL();
-    }
+    void executar(std::size_t pLinha) { Cmd.Query->ExecSQL(Valores.data() + pLinha * Campos.size()); }
     void executarAgora()
     {
         adicionar();
         auto fim = qScopeGuard([this] { limpar(); });
         executar(Linhas - 1);
     }
-    void executarLote()
+    // Rows travel in EXECUTE BLOCKs of several rows: one call for each
+    // block instead of each row. Over a server that saves the round trips;
+    // in the embedded engine it saves the cost of a call, which is above
+    // what the block adds (both measured in bench/DataSetSendBench.cpp).
+    void executarLote(TAbsDtSet &pDtSet)
     {
-        for (std::size_t linha = 0; linha < Linhas; ++linha)
+        std::size_t linha = 0;
+        if (Linhas >= std::size_t(kLinhasPorBloco)) {
+            if (!Cmd.Bloco && Cmd.LinhasPorBloco == 0) {
+                int linhas = kLinhasPorBloco;
+                const QString texto = Cmd.Query->TextoEmBloco(linhas);
+                Cmd.LinhasPorBloco = texto.isEmpty() ? -1 : linhas;
+                if (!texto.isEmpty())
+                    Cmd.Bloco = pDtSet.novaConsulta(texto);
+            }
+            if (Cmd.Bloco)
+                for (const std::size_t k = std::size_t(Cmd.LinhasPorBloco); linha + k <= Linhas; linha += k)
+                    Cmd.Bloco->ExecSQL(Valores.data() + linha * Campos.size());
+        }
+        for (; linha < Linhas; ++linha)
             executar(linha);
         limpar();
     }
+
+    static constexpr int kLinhasPorBloco = 32;
+};
+
+struct TAbsDtSet::Envio {
+    std::array<Lote, 3> Lotes; // inserts, updates, deletes
+    Field *RegSt = nullptr;
+    Field *Chave = nullptr;   // the generator field, when the table has one
+    Field *Detalhe = nullptr; // the field that takes the master's key
+    Field *Mestre = nullptr;
+    // The keys of the new rows, drawn from the generator in one block.
+    qint64 ProximaChave = 0;
+    qint64 ChavesReservadas = 0; // reserved and not given yet
+    qint64 ChavesFaltando = 0;   // new rows without a key not served yet
 };
 
 TAbsDtSet::TAbsDtSet(QObject *AOwner) : TDtSetTemp(AOwner) {}
@@ -138,9 +178,9 @@ TAbsQuery &TAbsDtSet::consultaSelect(bool pPorPosicao)
 void TAbsDtSet::liberarConsultas()
 {
     FQr_Select.reset();
-    FQr_Insert.reset();
-    FQr_Update.reset();
-    FQr_Delete.reset();
+    FQr_Insert = {};
+    FQr_Update = {};
+    FQr_Delete = {};
 }
 
 void TAbsDtSet::CreateDataSet(const TAbsDefTabela &pDefTabela)
@@ -302,6 +342,7 @@ void TAbsDtSet::LoadOfDB(const QVariantList &pKeyValue)
             copia.copiar(q);
             Post();
         }
+        MarkUnchanged(); // every row as stored: a send starts from here
         nivel.Commit();
     }
     if (OnLoadDataSet)
@@ -360,58 +401,61 @@ void TAbsDtSet::ReloadSQLSelect(const QString &pSQL)
     consultaSelect(false).SQL().setText(pSQL);
 }
 
-void TAbsDtSet::copiarChaveMestre()
+void TAbsDtSet::copiarChaveMestre(Envio &pEnvio)
 {
-    if (FDefTabela.FieldKeyMaster.isEmpty() || FDefTabela.FieldKeyDetail.isEmpty() || !OnGetMasterField)
-        return;
-    Field *mestre = OnGetMasterField(FDefTabela.FieldKeyMaster);
-    Field *detalhe = FindField(FDefTabela.FieldKeyDetail);
-    if (!mestre || !detalhe || !zeroOuNulo(detalhe))
+    if (!pEnvio.Mestre || !pEnvio.Detalhe || !zeroOuNulo(pEnvio.Detalhe))
         return;
     Edit();
-    detalhe->setAsVariant(mestre->AsVariant());
+    pEnvio.Detalhe->setAsVariant(pEnvio.Mestre->AsVariant());
     Post();
 }
 
-void TAbsDtSet::gerarChave()
+qint64 TAbsDtSet::contarChavesAGerar(const Field *pRegSt, const Field *pChave) const
 {
-    if (FDefTabela.GeneratorField.isEmpty())
-        return;
-    Field *chave = FieldByName(FDefTabela.GeneratorField);
-    if (!zeroOuNulo(chave))
+    if (!pChave)
+        return 0;
+    qint64 n = 0;
+    for (int linha = 0; linha < ViewRowCount(); ++linha) {
+        ActiveRowScope ler(this, linha);
+        if (pRegSt->AsInteger() == RegSt_Inserting && zeroOuNulo(pChave))
+            ++n;
+    }
+    return n;
+}
+
+void TAbsDtSet::gerarChave(Envio &pEnvio)
+{
+    Field *chave = pEnvio.Chave;
+    if (!chave || !zeroOuNulo(chave))
         return;
     TAbsDataBase *db = conexao();
     if (!db)
         throw TExceptionErroInterno(
             QStringLiteral("A tabela \"%1\" não tem conexão definida.").arg(FDefTabela.TableName));
+    if (pEnvio.ChavesReservadas == 0) {
+        pEnvio.ChavesReservadas = std::max<qint64>(pEnvio.ChavesFaltando, 1);
+        pEnvio.ProximaChave = db->ReservarValoresGerador(FDefTabela.Generator, pEnvio.ChavesReservadas, transacao());
+    }
     if (State() != nx::db::dsEdit && State() != nx::db::dsInsert)
         Edit();
-    const QString texto = FDefTabela.PrimaryKeyIs64
-                              ? QStringLiteral("select RESULT from SP_GET_GENERATOR_INT64(:GENERATOR_NAME)")
-                              : QStringLiteral("select RESULT from SP_GET_GENERATOR(:GENERATOR_NAME)");
-    if (!FQr_Gerador)
-        FQr_Gerador = novaConsulta(texto);
-    else if (FQr_Gerador->SQL().Text() != texto)
-        FQr_Gerador->SQL().setText(texto);
-    FQr_Gerador->ParamByName(QStringLiteral("GENERATOR_NAME")).AsString = FDefTabela.Generator;
-    FQr_Gerador->Open();
-    const qint64 valor = FQr_Gerador->FieldByName(QStringLiteral("RESULT")).AsInt64();
-    FQr_Gerador->Close();
-    chave->setAsLargeInt(valor);
+    chave->setAsLargeInt(pEnvio.ProximaChave++);
+    --pEnvio.ChavesReservadas;
+    pEnvio.ChavesFaltando = std::max<qint64>(pEnvio.ChavesFaltando - 1, 0);
     Post();
 }
 
-void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes)
+void TAbsDtSet::enviarRegistro(Envio &pEnvio)
 {
-    const TRegStatus estado = RegStatus();
+    const TRegStatus estado = pEnvio.RegSt->IsNull() ? RegSt_Browsing : TRegStatus(pEnvio.RegSt->AsInteger());
     if (OnBeforeSendReg)
         OnBeforeSendReg(this, estado);
-    copiarChaveMestre();
+    copiarChaveMestre(pEnvio);
     if (estado == RegSt_Inserting)
-        gerarChave();
+        gerarChave(pEnvio);
     if (estado >= RegSt_Inserting && estado <= RegSt_Deleting) {
-        Lote &lote = *pLotes[std::size_t(estado) - 1];
-        if (!lote.Query)
+        Lote &lote = pEnvio.Lotes[std::size_t(estado) - 1];
+        lote.preparar(*this);
+        if (!lote.query())
             throw TExceptionErroInterno(
                 QStringLiteral("A tabela \"%1\" não tem o comando para o estado %2.").arg(FDefTabela.TableName).arg(estado));
         if (OnBeforeSendReg || OnAfterSendReg)
@@ -425,7 +469,7 @@ void TAbsDtSet::enviarRegistro(std::array<Lote *, 3> &pLotes)
         Delete();
     } else {
         Edit();
-        FieldByName(CampoRegSt)->setAsInteger(RegSt_Browsing);
+        pEnvio.RegSt->setAsInteger(RegSt_Browsing);
         Post();
     }
 }
@@ -442,42 +486,28 @@ void TAbsDtSet::SendToDB()
             // The cache only loses freshness.
             nx::logSwallowed("TAbsDtSet::SendToDB");
         }
-        setStatus(DtSetSt_Browsing);
+        TerminarEnvio();
     });
-    setStatus(DtSetSt_Sending);
+    IniciarEnvio();
     TAbsTransactionGuard nivel(tr);
 
-    const auto garantir = [this](std::unique_ptr<TAbsQuery> &pQuery, const QString &pSQL) {
-        if (pSQL.trimmed().isEmpty()) {
-            pQuery.reset();
-            return;
-        }
-        if (!pQuery)
-            pQuery = novaConsulta(pSQL);
-        else if (pQuery->SQL().Text() != pSQL)
-            pQuery->SQL().setText(pSQL);
-    };
-    garantir(FQr_Insert, FDefTabela.SQL_Insert);
-    garantir(FQr_Update, FDefTabela.SQL_Update);
-    garantir(FQr_Delete, FDefTabela.SQL_Delete);
-    Lote insercoes, alteracoes, exclusoes;
-    std::array<Lote *, 3> lotes{&insercoes, &alteracoes, &exclusoes};
-    {
-        auto desfazer = qScopeGuard([this] {
-            for (TAbsQuery *q : {FQr_Insert.get(), FQr_Update.get(), FQr_Delete.get(), FQr_Gerador.get()})
-                if (q)
-                    q->Unprepare();
-        });
-        insercoes.preparar(FQr_Insert.get(), *this);
-        alteracoes.preparar(FQr_Update.get(), *this);
-        exclusoes.preparar(FQr_Delete.get(), *this);
-        while (!IsEmpty()) {
-            First();
-            enviarRegistro(lotes);
-        }
-        for (Lote *lote : lotes)
-            if (lote->Query)
-                lote->executarLote();
+    Envio envio{{Lote(FQr_Insert, FDefTabela.SQL_Insert), Lote(FQr_Update, FDefTabela.SQL_Update),
+                 Lote(FQr_Delete, FDefTabela.SQL_Delete)}};
+    envio.RegSt = FieldByName(CampoRegSt);
+    if (!FDefTabela.GeneratorField.isEmpty())
+        envio.Chave = FieldByName(FDefTabela.GeneratorField);
+    if (!FDefTabela.FieldKeyMaster.isEmpty() && !FDefTabela.FieldKeyDetail.isEmpty() && OnGetMasterField) {
+        envio.Mestre = OnGetMasterField(FDefTabela.FieldKeyMaster);
+        envio.Detalhe = FindField(FDefTabela.FieldKeyDetail);
     }
+    envio.ChavesFaltando = contarChavesAGerar(envio.RegSt, envio.Chave);
+    while (!IsEmpty()) {
+        First();
+        enviarRegistro(envio);
+    }
+    for (Lote &lote : envio.Lotes)
+        if (lote.query() && lote.Linhas > 0)
+            lote.executarLote(*this);
     nivel.Commit();
+    MarkUnchanged(); // every row sent: none changed now
 }

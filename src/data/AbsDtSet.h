@@ -2,12 +2,16 @@
 // The memory dataset of a business object: it knows its table (TAbsDefTabela),
 // loads its rows from the database and sends its change log back in one
 // transaction: the new rows through one prepared insert, then the changed
-// ones through one update, then the deleted ones through one delete.
+// ones through one update, then the deleted ones through one delete. A send
+// walks only the rows changed since the last load or send, draws the keys of
+// its new rows in one block of the generator, prepares a statement when its
+// first row comes and keeps it for the next sends, and runs many rows of a
+// kind in EXECUTE BLOCKs of several rows per call.
 //
 // Lookup fields are filled from other tables when their key field changes.
 // A failed send rolls the database back but leaves the rows it handled with
-// their new state; the business object that sends a tree keeps a snapshot
-// (SaveToBytes) and restores it (LoadFromBytes) when the save fails.
+// their new state; the business object that sends a tree sets a restore
+// point on its datasets and reverts to it when the save fails.
 
 #include "common/TipoComumSistema.h"
 #include "data/DtSetTemp.h"
@@ -120,16 +124,26 @@ private:
     std::unique_ptr<TAbsQuery> novaConsulta(const QString &pSQL) const;
     void atribuirParametros(TAbsQuery &pQuery, const QVariantList &pKeyValue);
     void liberarConsultas();
-    void enviarRegistro(std::array<Lote *, 3> &pLotes);
-    void copiarChaveMestre();
-    void gerarChave();
+    struct Envio;  // what a send looks up once
+    void enviarRegistro(Envio &pEnvio);
+    void copiarChaveMestre(Envio &pEnvio);
+    // New rows whose generator field is null or 0, among those shown.
+    qint64 contarChavesAGerar(const nx::db::Field *pRegSt, const nx::db::Field *pChave) const;
+    void gerarChave(Envio &pEnvio);
 
     TAbsDefTabela FDefTabela;
     std::unique_ptr<TAbsQuery> FQr_Select;
-    std::unique_ptr<TAbsQuery> FQr_Insert;
-    // Draws the keys of new rows inside the send's transaction, prepared
-    // once per dataset instead of once (and committed once) per row.
-    std::unique_ptr<TAbsQuery> FQr_Gerador;
-    std::unique_ptr<TAbsQuery> FQr_Update;
-    std::unique_ptr<TAbsQuery> FQr_Delete;
+    // A statement of the sends, prepared when first needed and kept
+    // prepared from one send to the next, with the text it was made from.
+    struct Comando {
+        std::unique_ptr<TAbsQuery> Query;
+        QString Texto;
+        // The statement repeated in an EXECUTE BLOCK for several rows per
+        // call; made when first needed (LinhasPorBloco -1: it does not fit).
+        std::unique_ptr<TAbsQuery> Bloco;
+        int LinhasPorBloco = 0;
+    };
+    Comando FQr_Insert;
+    Comando FQr_Update;
+    Comando FQr_Delete;
 };

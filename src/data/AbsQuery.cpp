@@ -242,6 +242,7 @@ void TAbsQuery::AddAfterOpen(TOnAfterOpen pOpenEvent)
 
 void TAbsQuery::TextChanging()
 {
+    FContagemPendente = false;
     Close();
     if (FStatement && FStatement->isPrepared())
         FStatement->unprepare();
@@ -344,6 +345,7 @@ void TAbsQuery::Prepare()
 
 void TAbsQuery::Unprepare()
 {
+    FContagemPendente = false;
     TAbsQuery::Close();
     if (FStatement)
         FStatement->unprepare();
@@ -410,6 +412,7 @@ void TAbsQuery::Run(bool pOpen)
     nx::fb::Transaction &tr = FAbsTransaction->InternalTransaction();
     FColumns = FStatement->columnCount();
     FRowsAffected = 0;
+    FContagemPendente = false;
     if (FStatement->returnsRows()) {
         FStatement->openCursor(tr);
         if (!pOpen) {
@@ -424,7 +427,8 @@ void TAbsQuery::Run(bool pOpen)
         }
         return;
     }
-    FRowsAffected = FStatement->execute(tr);
+    FStatement->execute(tr, nx::fb::Statement::RowCount::Skip);
+    FContagemPendente = true;
     if (pOpen && FColumns > 0 && FStatement->hasRow()) {
         for (int i = 0; i < FColumns; ++i)
             FRows.push_back(FStatement->value(i));
@@ -433,6 +437,48 @@ void TAbsQuery::Run(bool pOpen)
         FEof = false;
         FActive = true;
     }
+}
+
+quint64 TAbsQuery::RowsAffected() const
+{
+    if (FContagemPendente) {
+        FContagemPendente = false;
+        if (FStatement && FStatement->isPrepared())
+            FRowsAffected = FStatement->affectedRows();
+    }
+    return FRowsAffected;
+}
+
+QStringList TAbsQuery::ParamNamesByPosition()
+{
+    Prepare();
+    QStringList nomes;
+    for (int i = 0; i < FStatement->paramCount(); ++i)
+        nomes << FStatement->param(i).name;
+    return nomes;
+}
+
+void TAbsQuery::ExecSQL(const nx::fb::Value *pValores)
+{
+    RequireTransaction();
+    Prepare();
+    if (FActive)
+        Close();
+    nx::fb::Statement &st = *FStatement;
+    for (int i = 0; i < st.paramCount(); ++i)
+        st.setParam(i, pValores[i]);
+    if (FAbsDataBase && FAbsDataBase->RastreioAtivo())
+        FAbsDataBase->RastrearSQL(this, st.sql());
+    FRowsAffected = 0;
+    st.execute(FAbsTransaction->InternalTransaction(), nx::fb::Statement::RowCount::Skip);
+    FContagemPendente = true;
+}
+
+QString TAbsQuery::TextoEmBloco(int &pLinhas)
+{
+    Prepare();
+    pLinhas = nx::fb::rowsPerExecuteBlock(*FStatement, pLinhas);
+    return nx::fb::repeatedInExecuteBlock(*FStatement, pLinhas);
 }
 
 void TAbsQuery::Open()

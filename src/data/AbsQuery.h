@@ -199,8 +199,20 @@ public:
     bool Prepared() const;
     virtual void Close();
     bool Active() const { return FActive; }
-    // Rows changed by the last execution.
-    quint64 RowsAffected() const { return FRowsAffected; }
+    // Rows changed by the last execution, asked of the server only when
+    // someone wants them.
+    quint64 RowsAffected() const;
+    // The statement's parameters by position, as its text names them (a
+    // name used twice is there twice); prepares the statement.
+    QStringList ParamNamesByPosition();
+    // Executes the prepared statement, which returns no rows, with one value
+    // per position of ParamNamesByPosition(), bypassing the parameter list
+    // (Params() keeps its own values): the path of the dataset sends.
+    void ExecSQL(const nx::fb::Value *pValores);
+    // An EXECUTE BLOCK that runs this prepared insert, update or delete for
+    // up to pLinhas rows in one call to the server (pLinhas receives how
+    // many fit); empty when the statement does not go in one.
+    QString TextoEmBloco(int &pLinhas);
     void AddAfterOpen(TOnAfterOpen pOpenEvent);
 
     bool Eof() const { return FEof; }
@@ -279,7 +291,8 @@ private:
     int FRowsFetched = 0;  // rows read from the cursor
     int FColumns = 0;
     std::vector<nx::fb::Value> FRows; // row-major; one row when unidirectional
-    quint64 FRowsAffected = 0;
+    mutable quint64 FRowsAffected = 0;
+    mutable bool FContagemPendente = false; // the last execution's count not asked yet
 };
 
 class TAbsSQL : public TAbsQuery {

@@ -102,9 +102,7 @@ void TBaseSistema::CreateAfter()
 {
     FDataSource->setDataSet(FDtSet);
     CarregaDefinicao();
-    FDefTabela.SQL_Insert = TPF_DataBase::GetSQLInsert(FDefTabela);
-    FDefTabela.SQL_Update = TPF_DataBase::GetSQLUpdate(FDefTabela);
-    FDefTabela.SQL_Delete = TPF_DataBase::GetSQLDelete(FDefTabela);
+    TPF_DataBase::DerivarComandos(FDefTabela);
     if ((!FDefTabela.FieldKeyDetail.isEmpty() || !FDefTabela.FieldKeyMaster.isEmpty())
         && !qobject_cast<TBase *>(parent()))
         throw TExceptionErroInterno(QStringLiteral("Erro na definição de relacionamento Mestre / Detalhe"));
@@ -283,41 +281,36 @@ void TBaseSistema::LoadFromDBChildrens(const QVariantList &pKeyValue)
 
 void TBaseSistema::SalvarSnapshots()
 {
-    const auto salvar = [](TBaseSistema *s) {
-        nx::db::DisabledControlsGuard controles(*s->FDtSet);
-        s->FStream = s->FDtSet->SaveToBytes();
-    };
+    const auto salvar = [](TBaseSistema *s) { s->FDtSet->SetRestorePoint(); };
     salvar(this);
     paraCadaDescendente(this, salvar);
 }
 
 void TBaseSistema::RestaurarSnapshots()
 {
-    const auto restaurar = [](TBaseSistema *s) {
-        if (s->FStream.isEmpty())
+    std::vector<TBaseSistema *> restaurados;
+    const auto restaurar = [&restaurados](TBaseSistema *s) {
+        if (!s->FDtSet->HasRestorePoint())
             return;
         nx::db::DisabledControlsGuard controles(*s->FDtSet);
-        if (editando(*s->FDtSet))
-            s->FDtSet->Cancel();
-        s->FDtSet->LoadFromBytes(s->FStream);
+        s->FDtSet->RevertToRestorePoint();
+        restaurados.push_back(s);
     };
     restaurar(this);
     paraCadaDescendente(this, restaurar);
     // Details follow their master's restored current row.
-    const auto rolar = [](TBaseSistema *s) {
-        if (!s->FStream.isEmpty())
-            s->FDtSet->ExecuteAfterScroll();
-    };
-    rolar(this);
-    paraCadaDescendente(this, rolar);
+    for (TBaseSistema *s : restaurados)
+        s->FDtSet->ExecuteAfterScroll();
 }
 
 void TBaseSistema::LimparSnapshots()
 {
-    const auto limpar = [](TBaseSistema *s) { s->FStream.clear(); };
+    const auto limpar = [](TBaseSistema *s) { s->FDtSet->ReleaseRestorePoint(); };
     limpar(this);
     paraCadaDescendente(this, limpar);
 }
+
+bool TBaseSistema::TemSnapshot() const { return FDtSet && FDtSet->HasRestorePoint(); }
 
 void TBaseSistema::SendToDB()
 {

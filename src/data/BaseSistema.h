@@ -11,7 +11,8 @@
 // SendToDB writes the object's change log, then each child's in creation
 // order, in one transaction; when anything fails the transaction is rolled
 // back and every dataset of the tree gets back the rows and row states it
-// had before (a snapshot is taken at the start of the save).
+// had before (a restore point of every dataset of the tree is set at the
+// start of the save, and costs only the rows the save changes).
 //
 // Descendants fill the table definition in CreateBefore (TableName,
 // Generator, GeneratorField, DefineChavePrimaria, SQL_Select with one
@@ -81,8 +82,9 @@ public:
     QVariant ValorChaveRegistro() const;
     // Owned by no TBaseSistema: the root of its tree.
     bool TopLevel() const;
-    // The snapshot of the last save (empty outside a save).
-    const QByteArray &Snapshot() const { return FStream; }
+    // A save is under way: the dataset keeps a restore point (none outside
+    // a save).
+    bool TemSnapshot() const;
 
     // Product codes of the running program in which Editar does not check
     // the registry (the point-of-sale products of the family). Empty by
@@ -122,5 +124,4 @@ private:
     TAbsDtSet *FDtSet = nullptr;
     TAbsDtSrc *FDataSource = nullptr;
     TAbsMemDataSet *FMemoryDados = nullptr;
-    QByteArray FStream;
 };

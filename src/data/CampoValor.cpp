@@ -58,6 +58,11 @@ void AtribuirValorAoCampo(Field &pCampo, const nx::fb::Value &pValor)
             return;
         }
         break;
+    case T::DateTime: {
+        const nx::fb::Timestamp ts = pValor.toTimestamp();
+        pCampo.setAsDateAndTime(ts.date, ts.time);
+        return;
+    }
     default: break;
     }
     pCampo.setAsVariant(ValueToVariant(pValor));
@@ -78,7 +83,7 @@ nx::fb::Value ValorDoCampo(const Field &pCampo)
     case nx::db::ftBCD: return nx::fb::Decimal{pCampo.AsCurrency().raw(), 4};
     case nx::db::ftDate: return pCampo.AsDate();
     case nx::db::ftTime: return pCampo.AsTime();
-    case nx::db::ftDateTime: return pCampo.AsDateTime();
+    case nx::db::ftDateTime: return nx::fb::Timestamp{pCampo.AsDate(), pCampo.AsTime()};
     case nx::db::ftBlob: return pCampo.AsBytes();
     default: return VariantToValue(pCampo.AsVariant());
     }

@@ -64,10 +64,32 @@ void TDtSetTemp::setStatus(TDtSetStatus pStatus)
     }
 }
 
+void TDtSetTemp::IniciarEnvio()
+{
+    static const QString filtroNavegacao = QStringLiteral("(RegSt <> 3)");
+    const bool navegando = FStatus == DtSetSt_Browsing || FStatus == DtSetSt_Handling;
+    if (!Active() || !navegando || !Filtered() || Filter() != filtroNavegacao || OnFilterRecord) {
+        setStatus(DtSetSt_Sending);
+        return;
+    }
+    FStatus = DtSetSt_Sending;
+    PushFilter(QStringLiteral("(RegSt <> 0)"), ChangedSinceMark());
+}
+
+void TDtSetTemp::TerminarEnvio()
+{
+    if (!FilterPushed()) {
+        setStatus(DtSetSt_Browsing);
+        return;
+    }
+    FStatus = DtSetSt_Browsing;
+    PopFilter();
+}
+
 TRegStatus TDtSetTemp::RegStatus() const
 {
-    const nx::db::Field *f = FindField(CampoRegSt);
-    return f && Active() && !f->IsNull() ? TRegStatus(f->AsInteger()) : RegSt_Browsing;
+    const nx::db::Field *f = Active() ? FindField(CampoRegSt) : nullptr;
+    return f && !f->IsNull() ? TRegStatus(f->AsInteger()) : RegSt_Browsing;
 }
 
 void TDtSetTemp::calcular(TOperadorMatematico pOperador)
@@ -79,6 +101,7 @@ void TDtSetTemp::calcular(TOperadorMatematico pOperador)
 void TDtSetTemp::EmptyDataSet()
 {
     TAbsMemDataSet::EmptyDataSet();
+    MarkUnchanged();
     if (OnEmptyDataSet)
         OnEmptyDataSet(this);
 }
@@ -97,7 +120,7 @@ void TDtSetTemp::Delete()
     {
         CalcDesligado semTotais(FCalcDesligado);
         Edit();
-        FieldByName(CampoRegSt)->setAsInteger(RegSt_Deleting);
+        campoRegSt()->setAsInteger(RegSt_Deleting);
         Post();
     }
     if (AfterDelete)
@@ -121,7 +144,7 @@ void TDtSetTemp::AddAfterScrollListener(TNotifyEvent pAfterScroll)
 void TDtSetTemp::DoOnNewRecord()
 {
     ValoresPadraoNovoRegistro();
-    FieldByName(CampoRegSt)->setAsInteger(FStatus == DtSetSt_Loading ? RegSt_Browsing : RegSt_Inserting);
+    campoRegSt()->setAsInteger(FStatus == DtSetSt_Loading ? RegSt_Browsing : RegSt_Inserting);
     if (OnPostReg)
         FieldByName(CampoRegStUUID)->setAsString(QUuid::createUuid().toString(QUuid::WithoutBraces));
     TAbsMemDataSet::DoOnNewRecord();
@@ -136,7 +159,7 @@ void TDtSetTemp::DoBeforeEdit()
 void TDtSetTemp::DoAfterEdit()
 {
     if (logando()) {
-        nx::db::Field *regSt = FieldByName(CampoRegSt);
+        nx::db::Field *regSt = campoRegSt();
         if (regSt->IsNull() || regSt->AsInteger() == RegSt_Browsing)
             regSt->setAsInteger(RegSt_Editing);
     }
@@ -146,7 +169,7 @@ void TDtSetTemp::DoAfterEdit()
 void TDtSetTemp::DoBeforePost()
 {
     TAbsMemDataSet::DoBeforePost();
-    const nx::db::Field *regSt = FieldByName(CampoRegSt);
+    const nx::db::Field *regSt = campoRegSt();
     FRegStPostando = regSt->IsNull() ? RegSt_Browsing : TRegStatus(regSt->AsInteger());
     FUUIDPostando = OnPostReg ? FieldByName(CampoRegStUUID)->AsString() : QString();
 }
@@ -188,15 +211,23 @@ void TDtSetTemp::DoAfterScroll()
         ouvinte(this);
 }
 
+nx::db::Field *TDtSetTemp::campoRegSt() const
+{
+    if (!FCampoRegSt)
+        FCampoRegSt = FieldByName(CampoRegSt); // raises when the dataset has none
+    return FCampoRegSt;
+}
+
 void TDtSetTemp::DoAfterOpen()
 {
+    FCampoRegSt = FindField(CampoRegSt);
     formatarCampos();
     TAbsMemDataSet::DoAfterOpen();
 }
 
 void TDtSetTemp::formatarCampos()
 {
-    if (nx::db::Field *regSt = FindField(CampoRegSt))
+    if (nx::db::Field *regSt = FCampoRegSt)
         regSt->setVisible(false);
     const int casasSessao =
         TAbsDataBase::IsMainThread() && DadosGerais ? DadosGerais->CasasDecimaisControleInterno() : 0;

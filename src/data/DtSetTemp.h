@@ -37,6 +37,14 @@ public:
 
     TDtSetStatus Status() const { return FStatus; }
     void setStatus(TDtSetStatus pStatus);
+    // The sending status and back to browsing, for a send: the changed rows
+    // are taken from the rows changed since the last load, emptying or
+    // successful send (MarkUnchanged), without testing every row against
+    // the filters; the view of before comes back with only those rows placed
+    // again. Falls back to setStatus when the dataset is not browsing under
+    // its own filter.
+    void IniciarEnvio();
+    void TerminarEnvio();
 
     TCalcRegEvent OnCalcReg;
     TPostRegEvent OnPostReg;
@@ -75,10 +83,13 @@ protected:
 
 private:
     bool logando() const { return FStatus == DtSetSt_Browsing || FStatus == DtSetSt_Handling; }
+    // The field "RegSt" of the open dataset, looked up once per opening.
+    nx::db::Field *campoRegSt() const;
     void calcular(TOperadorMatematico pOperador);
     void formatarCampos();
 
     TDtSetStatus FStatus = DtSetSt_Browsing;
+    mutable nx::db::Field *FCampoRegSt = nullptr;
     std::vector<TNotifyEvent> FAfterScrollListener;
     nx::db::DataSetState vDtSetStatusBeforeCancel = nx::db::dsInactive;
     bool FCalcDesligado = false;

@@ -205,6 +205,13 @@ QString TPF_DataBase::GetSQLDelete(const TAbsDefTabela &pDefTabela)
     return GetSQLDelete(pDefTabela.TableName, GetSQLFiltro(pDefTabela));
 }
 
+void TPF_DataBase::DerivarComandos(TAbsDefTabela &pDefTabela)
+{
+    pDefTabela.SQL_Insert = GetSQLInsert(pDefTabela);
+    pDefTabela.SQL_Update = GetSQLUpdate(pDefTabela);
+    pDefTabela.SQL_Delete = GetSQLDelete(pDefTabela);
+}
+
 QString TPF_DataBase::GetSQLFiltro(const TAbsDefTabela &pDefTabela)
 {
     QString filtro;

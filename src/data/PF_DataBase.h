@@ -68,6 +68,9 @@ public:
     static QString GetSQLUpdate(const TAbsDefTabela &pDefTabela);
     static QString GetSQLDelete(const QString &pTableName, const QString &pWhere);
     static QString GetSQLDelete(const TAbsDefTabela &pDefTabela);
+    // SQL_Insert, SQL_Update and SQL_Delete of the definition, from the
+    // three builders above.
+    static void DerivarComandos(TAbsDefTabela &pDefTabela);
     static QString GetSQLFiltro(const TAbsDefTabela &pDefTabela);
     // The server matches rows by the primary key; pWhere is not used.
     static QString GetSQLUpdateOrInsert(TAbsDataBase *pDataBase, const QString &pTableName, const QString &pWhere);

@@ -85,7 +85,10 @@ nlohmann::ordered_json valorJson(TAbsQuery &pQuery, int pColuna)
     case SqlType::Double: return v.toDouble();
     case SqlType::Date: return texto(v.toDate().toString(QStringLiteral("yyyy\\MM\\dd")));
     case SqlType::Time: return texto(v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
-    case SqlType::Timestamp: return texto(v.toDateTime().toString(QStringLiteral("yyyy\\MM\\dd HH:mm:ss.zzz")));
+    case SqlType::Timestamp: {
+        const nx::fb::Timestamp ts = v.toTimestamp();
+        return texto(ts.date.toString(QStringLiteral("yyyy\\MM\\dd ")) + ts.time.toString(QStringLiteral("HH:mm:ss.zzz")));
+    }
     default: return texto(pQuery.Fields(pColuna).AsString());
     }
 }

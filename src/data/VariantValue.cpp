@@ -78,10 +78,11 @@ QString ValueToDisplayText(const nx::fb::Value &pValor)
     case T::Date: return pValor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case T::Time: return pValor.toTime().toString(QStringLiteral("HH:mm:ss"));
     case T::DateTime: {
-        const QDateTime dt = pValor.toDateTime();
-        if (dt.time() == QTime(0, 0))
-            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        const nx::fb::Timestamp ts = pValor.toTimestamp();
+        const QString data = ts.date.toString(QStringLiteral("dd/MM/yyyy"));
+        if (ts.time == QTime(0, 0))
+            return data;
+        return data + ts.time.toString(QStringLiteral(" HH:mm:ss"));
     }
     default: return pValor.toString();
     }

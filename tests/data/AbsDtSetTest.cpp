@@ -55,9 +55,7 @@ protected:
         FDef.DataBase = FDb.get();
         FDef.Transaction = FTr.get();
         FDef.SQL_Select = QStringLiteral("select * from PEDIDO_ITEM where FK_PEDIDO = ? order by ID");
-        FDef.SQL_Insert = TPF_DataBase::GetSQLInsert(FDef);
-        FDef.SQL_Update = TPF_DataBase::GetSQLUpdate(FDef);
-        FDef.SQL_Delete = TPF_DataBase::GetSQLDelete(FDef);
+        TPF_DataBase::DerivarComandos(FDef);
         ds = std::make_unique<TAbsDtSet>();
         ds->CreateDataSet(FDef);
     }
@@ -165,6 +163,134 @@ TEST_F(AbsDtSetTest, NewRowsGetAGeneratorValueOnlyWithoutAKey)
     ds->SendToDB();
     EXPECT_EQ(operacoes(), QStringLiteral("I50 I101"));
     EXPECT_TRUE(ds->Locate(QStringLiteral("ID"), 101));
+}
+
+TEST_F(AbsDtSetTest, TheNewRowsOfASendTakeOneBlockOfTheGenerator)
+{
+    const auto geradorAgora = [this] {
+        return deFora(QStringLiteral("select gen_id(GEN_PEDIDO_ITEM_ID, 0) from RDB$DATABASE")).toInt64();
+    };
+    const auto incluir = [this](int pQuantos) {
+        for (int i = 0; i < pQuantos; ++i) {
+            ds->Append();
+            campo("FK_PEDIDO")->setAsInteger(10);
+            ds->Post();
+        }
+    };
+    // Names as the program writes them reach the catalogue's spelling.
+    FDef.Generator = QStringLiteral(" gen_pedido_item_id ");
+    ds->CreateDataSet(FDef);
+    ds->LoadOfDB({10});
+    incluir(2);
+    ds->Append();
+    campo("ID")->setAsInteger(50); // has its key: draws none
+    ds->Post();
+    incluir(1);
+    ds->SendToDB();
+    EXPECT_EQ(operacoes(), QStringLiteral("I101 I102 I50 I103"));
+    EXPECT_EQ(geradorAgora(), 103) << "one block of exactly the keys needed";
+
+    executarDeFora({QStringLiteral("delete from LOG_OPER")});
+    incluir(2);
+    ds->SendToDB();
+    EXPECT_EQ(operacoes(), QStringLiteral("I104 I105"));
+}
+
+// Many rows go to the server several per call; each row is still one
+// statement, run in the order of the rows.
+TEST_F(AbsDtSetTest, ManyRowsOfAKindGoInBlocksWithTheEffectOfOneStatementEach)
+{
+    for (const int quantos : {31, 32, 33, 70}) {
+        SCOPED_TRACE(quantos);
+        executarDeFora({QStringLiteral("delete from PEDIDO_ITEM where ID > 3"), QStringLiteral("delete from LOG_OPER"),
+                        QStringLiteral("set generator GEN_PEDIDO_ITEM_ID to 100")});
+        ds->LoadOfDB({10});
+        QString esperado;
+        for (int i = 1; i <= quantos; ++i) {
+            ds->Append();
+            campo("FK_PEDIDO")->setAsInteger(10);
+            campo("DESCRICAO")->setAsString(QStringLiteral("ação %1").arg(i));
+            campo("VALOR")->setAsCurrency(nx::rtl::Currency::fromRaw(i * 100)); // i centavos
+            campo("DATA")->setAsDate(QDate(2024, 1, 1).addDays(i));
+            ds->Post();
+            esperado += QStringLiteral("I%1 ").arg(100 + i);
+        }
+        ds->SendToDB();
+        EXPECT_EQ(operacoes(), esperado.trimmed());
+        EXPECT_EQ(deFora(QStringLiteral("select sum(VALOR * 100) from PEDIDO_ITEM where ID > 100")).toInt64(),
+                  quantos * (quantos + 1) / 2);
+        EXPECT_EQ(deFora(QStringLiteral("select DESCRICAO || '|' || DATA from PEDIDO_ITEM where ID = %1").arg(100 + quantos))
+                      .toString(),
+                  QStringLiteral("ação %1|%2").arg(quantos).arg(QDate(2024, 1, 1).addDays(quantos).toString(Qt::ISODate)));
+
+        // Then as many updates and deletes, and one of the updates refused:
+        // nothing of the send stays.
+        executarDeFora({QStringLiteral("delete from LOG_OPER")});
+        ds->LoadOfDB({10});
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            ds->Edit();
+            campo("VALOR")->setAsInteger(campo("ID")->AsInteger() == 100 + quantos / 2 ? -1 : 7);
+            ds->Post();
+        }
+        EXPECT_THROW(ds->SendToDB(), nx::fb::DatabaseError);
+        EXPECT_EQ(deFora(QStringLiteral("select count(*) from PEDIDO_ITEM where VALOR = 7")).toInt(), 0);
+        ds->LoadOfDB({10});
+        const int carregadas = ds->RecordCount();
+        while (!ds->IsEmpty()) {
+            ds->First();
+            ds->Delete();
+        }
+        ds->SendToDB();
+        EXPECT_EQ(linhas(10), QString());
+        EXPECT_EQ(operacoes().count(QLatin1Char('D')), carregadas);
+    }
+}
+
+TEST_F(AbsDtSetTest, AGeneratorMissingFromTheCatalogueIsRefusedBeforeAnyInsert)
+{
+    for (const QString &gerador : {QStringLiteral("GEN_QUE_NAO_EXISTE"),
+                                   QStringLiteral("GEN_PEDIDO_ITEM_ID\", 1000) from RDB$DATABASE --")}) {
+        SCOPED_TRACE(gerador.toStdString());
+        FDef.Generator = gerador;
+        ds->CreateDataSet(FDef);
+        ds->LoadOfDB({10});
+        ds->Append();
+        campo("FK_PEDIDO")->setAsInteger(10);
+        ds->Post();
+        try {
+            ds->SendToDB();
+            ADD_FAILURE() << "sent with an unknown generator";
+        } catch (const TExceptionErroInterno &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Gerador não encontrado"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(operacoes(), QString());
+        EXPECT_EQ(deFora(QStringLiteral("select gen_id(GEN_PEDIDO_ITEM_ID, 0) from RDB$DATABASE")).toInt64(), 100);
+    }
+}
+
+TEST_F(AbsDtSetTest, ASendPreparesOnlyTheStatementsItUsesAndKeepsThemForTheNext)
+{
+    // The statements prepared on the database, whatever their attachment.
+    const auto preparados = [this](const char *pInicio) {
+        return deFora(QStringLiteral("select count(*) from MON$STATEMENTS where MON$SQL_TEXT starting with '%1'")
+                          .arg(QLatin1String(pInicio)))
+            .toInt();
+    };
+    ds->LoadOfDB({10});
+    for (const char *descricao : {"primeira", "segunda"}) {
+        irPara(1);
+        ds->Edit();
+        campo("DESCRICAO")->setAsString(QLatin1String(descricao));
+        ds->Post();
+        ds->SendToDB();
+        EXPECT_EQ(preparados("update PEDIDO_ITEM"), 1) << descricao;
+        EXPECT_EQ(preparados("insert into PEDIDO_ITEM"), 0);
+        EXPECT_EQ(preparados("delete from PEDIDO_ITEM"), 0);
+    }
+    EXPECT_EQ(operacoes(), QStringLiteral("U1 U1"));
+    EXPECT_EQ(linhas(10), QStringLiteral("1:segunda 2:dois"));
+    ds.reset();
+    EXPECT_EQ(preparados("update PEDIDO_ITEM"), 0) << "released with the dataset";
 }
 
 TEST_F(AbsDtSetTest, DetailRowsTakeTheMasterKeyWhenTheyHaveNone)
@@ -352,4 +478,97 @@ TEST_F(AbsDtSetTest, AWrongNumberOfKeyValuesIsAnInternalError)
     }
     EXPECT_EQ(ds->Status(), DtSetSt_Browsing);
     EXPECT_FALSE(FTr->InTransaction());
+}
+
+namespace {
+
+// The process's local time zone for a scope.
+class FusoHorario {
+public:
+    explicit FusoHorario(const char *pFuso) : FAntes(qgetenv("TZ")), FTinha(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", pFuso);
+        tzset();
+    }
+    ~FusoHorario()
+    {
+        if (FTinha)
+            qputenv("TZ", FAntes);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray FAntes;
+    bool FTinha;
+};
+
+} // namespace
+
+// Timestamps go from the database to the fields and back as the date and
+// time stored, never through local time: in São Paulo the clocks jumped from
+// 00:00 to 01:00 on 4 November 2018, and 00:30 of that day stays 00:30.
+TEST_F(AbsDtSetTest, TimestampsKeepTheirDateAndTimeEvenInADaylightSavingGap)
+{
+    const FusoHorario saoPaulo("America/Sao_Paulo");
+    executarDeFora({QStringLiteral("create table AGENDA (ID integer not null primary key, QUANDO timestamp, "
+                                   "NOTA varchar(20))"),
+                    QStringLiteral("insert into AGENDA values (1, '2018-11-04 00:30:00', 'lacuna')"),
+                    QStringLiteral("insert into AGENDA values (2, '2018-06-01 10:15:30.250', 'comum')"),
+                    QStringLiteral("insert into AGENDA values (3, '2019-02-16 23:30:00', 'hora repetida')")});
+    TAbsDefTabela def;
+    def.TableName = QStringLiteral("AGENDA");
+    def.PrimaryKeys = {QStringLiteral("ID")};
+    def.Fields = {QStringLiteral("ID"), QStringLiteral("QUANDO"), QStringLiteral("NOTA")};
+    def.DataBase = FDb.get();
+    def.Transaction = FTr.get();
+    def.SQL_Select = QStringLiteral("select * from AGENDA where ID > ? order by ID");
+    TPF_DataBase::DerivarComandos(def);
+    TAbsDtSet agenda;
+    agenda.CreateDataSet(def);
+    agenda.LoadOfDB({-1});
+
+    struct Caso {
+        int id;
+        QDate data;
+        QTime hora;
+        QString texto; // as the screens show it
+    };
+    const Caso casos[] = {
+        {1, QDate(2018, 11, 4), QTime(0, 30), QStringLiteral("04/11/2018 00:30:00")},
+        {2, QDate(2018, 6, 1), QTime(10, 15, 30, 250), QStringLiteral("01/06/2018 10:15:30")},
+        {3, QDate(2019, 2, 16), QTime(23, 30), QStringLiteral("16/02/2019 23:30:00")},
+    };
+    nx::db::Field *quando = agenda.FieldByName(QStringLiteral("QUANDO"));
+    for (const Caso &c : casos) {
+        ASSERT_TRUE(agenda.Locate(QStringLiteral("ID"), c.id));
+        EXPECT_EQ(quando->AsDate(), c.data) << c.id;
+        EXPECT_EQ(quando->AsTime(), c.hora) << c.id;
+        agenda.Edit(); // sent back whole by the update
+        agenda.FieldByName(QStringLiteral("NOTA"))->setAsString(QStringLiteral("revista"));
+        agenda.Post();
+    }
+    agenda.Append();
+    agenda.FieldByName(QStringLiteral("ID"))->setAsInteger(4);
+    quando->setAsDateAndTime(QDate(2018, 11, 4), QTime(0, 45));
+    agenda.Post();
+    agenda.SendToDB();
+
+    EXPECT_EQ(deFora(QStringLiteral("select list(ID || '=' || cast(QUANDO as varchar(30)), ' ') from "
+                                    "(select * from AGENDA order by ID)"))
+                  .toString(),
+              QStringLiteral("1=2018-11-04 00:30:00.0000 2=2018-06-01 10:15:30.2500 3=2019-02-16 23:30:00.0000 "
+                             "4=2018-11-04 00:45:00.0000"));
+    // Read through a query, the value and its text are the stored ones too.
+    FTr->StartTransaction();
+    std::unique_ptr<TAbsQuery> q(FTr->GetNewAbsQuery());
+    q->SQL().setText(QStringLiteral("select ID, QUANDO from AGENDA order by ID"));
+    q->Open();
+    for (const Caso &c : casos) {
+        EXPECT_EQ(q->FieldByName(QStringLiteral("QUANDO")).Value().toTimestamp(), (nx::fb::Timestamp{c.data, c.hora}));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("QUANDO")).AsString(), c.texto);
+        q->Next();
+    }
+    FTr->Commit();
 }

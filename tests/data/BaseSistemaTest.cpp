@@ -255,7 +255,7 @@ TEST_F(BaseSistemaTest, SendsTheWholeTreeInCreationOrderInOneTransaction)
                   .toString(),
               QStringLiteral("2001/L11 2001/L12 2002/L21 2002/L22"));
     EXPECT_EQ(a.pedido->DtSet()->RegStatus(), RegSt_Browsing);
-    EXPECT_TRUE(a.pedido->Snapshot().isEmpty());
+    EXPECT_FALSE(a.pedido->TemSnapshot());
     // The item's lookup followed its product.
     a.itens->DtSet()->First();
     EXPECT_EQ(a.itens->Campo(QStringLiteral("PRODUTO_DESCRICAO"))->AsString(), QStringLiteral("Parafuso"));
@@ -300,7 +300,7 @@ TEST_F(BaseSistemaTest, AFailureInTheDeepestChildRollsBackAndRestoresEveryDatase
     EXPECT_EQ(a.pedido->DtSet()->SaveToBytes(), pedidoAntes);
     EXPECT_EQ(a.itens->DtSet()->SaveToBytes(), itensAntes);
     EXPECT_EQ(a.lotes->DtSet()->SaveToBytes(), lotesAntes);
-    EXPECT_TRUE(a.pedido->Snapshot().isEmpty() && a.lotes->Snapshot().isEmpty());
+    EXPECT_FALSE(a.pedido->TemSnapshot() || a.lotes->TemSnapshot());
     // The new item and its lot are still new; the lots show those of the
     // item the cursor is on.
     EXPECT_EQ(a.itens->DtSet()->RegStatus(), RegSt_Inserting);

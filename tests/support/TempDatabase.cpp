@@ -79,10 +79,16 @@ void buildTemplate(const QString &file, const TempDatabase::Schema &schema, cons
     p.user = QStringLiteral("SYSDBA");
     p.charSet = options.charSet;
     nx::fb::Attachment attachment;
-    attachment.createDatabase(p, options.create);
+    // Built with forced writes off, as the database tool does; copies keep
+    // the setting the options ask for.
+    nx::fb::CreateOptions create = options.create;
+    create.forcedWrites = false;
+    attachment.createDatabase(p, create);
     try {
         if (schema.build)
             schema.build(attachment);
+        if (options.create.forcedWrites)
+            attachment.setForcedWrites(true);
         attachment.detach();
     } catch (...) {
         if (attachment.isConnected())
@@ -108,11 +114,17 @@ TempDatabase::TempDatabase(Options options) : m_dir(QDir::tempPath() + QStringLi
             fail(QStringLiteral("could not copy %1 to %2").arg(source, m_path));
         m_attachment->attach(params());
     } else {
-        m_attachment->createDatabase(params(), m_options.create);
+        // Filled with forced writes off, as the database tool does, and left
+        // with the setting the options ask for.
+        nx::fb::CreateOptions create = m_options.create;
+        create.forcedWrites = false;
+        m_attachment->createDatabase(params(), create);
     }
     const Hook &hook = m_options.afterCreate ? m_options.afterCreate : defaultHook();
     if (hook)
         hook(*m_attachment);
+    if (!m_options.schema && m_options.create.forcedWrites)
+        m_attachment->setForcedWrites(true);
 }
 
 TempDatabase::~TempDatabase()

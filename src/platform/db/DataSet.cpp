@@ -3,7 +3,10 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/FilterExpression.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <utility>
 
 namespace nx::db {
 
@@ -11,6 +14,52 @@ void Abort() { throw EAbort(QStringLiteral("Operação cancelada")); }
 
 namespace {
 const Cell kNullCell;
+
+// A set of row addresses with open addressing: a lookup is one probe into a
+// flat table, which a check of every row of a large view calls for.
+class RowSet {
+public:
+    // `table` is its storage, handed in so that its memory serves
+    // again.
+    RowSet(std::vector<const Row *> &table, std::size_t expected) : m_slots(table)
+    {
+        std::size_t size = 16;
+        while (size < expected * 4)
+            size *= 2;
+        m_slots.assign(size, nullptr);
+        m_mask = size - 1;
+    }
+    // False when the row was there already.
+    bool insert(const Row *row)
+    {
+        for (std::size_t i = slot(row);; i = (i + 1) & m_mask) {
+            if (m_slots[i] == row)
+                return false;
+            if (!m_slots[i]) {
+                m_slots[i] = row;
+                return true;
+            }
+        }
+    }
+    bool contains(const Row *row) const
+    {
+        for (std::size_t i = slot(row);; i = (i + 1) & m_mask) {
+            if (m_slots[i] == row)
+                return true;
+            if (!m_slots[i])
+                return false;
+        }
+    }
+
+private:
+    std::size_t slot(const Row *row) const
+    {
+        return (std::size_t(reinterpret_cast<quintptr>(row)) * 0x9E3779B97F4A7C15ull >> 20) & m_mask;
+    }
+    std::vector<const Row *> &m_slots;
+    std::size_t m_mask = 0;
+};
+
 QStringList splitNames(const QString &names)
 {
     QStringList out;
@@ -181,6 +230,11 @@ void DataSet::attachStore(std::shared_ptr<RowStore> store)
 
 void DataSet::detachStore()
 {
+    if (m_pushed) {
+        m_pushed->rebuild = true;
+        m_pushed->view.clear();
+        m_pushed->touched.clear();
+    }
     if (m_store) {
         m_store->detach(this);
         m_store.reset();
@@ -355,6 +409,11 @@ void DataSet::rebuildView(const Row *keep)
     // checking costs one comparison per row, sorting many.
     if (!std::is_sorted(rows.begin(), rows.end(), [this](const Row *a, const Row *b) { return m_order.less(a, b); }))
         sortRows(rows);
+    showRows(rows, keep);
+}
+
+void DataSet::showRows(const std::vector<Row *> &rows, const Row *keep)
+{
     m_view.assign(rows);
     const int kept = findInView(keep);
     m_pos = kept >= 0 ? kept : (m_view.empty() ? -1 : 0);
@@ -432,8 +491,15 @@ void DataSet::viewErase(int pos)
     }
 }
 
+void DataSet::pushedRowTouched(Row *row)
+{
+    if (m_pushed)
+        m_pushed->touched.emplace_back(row, row->id);
+}
+
 void DataSet::storeRowInserted(Row *row)
 {
+    pushedRowTouched(row);
     if (accepts(row))
         viewInsert(lowerBound(row), row);
 }
@@ -442,6 +508,7 @@ void DataSet::storeRowAboutToUpdate(Row *row) { m_updatePos = findInView(row); }
 
 void DataSet::storeRowUpdated(Row *row)
 {
+    pushedRowTouched(row);
     const int old = m_updatePos;
     m_updatePos = -1;
     const bool visible = accepts(row);
@@ -487,6 +554,7 @@ void DataSet::storeRowUpdated(Row *row)
 
 void DataSet::storeRowRemoving(Row *row)
 {
+    pushedRowTouched(row);
     if (m_editRow == row)
         m_editRow = nullptr;
     const int p = findInView(row);
@@ -496,6 +564,8 @@ void DataSet::storeRowRemoving(Row *row)
 
 void DataSet::storeReset()
 {
+    if (m_pushed)
+        m_pushed->rebuild = true;
     if (m_editRow && m_store->find(m_editRow->id) != m_editRow)
         m_editRow = nullptr;
     const Row *keep = (m_current && m_store->find(m_current->id) == m_current) ? m_current : nullptr;
@@ -995,8 +1065,106 @@ void DataSet::compileFilter()
 
 void DataSet::filterOrOrderChanged()
 {
+    if (m_pushed)
+        m_pushed->rebuild = true;
     const Row *before = m_current;
     rebuildView(m_current);
+    notify(DataEvent::DataSetChange);
+    if (m_current != before)
+        notify(DataEvent::DataSetScroll);
+}
+
+void DataSet::MarkUnchanged()
+{
+    if (m_store)
+        m_store->markUnchanged();
+}
+
+std::vector<Bookmark> DataSet::ChangedSinceMark() const
+{
+    std::vector<Bookmark> changed;
+    if (!m_store)
+        return changed;
+    for (quint64 id : m_store->touchedSinceMark())
+        if (m_store->find(id))
+            changed.push_back(Bookmark{id});
+    return changed;
+}
+
+void DataSet::PushFilter(const QString &text, const std::vector<Bookmark> &candidates)
+{
+    checkActive();
+    CheckBrowseMode();
+    std::unique_ptr<FilterExpression> compiled;
+    if (!text.trimmed().isEmpty())
+        compiled = std::make_unique<FilterExpression>(text, *this, m_filterOptions);
+    auto pushed = std::make_unique<PushedFilter>();
+    pushed->view.swap(m_scratch.view);
+    pushed->view.clear();
+    m_view.forEach([&](Row *r) { pushed->view.push_back(r); });
+    pushed->text = std::exchange(m_filterText, text);
+    pushed->filter = std::exchange(m_filter, std::move(compiled));
+    pushed->filtered = std::exchange(m_filtered, true);
+    m_pushed.reset(); // a push over a push starts from the view of now
+    std::vector<Row *> rows;
+    for (Bookmark b : candidates)
+        if (Row *r = m_store->find(b.id); r && accepts(r))
+            rows.push_back(r);
+    sortRows(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const Row *before = m_current;
+    showRows(rows, m_current);
+    m_pushed = std::move(pushed);
+    notify(DataEvent::DataSetChange);
+    if (m_current != before)
+        notify(DataEvent::DataSetScroll);
+}
+
+void DataSet::PopFilter()
+{
+    if (!m_pushed)
+        return;
+    CheckBrowseMode();
+    std::unique_ptr<PushedFilter> pushed = std::move(m_pushed);
+    auto keepMemory = qScopeGuard([&] { m_scratch.view.swap(pushed->view); });
+    m_filterText = pushed->text;
+    m_filter = std::move(pushed->filter);
+    m_filtered = pushed->filtered;
+    if (!Active())
+        return;
+    const Row *before = m_current;
+    if (pushed->rebuild) {
+        rebuildView(m_current);
+    } else {
+        // The rows not touched in between keep their places; the others are
+        // taken out and, when still stored and accepted, put back where the
+        // order wants them.
+        Scratch &w = m_scratch;
+        RowSet touched(w.table, pushed->touched.size());
+        for (const auto &t : pushed->touched)
+            touched.insert(t.first);
+        w.kept.clear();
+        for (Row *r : pushed->view)
+            if (!touched.contains(r))
+                w.kept.push_back(r);
+        RowSet placed(w.table, pushed->touched.size());
+        std::vector<Row *> back;
+        for (const auto &[row, id] : pushed->touched)
+            if (m_store->find(id) == row && placed.insert(row) && accepts(row))
+                back.push_back(row);
+        sortRows(back);
+        w.merged.clear();
+        auto from = w.kept.begin();
+        for (Row *r : back) {
+            auto at = std::lower_bound(from, w.kept.end(), r,
+                                       [this](const Row *a, const Row *b) { return m_order.less(a, b); });
+            w.merged.insert(w.merged.end(), from, at);
+            w.merged.push_back(r);
+            from = at;
+        }
+        w.merged.insert(w.merged.end(), from, w.kept.end());
+        showRows(w.merged, m_current);
+    }
     notify(DataEvent::DataSetChange);
     if (m_current != before)
         notify(DataEvent::DataSetScroll);

@@ -175,6 +175,34 @@ public:
     QByteArray SaveToBytes() const;
     void LoadFromBytes(const QByteArray &bytes);
 
+    // ---- change tracking, for code that walks only the rows changed since
+    // a moment (a send, since the last load): MarkUnchanged starts over,
+    // ChangedSinceMark gives the rows posted, added or put back since then
+    // that are still stored, in the order they first changed.
+    void MarkUnchanged();
+    std::vector<Bookmark> ChangedSinceMark() const;
+
+    // ---- a filter for a while over rows the caller knows. PushFilter shows
+    // the rows among `candidates` that `text` accepts, testing no other row:
+    // the caller knows none of them passes. PopFilter brings back the filter
+    // and the view of before, placing again only the rows added, changed or
+    // removed in between (every row when the order or the filter was changed
+    // in between).
+    void PushFilter(const QString &text, const std::vector<Bookmark> &candidates);
+    void PopFilter();
+    bool FilterPushed() const { return m_pushed != nullptr; }
+
+    // ---- restore point: what a failed save undoes. From SetRestorePoint
+    // until the point is released, the rows keep what it takes to return to
+    // their state of now, paid only by the rows that change. Clones share it.
+    void SetRestorePoint();
+    bool HasRestorePoint() const { return m_store && m_store->hasRestorePoint(); }
+    // Rows with their ids, order, change status and values, and the current
+    // row, back as they were at the point, which ends; a pending edit is
+    // cancelled first.
+    void RevertToRestorePoint();
+    void ReleaseRestorePoint();
+
     // ---- events
     Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     Event BeforeInsert, AfterInsert, OnNewRecord;
@@ -262,6 +290,10 @@ private:
     int findInView(const Row *row) const;
     int lowerBound(const Row *row) const;
     void rebuildView(const Row *keep);
+    // The view becomes `rows`, in the view's order; the current row stays
+    // when it is among them.
+    void showRows(const std::vector<Row *> &rows, const Row *keep);
+    void pushedRowTouched(Row *row);
     void sortRows(std::vector<Row *> &rows) const;
     int toDisplay(int viewPos) const;
     Row *displayRow(int row) const;
@@ -289,6 +321,23 @@ private:
     int findRow(const std::vector<Field *> &fields, const std::vector<Cell> &keys, LocateOptions options) const;
 
     void placeAfterLoad(quint64 currentId);
+    quint64 m_restoreCurrent = 0; // current row at the restore point
+
+    struct PushedFilter {
+        QString text;
+        std::unique_ptr<FilterExpression> filter;
+        bool filtered = false;
+        std::vector<Row *> view;
+        std::vector<std::pair<Row *, quint64>> touched; // rows added, changed or removed since, with their ids
+        bool rebuild = false; // the order, the filter or the rows were replaced since
+    };
+    std::unique_ptr<PushedFilter> m_pushed;
+    // Memory of PushFilter and PopFilter, kept from one use to the next.
+    struct Scratch {
+        std::vector<Row *> view, kept, merged;
+        std::vector<const Row *> table;
+    };
+    Scratch m_scratch;
 
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, Field *> m_fieldIndex;

@@ -1,5 +1,5 @@
-// Saving and loading a dataset to a binary stream, and bulk copies between
-// datasets.
+// Saving and loading a dataset to a binary stream, restore points, and bulk
+// copies between datasets.
 //
 // Stream layout (QDataStream, big-endian, Qt 6.0 encoding of strings):
 //   "NXDS" (4 bytes), version (quint16)
@@ -173,6 +173,30 @@ void DataSet::placeAfterLoad(quint64 currentId)
         m_bof = m_eof = false;
         notify(DataEvent::DataSetScroll);
     }
+}
+
+void DataSet::SetRestorePoint()
+{
+    if (!Active())
+        return;
+    m_store->setRestorePoint();
+    m_restoreCurrent = m_current ? m_current->id : 0;
+}
+
+void DataSet::RevertToRestorePoint()
+{
+    if (!HasRestorePoint())
+        return;
+    if (editing())
+        Cancel();
+    m_store->restore();
+    placeAfterLoad(m_restoreCurrent);
+}
+
+void DataSet::ReleaseRestorePoint()
+{
+    if (m_store)
+        m_store->releaseRestorePoint();
 }
 
 QByteArray DataSet::SaveToBytes() const

@@ -520,20 +520,7 @@ Cell Field::toCell(const QVariant &v) const
             date = text::zeroDate(), time = v.toTime();
         else
             date = v.toDateTime().date(), time = v.toDateTime().time();
-        if (!date.isValid() || !time.isValid())
-            return Cell{};
-        switch (m_type) {
-        case ftDate: return text::stampOf(date);
-        case ftTime: return text::stampOf(text::zeroDate(), time);
-        case ftDateTime: return text::stampOf(date, time);
-        case ftString:
-        case ftMemo:
-            return stringCell(v.typeId() == QMetaType::QDate   ? text::dateToStr(date)
-                              : v.typeId() == QMetaType::QTime ? text::timeToStr(time)
-                                                               : text::dateTimeToStr(text::stampOf(date, time)));
-        default:
-            accessError("DateTime");
-        }
+        return dateTimeCell(date, time, QMetaType::Type(v.typeId()));
     }
     case QMetaType::QByteArray:
         if (m_type == ftBlob)
@@ -541,6 +528,24 @@ Cell Field::toCell(const QVariant &v) const
         return stringCell(nx::rtl::Win1252::decode(v.toByteArray()));
     default:
         return stringCell(v.toString());
+    }
+}
+
+Cell Field::dateTimeCell(const QDate &date, const QTime &time, QMetaType::Type given) const
+{
+    if (!date.isValid() || !time.isValid())
+        return Cell{};
+    switch (m_type) {
+    case ftDate: return text::stampOf(date);
+    case ftTime: return text::stampOf(text::zeroDate(), time);
+    case ftDateTime: return text::stampOf(date, time);
+    case ftString:
+    case ftMemo:
+        return stringCell(given == QMetaType::QDate   ? text::dateToStr(date)
+                          : given == QMetaType::QTime ? text::timeToStr(time)
+                                                      : text::dateTimeToStr(text::stampOf(date, time)));
+    default:
+        accessError("DateTime");
     }
 }
 
@@ -565,6 +570,11 @@ void Field::setAsBoolean(bool v)
 }
 
 void Field::setAsDateTime(const QDateTime &v) { store(toCell(v.isValid() ? QVariant(v) : QVariant())); }
+void Field::setAsDateAndTime(const QDate &date, const QTime &time)
+{
+    store(dateTimeCell(date, time, QMetaType::QDateTime));
+}
+
 void Field::setAsDate(const QDate &v) { store(toCell(v.isValid() ? QVariant(v) : QVariant())); }
 
 void Field::setAsTime(const QTime &v) { store(toCell(v.isValid() ? QVariant(v) : QVariant())); }

@@ -98,6 +98,9 @@ public:
     void setAsDate(const QDate &v);
     QTime AsTime() const;
     void setAsTime(const QTime &v);
+    // Stores the date and the time as they are, with no conversion to or
+    // from local time: a time that a daylight-saving change skips is kept.
+    void setAsDateAndTime(const QDate &date, const QTime &time);
     QByteArray AsBytes() const;
     void setAsBytes(const QByteArray &v);
     // Currency and BCD values travel as double in a QVariant (exact code
@@ -138,6 +141,8 @@ private:
     Cell stringCell(const QString &v) const;
     Cell scaledCell(qint64 scaled, int scale) const;
     Cell intCell(qint64 v) const;
+    // `given` tells which part a text field shows: QDate, QTime or QDateTime.
+    Cell dateTimeCell(const QDate &date, const QTime &time, QMetaType::Type given) const;
     QString formatText(bool display) const;
 
     nx::db::DataSet *m_dataSet;

@@ -128,6 +128,7 @@ qint64 RowStore::orderBetween(const Row *before, const Row *after)
     if (after->order - low >= 2)
         return low + (after->order - low) / 2;
     // Renumber: the relative order of all rows stays, so no view changes.
+    rememberAll();
     std::vector<Row *> all = rows();
     std::sort(all.begin(), all.end(), [](const Row *a, const Row *b) {
         return a->order != b->order ? a->order < b->order : a->id < b->id;
@@ -156,6 +157,7 @@ void RowStore::placeById(std::unique_ptr<Row> row)
         m_rows.resize(slot + 1);
     Q_ASSERT(!m_rows[slot]);
     m_maxOrder = std::max(m_maxOrder, row->order);
+    touch(row.get());
     m_rows[slot] = std::move(row);
     ++m_live;
 }
@@ -168,6 +170,8 @@ Row *RowStore::insert(std::vector<Cell> &&cells, qint64 order, UpdateStatus stat
     row->status = status;
     row->cells = std::move(cells);
     Row *raw = row.get();
+    if (m_journal)
+        m_journal->before.try_emplace(raw->id);
     placeById(std::move(row));
     for (DataSet *c : m_cursors)
         c->storeRowInserted(raw);
@@ -178,7 +182,17 @@ void RowStore::update(Row *row, std::vector<Cell> &&cells)
 {
     for (DataSet *c : m_cursors)
         c->storeRowAboutToUpdate(row);
+    if (firstTouch(row)) {
+        // The old cells move into the journal: nothing is copied.
+        auto old = std::make_unique<Row>();
+        old->id = row->id;
+        old->order = row->order;
+        old->status = row->status;
+        old->cells = std::move(row->cells);
+        m_journal->before.emplace(row->id, std::move(old));
+    }
     row->cells = std::move(cells);
+    touch(row);
     if (row->status == usUnmodified)
         row->status = usModified;
     for (DataSet *c : m_cursors)
@@ -190,7 +204,10 @@ void RowStore::remove(Row *row)
     for (DataSet *c : m_cursors)
         c->storeRowRemoving(row);
     const quint64 slot = row->id - m_idBase;
-    m_rows[slot].reset();
+    if (firstTouch(row))
+        m_journal->before.emplace(row->id, std::move(m_rows[slot])); // unchanged until now: kept as it is
+    else
+        m_rows[slot].reset();
     --m_live;
     // trailing empty slots are given back so append and remove stay balanced
     while (!m_rows.empty() && !m_rows.back())
@@ -206,6 +223,8 @@ void RowStore::addRows(std::vector<std::unique_ptr<Row>> &rows, bool keepIds)
             r->id = m_nextId++;
         else
             m_nextId = std::max(m_nextId, r->id + 1);
+        if (m_journal)
+            m_journal->before.try_emplace(r->id);
         placeById(std::move(r));
     }
 }
@@ -219,6 +238,7 @@ void RowStore::appendBulk(std::vector<std::unique_ptr<Row>> &&rows, bool keepIds
 void RowStore::replaceAll(std::vector<std::unique_ptr<Row>> &&rows, bool keepIds)
 {
     // the old rows live until every cursor has let go of them
+    rememberAll();
     std::vector<std::unique_ptr<Row>> old;
     old.swap(m_rows);
     m_live = 0;
@@ -230,10 +250,52 @@ void RowStore::replaceAll(std::vector<std::unique_ptr<Row>> &&rows, bool keepIds
 
 void RowStore::commitUpdates()
 {
+    rememberAll();
     forEach([](Row *r) { r->status = usUnmodified; });
 }
 
 void RowStore::reserveIds(quint64 nextId) { m_nextId = std::max(m_nextId, nextId); }
+
+void RowStore::rememberCopy(const Row *row)
+{
+    if (firstTouch(row))
+        m_journal->before.emplace(row->id, std::make_unique<Row>(*row));
+}
+
+void RowStore::rememberAll()
+{
+    if (m_journal)
+        forEach([this](const Row *r) { rememberCopy(r); });
+}
+
+void RowStore::setRestorePoint()
+{
+    m_journal = std::make_unique<Journal>();
+    m_journal->nextId = m_nextId;
+    m_journal->maxOrder = m_maxOrder;
+}
+
+void RowStore::restore()
+{
+    if (!m_journal)
+        return;
+    std::unique_ptr<Journal> journal = std::move(m_journal);
+    // Rows taken out stay alive until the cursors have let go of them.
+    std::vector<std::unique_ptr<Row>> gone;
+    for (auto &[id, before] : journal->before) {
+        if (find(id)) {
+            gone.push_back(std::move(m_rows[id - m_idBase]));
+            --m_live;
+        }
+        if (before)
+            placeById(std::move(before));
+    }
+    while (!m_rows.empty() && !m_rows.back())
+        m_rows.pop_back();
+    m_nextId = journal->nextId;
+    m_maxOrder = journal->maxOrder;
+    resetCursors();
+}
 
 void RowStore::resetCursors()
 {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Row {
     quint64 id = 0;
     qint64 order = 0; // insertion order key; ties are broken by id
     UpdateStatus status = usInserted;
+    quint32 epoch = 0; // the store's change epoch when the row last changed
     std::vector<Cell> cells;
 };
 
@@ -142,6 +144,26 @@ public:
     quint64 nextId() const { return m_nextId; }
     void reserveIds(quint64 nextId);
 
+    // Change tracking: the ids of the rows added, updated or put back since
+    // the last markUnchanged(), each once (removed rows may be among them).
+    void markUnchanged()
+    {
+        ++m_epoch;
+        m_touched.clear();
+    }
+    const std::vector<quint64> &touchedSinceMark() const { return m_touched; }
+
+    // A restore point: until it is released the store keeps, for each row
+    // that changes, is removed or is added, what it takes to undo that (the
+    // row's first old state, or the id of the added row), so that restore()
+    // puts every row back with its id, order, status and cells. Rows that
+    // do not change cost nothing.
+    void setRestorePoint();
+    bool hasRestorePoint() const { return m_journal != nullptr; }
+    // Back to the restore point, which ends; cursors rebuild their views.
+    void restore();
+    void releaseRestorePoint() { m_journal.reset(); }
+
     void attach(DataSet *cursor);
     void detach(DataSet *cursor);
     const std::vector<DataSet *> &cursors() const { return m_cursors; }
@@ -149,9 +171,29 @@ public:
     static constexpr qint64 kOrderGap = qint64(1) << 16;
 
 private:
+    struct Journal {
+        // By row id: the row as it was at the restore point, or null for a
+        // row added after it.
+        std::unordered_map<quint64, std::unique_ptr<Row>> before;
+        quint64 nextId = 1;
+        qint64 maxOrder = 0;
+    };
+
     void resetCursors();
     void addRows(std::vector<std::unique_ptr<Row>> &rows, bool keepIds);
     void placeById(std::unique_ptr<Row> row);
+    // The journal's entry for a row about to change: false when the row
+    // was already remembered (or there is no restore point).
+    bool firstTouch(const Row *row) const { return m_journal && !m_journal->before.count(row->id); }
+    void rememberCopy(const Row *row);
+    void touch(Row *row)
+    {
+        if (row->epoch != m_epoch) {
+            row->epoch = m_epoch;
+            m_touched.push_back(row->id);
+        }
+    }
+    void rememberAll();
 
     int m_cellCount;
     // Rows indexed by id - m_idBase; a removed row leaves an empty slot until
@@ -162,6 +204,9 @@ private:
     int m_live = 0;
     qint64 m_maxOrder = 0;
     std::vector<DataSet *> m_cursors;
+    std::unique_ptr<Journal> m_journal;
+    quint32 m_epoch = 1;
+    std::vector<quint64> m_touched;
 };
 
 } // namespace nx::db

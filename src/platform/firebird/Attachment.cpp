@@ -115,10 +115,21 @@ void Attachment::attach(const ConnectParams &params)
 
 void Attachment::createDatabase(const ConnectParams &params, const CreateOptions &options)
 {
-    open(params, &options);
+    open(params, &options, options.forcedWrites ? 1 : 0);
 }
 
-void Attachment::open(const ConnectParams &params, const CreateOptions *create)
+void Attachment::setForcedWrites(bool on)
+{
+    if (!m_handle)
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    // The setting travels in the parameters of an attachment: a short one
+    // of its own changes it for every attachment of the file.
+    Attachment setter;
+    setter.open(m_params, nullptr, on ? 1 : 0);
+    setter.detach();
+}
+
+void Attachment::open(const ConnectParams &params, const CreateOptions *create, int forcedWrites)
 {
     if (params.database.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Não foi informado o path de conexão a base de dados!"));
@@ -141,6 +152,8 @@ void Attachment::open(const ConnectParams &params, const CreateOptions *create)
     // provider, nor a "host:path" be taken for a file name.
     dpb.add(isc_dpb_config, params.isLocal() ? QStringLiteral("Providers=Engine12")
                                              : QStringLiteral("Providers=Remote"));
+    if (forcedWrites >= 0)
+        dpb.add(isc_dpb_force_write, forcedWrites);
     if (create) {
         dpb.add(isc_dpb_page_size, create->pageSize);
         dpb.add(isc_dpb_set_db_charset, normalizedCharSet(create->defaultCharSet));

@@ -46,6 +46,10 @@ struct ConnectParams {
 struct CreateOptions {
     int pageSize = 8192;
     QString defaultCharSet = QStringLiteral("WIN1252");
+    // Off: pages reach the disk when the system writes them, not at each
+    // commit; for filling a new database, switched on again with
+    // Attachment::setForcedWrites once it is complete.
+    bool forcedWrites = true;
 };
 
 // How the attachment's text is turned into bytes.
@@ -95,6 +99,10 @@ public:
     // attaches again with the parameters of the last attach().
     void reconnect();
 
+    // Switches the database's forced (synchronous) writes on or off. It is
+    // a setting of the database file, kept when the last attachment goes.
+    void setForcedWrites(bool on);
+
     bool isConnected() const { return m_handle != nullptr; }
     // Asks the server for an answer; false when the attachment is lost.
     bool ping();
@@ -112,7 +120,8 @@ public:
 
 private:
     friend class AttachmentChild;
-    void open(const ConnectParams &params, const CreateOptions *create);
+    // `forcedWrites` -1 leaves the database's setting as it is.
+    void open(const ConnectParams &params, const CreateOptions *create, int forcedWrites = -1);
     void releaseChildren() noexcept;
     void releaseHandle() noexcept;
 

@@ -443,10 +443,10 @@ void Statement::writeParam(int index, const Value &value)
             break;
         }
         case SqlType::Timestamp: {
-            const QDateTime dt = value.toDateTime();
-            if (!inDateRange(dt.date()) || !dt.time().isValid())
+            const Timestamp ts = value.toTimestamp();
+            if (!inDateRange(ts.date) || !ts.time.isValid())
                 outOfRange();
-            store<ISC_TIMESTAMP>(data, ISC_TIMESTAMP{encodeDate(dt.date()), encodeTime(dt.time())});
+            store<ISC_TIMESTAMP>(data, ISC_TIMESTAMP{encodeDate(ts.date), encodeTime(ts.time)});
             break;
         }
         case SqlType::Char:
@@ -586,7 +586,7 @@ void Statement::run(Transaction &transaction)
     }
 }
 
-quint64 Statement::execute(Transaction &transaction)
+quint64 Statement::execute(Transaction &transaction, RowCount count)
 {
     connectedAttachment();
     ensurePrepared(transaction);
@@ -610,7 +610,7 @@ quint64 Statement::execute(Transaction &transaction)
         setRowTransaction(tx);
         m_hasRow = true;
     }
-    return affectedRows();
+    return count == RowCount::Read ? affectedRows() : 0;
 }
 
 quint64 Statement::affectedRows()
@@ -728,7 +728,7 @@ Value Statement::value(int index)
     case SqlType::Time: return Value(decodeTime(load<ISC_TIME>(data)));
     case SqlType::Timestamp: {
         const auto ts = load<ISC_TIMESTAMP>(data);
-        return Value(QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time)));
+        return Value(Timestamp{decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time)});
     }
     case SqlType::Char:
         if (slot.codec == Codec::Octets)
@@ -807,6 +807,102 @@ QByteArray Statement::readBlob(const Slot &slot)
     if (m_status->failed())
         blob->release();
     return bytes;
+}
+
+namespace {
+
+QString charSetName(unsigned id)
+{
+    switch (id) {
+    case kCharSetNone: return QStringLiteral("NONE");
+    case kCharSetOctets: return QStringLiteral("OCTETS");
+    case kCharSetUnicodeFss: return QStringLiteral("UNICODE_FSS");
+    case kCharSetUtf8: return QStringLiteral("UTF8");
+    case 53: return QStringLiteral("WIN1252");
+    default: return {};
+    }
+}
+
+// The declaration of a parameter of that column's type; empty when unknown.
+QString declaration(const Column &c)
+{
+    const auto scaled = [&c](int precision, const char *plain) {
+        return c.scale > 0 ? QStringLiteral("NUMERIC(%1,%2)").arg(precision).arg(c.scale) : QString::fromLatin1(plain);
+    };
+    switch (c.type) {
+    case SqlType::Boolean: return QStringLiteral("BOOLEAN");
+    case SqlType::SmallInt: return scaled(4, "SMALLINT");
+    case SqlType::Integer: return scaled(9, "INTEGER");
+    case SqlType::BigInt: return scaled(18, "BIGINT");
+    case SqlType::Float: return QStringLiteral("FLOAT");
+    case SqlType::Double: return QStringLiteral("DOUBLE PRECISION");
+    case SqlType::Date: return QStringLiteral("DATE");
+    case SqlType::Time: return QStringLiteral("TIME");
+    case SqlType::Timestamp: return QStringLiteral("TIMESTAMP");
+    case SqlType::Char:
+    case SqlType::VarChar: {
+        const QString cs = charSetName(c.charSet);
+        if (cs.isEmpty() || c.charLength == 0)
+            return {};
+        return QStringLiteral("%1(%2) CHARACTER SET %3")
+            .arg(c.type == SqlType::Char ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"))
+            .arg(c.charLength)
+            .arg(cs);
+    }
+    default: return {};
+    }
+}
+
+// Bytes a row of parameters takes in the message, with their null flags.
+unsigned rowBytes(const Statement &st)
+{
+    unsigned bytes = 0;
+    for (int i = 0; i < st.paramCount(); ++i)
+        bytes += st.param(i).length + 2 + 8; // value, null flag, alignment
+    return bytes;
+}
+
+constexpr unsigned kMaxMessage = 60000; // under the server's 64 KB
+
+} // namespace
+
+int rowsPerExecuteBlock(const Statement &statement, int wanted)
+{
+    const unsigned bytes = std::max(rowBytes(statement), 1u);
+    return std::max(1, std::min(wanted, int(kMaxMessage / bytes)));
+}
+
+QString repeatedInExecuteBlock(const Statement &statement, int rows)
+{
+    const QString &sql = statement.sql();
+    const bool dml = statement.type() == StatementType::Insert || statement.type() == StatementType::Update
+        || statement.type() == StatementType::Delete;
+    if (!dml || rows < 1 || statement.paramCount() == 0 || sql.contains(QLatin1Char('\''))
+        || sql.contains(QLatin1Char('"')) || rowsPerExecuteBlock(statement, rows) < rows)
+        return {};
+    QStringList declarations;
+    for (int i = 0; i < statement.paramCount(); ++i) {
+        const QString type = declaration(statement.param(i));
+        if (type.isEmpty())
+            return {};
+        declarations << type;
+    }
+    // The statement with its parameters as "?", in order.
+    const QStringList pieces = parseParameters(sql).sql.split(QLatin1Char('?'));
+    if (pieces.size() != statement.paramCount() + 1)
+        return {};
+    QStringList params;
+    QString body;
+    for (int row = 0; row < rows; ++row) {
+        for (int i = 0; i < statement.paramCount(); ++i) {
+            const QString name = QStringLiteral("P%1_%2").arg(row).arg(i);
+            params << name + QLatin1Char(' ') + declarations[i] + QStringLiteral(" = ?");
+            body += pieces[i] + QLatin1Char(':') + name;
+        }
+        body += pieces.last() + QStringLiteral(";\n");
+    }
+    return QStringLiteral("EXECUTE BLOCK (") + params.join(QStringLiteral(", ")) + QStringLiteral(") AS BEGIN\n") + body
+        + QStringLiteral("END");
 }
 
 } // namespace nx::fb

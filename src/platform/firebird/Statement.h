@@ -109,8 +109,13 @@ public:
 
     // Runs a statement that returns no cursor; the number of rows inserted,
     // updated or deleted. An INSERT ... VALUES counts 1 without asking the
-    // server.
-    quint64 execute(Transaction &transaction);
+    // server. With RowCount::Skip the count is not asked for (a call to the
+    // server saved) and 0 is returned.
+    enum class RowCount { Read, Skip };
+    quint64 execute(Transaction &transaction, RowCount count = RowCount::Read);
+    // The rows changed by the last execute() (asks the server, except for
+    // an INSERT ... VALUES).
+    quint64 affectedRows();
     // Runs a statement of any kind for its effect, as scripts do: one that
     // returns rows is opened and closed unread.
     void run(Transaction &transaction);
@@ -154,7 +159,6 @@ private:
     void writeParam(int index, const Value &value);
     void writeText(const Slot &slot, int index, const Value &value, unsigned char *data);
     void writeBlobs(Transaction &transaction);
-    quint64 affectedRows();
 
     QString readText(const Slot &slot, const unsigned char *data, unsigned size) const;
     QByteArray readBlob(const Slot &slot);
@@ -182,5 +186,15 @@ private:
     bool m_singleRowInsert = false;
     bool m_hasRow = false;
 };
+
+// The text of an EXECUTE BLOCK that runs the prepared statement (an insert,
+// update or delete) `rows` times in one call to the server: its parameters
+// are the statement's, once per row, row after row. Empty when the statement
+// does not fit in one: a parameter type or character set without a
+// declaration here, a text with quotes, or a message past the server's size
+// for `rows` rows. rowsPerExecuteBlock gives how many rows fit, at most
+// `wanted`.
+QString repeatedInExecuteBlock(const Statement &statement, int rows);
+int rowsPerExecuteBlock(const Statement &statement, int wanted);
 
 } // namespace nx::fb

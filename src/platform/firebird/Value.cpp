@@ -131,12 +131,12 @@ QTime parseTime(const QString &text)
     return time;
 }
 
-QDateTime parseDateTime(const QString &text)
+Timestamp parseTimestamp(const QString &text)
 {
     QString t = text.trimmed();
     const QDate dateOnly = parseDate(t);
     if (dateOnly.isValid())
-        return QDateTime(dateOnly, QTime(0, 0));
+        return {dateOnly, QTime(0, 0)};
     const qsizetype sep = t.indexOf(QRegularExpression(QStringLiteral("[ T]")));
     if (sep < 0)
         return {};
@@ -144,7 +144,7 @@ QDateTime parseDateTime(const QString &text)
     const QTime time = parseTime(t.mid(sep + 1));
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time);
+    return {date, time};
 }
 
 } // namespace
@@ -361,14 +361,14 @@ QDate Value::toDate() const
     switch (type()) {
     case Type::Null: return {};
     case Type::Date: return std::get<QDate>(m_data);
-    case Type::DateTime: return std::get<QDateTime>(m_data).date();
+    case Type::DateTime: return std::get<Timestamp>(m_data).date;
     case Type::String: {
         const QDate d = parseDate(std::get<QString>(m_data));
         if (d.isValid())
             return d;
-        const QDateTime dt = parseDateTime(std::get<QString>(m_data));
-        if (dt.isValid())
-            return dt.date();
+        const Timestamp ts = parseTimestamp(std::get<QString>(m_data));
+        if (ts.isValid())
+            return ts.date;
         break;
     }
     default: break;
@@ -381,7 +381,7 @@ QTime Value::toTime() const
     switch (type()) {
     case Type::Null: return {};
     case Type::Time: return std::get<QTime>(m_data);
-    case Type::DateTime: return std::get<QDateTime>(m_data).time();
+    case Type::DateTime: return std::get<Timestamp>(m_data).time;
     case Type::String: {
         const QTime t = parseTime(std::get<QString>(m_data));
         if (t.isValid())
@@ -393,21 +393,26 @@ QTime Value::toTime() const
     conversionError(QStringLiteral("TIME"));
 }
 
-QDateTime Value::toDateTime() const
+Timestamp Value::toTimestamp() const
 {
     switch (type()) {
     case Type::Null: return {};
-    case Type::DateTime: return std::get<QDateTime>(m_data);
-    case Type::Date: return QDateTime(std::get<QDate>(m_data), QTime(0, 0));
+    case Type::DateTime: return std::get<Timestamp>(m_data);
+    case Type::Date: return {std::get<QDate>(m_data), QTime(0, 0)};
     case Type::String: {
-        const QDateTime dt = parseDateTime(std::get<QString>(m_data));
-        if (dt.isValid())
-            return dt;
+        const Timestamp ts = parseTimestamp(std::get<QString>(m_data));
+        if (ts.isValid())
+            return ts;
         break;
     }
     default: break;
     }
     conversionError(QStringLiteral("TIMESTAMP"));
+}
+
+QDateTime Value::toDateTime() const
+{
+    return isNull() ? QDateTime() : toTimestamp().toDateTime();
 }
 
 QString Value::toString() const
@@ -423,7 +428,10 @@ QString Value::toString() const
     case Type::Double: return QString::number(std::get<double>(m_data), 'g', QLocale::FloatingPointShortest);
     case Type::Date: return std::get<QDate>(m_data).toString(Qt::ISODate);
     case Type::Time: return std::get<QTime>(m_data).toString(Qt::ISODateWithMs);
-    case Type::DateTime: return std::get<QDateTime>(m_data).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case Type::DateTime: {
+        const Timestamp &ts = std::get<Timestamp>(m_data);
+        return ts.date.toString(QStringLiteral("yyyy-MM-dd ")) + ts.time.toString(QStringLiteral("HH:mm:ss.zzz"));
+    }
     case Type::String: return std::get<QString>(m_data);
     case Type::Bytes: return QString::fromLatin1(std::get<QByteArray>(m_data));
     }

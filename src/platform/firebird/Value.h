@@ -1,7 +1,8 @@
 #pragma once
 // A database value: null, boolean, integers, NUMERIC/DECIMAL as a scaled
 // integer, floating point, DATE, TIME, TIMESTAMP, text and bytes. Text BLOBs
-// come back as text, binary BLOBs as bytes.
+// come back as text, binary BLOBs as bytes. A TIMESTAMP is held as the date
+// and the time of day the server stores, never as an instant in local time.
 //
 // Conversions between kinds follow what the server itself accepts: "12"
 // becomes an integer, 12 becomes NUMERIC 12.00, a date becomes a timestamp
@@ -40,6 +41,21 @@ struct Decimal {
     friend bool operator==(const Decimal &a, const Decimal &b);
 };
 
+// A TIMESTAMP as the database keeps it: a date and a time of day, without a
+// time zone. Nothing converts it to or from local time on its way between
+// the server and a dataset field, so a time that a daylight-saving change
+// skips (00:30 on the morning the clocks jump from 00:00 to 01:00) is kept.
+struct Timestamp {
+    QDate date;
+    QTime time;
+
+    bool isValid() const { return date.isValid() && time.isValid(); }
+    // The local QDateTime, for callers that want one: a skipped time is
+    // moved the way QDateTime moves it.
+    QDateTime toDateTime() const { return QDateTime(date, time); }
+    friend bool operator==(const Timestamp &a, const Timestamp &b) { return a.date == b.date && a.time == b.time; }
+};
+
 class Value {
 public:
     enum class Type { Null, Bool, Int16, Int32, Int64, Decimal, Float, Double, Date, Time, DateTime, String, Bytes };
@@ -57,7 +73,8 @@ public:
     Value(double v) : m_data(v) {}
     Value(const QDate &v) : m_data(v) {}
     Value(const QTime &v) : m_data(v) {}
-    Value(const QDateTime &v) : m_data(v) {}
+    Value(const QDateTime &v) : m_data(Timestamp{v.date(), v.time()}) {}
+    Value(const Timestamp &v) : m_data(v) {}
     Value(const QString &v) : m_data(v) {}
     Value(QString &&v) : m_data(std::move(v)) {}
     Value(const char *utf8) : m_data(QString::fromUtf8(utf8)) {}
@@ -79,6 +96,8 @@ public:
     QDate toDate() const;
     QTime toTime() const;
     QDateTime toDateTime() const;
+    // Date and time without any time-zone conversion; a DATE gives midnight.
+    Timestamp toTimestamp() const;
     // Text of any kind; null gives an empty string. Numbers use '.', dates
     // ISO 8601.
     QString toString() const;
@@ -96,7 +115,7 @@ public:
 private:
     [[noreturn]] void conversionError(const QString &target) const;
 
-    std::variant<std::monostate, bool, qint16, qint32, qint64, Decimal, float, double, QDate, QTime, QDateTime,
+    std::variant<std::monostate, bool, qint16, qint32, qint64, Decimal, float, double, QDate, QTime, Timestamp,
                  QString, QByteArray>
         m_data;
 };

@@ -124,8 +124,13 @@ void checkCreate(const Command &cmd)
 int create(const Command &cmd, QTextStream &out)
 {
     checkCreate(cmd);
+    // The migrations commit statement after statement: with forced writes
+    // off they run without a synchronous write per commit, and the finished
+    // database gets its forced writes back.
     nx::fb::Attachment attachment;
-    attachment.createDatabase(cmd.params);
+    nx::fb::CreateOptions options;
+    options.forcedWrites = false;
+    attachment.createDatabase(cmd.params, options);
     out << "Banco de dados criado: " << cmd.params.connectionString() << '\n';
     try {
         SchemaUpdater updater(attachment);
@@ -133,6 +138,7 @@ int create(const Command &cmd, QTextStream &out)
         updater.upgrade(progress);
         if (cmd.demo)
             updater.loadDemoData(progress);
+        attachment.setForcedWrites(true);
         attachment.detach();
         if (cmd.demo && installation().finishDemo)
             installation().finishDemo(cmd.params, out);

@@ -176,3 +176,99 @@ TEST(DataSetCopy, CopiesRowsByFieldNameFromTheCurrentRow)
     EXPECT_THROW(narrow.CopyDataSet(source.get(), coRestart), EDatabaseError);
     EXPECT_EQ(narrow.RecordCount(), 5);
 }
+
+// Whatever happens to the rows after the restore point, reverting gives back
+// exactly the content saved at the point (ids, order keys, change status,
+// values and current row), in the dataset and in its clones.
+TEST(DataSetRestorePoint, RevertUndoesEveryKindOfChange)
+{
+    struct Case {
+        const char *name;
+        std::function<void(DataSet &)> change;
+    };
+    const Case cases[] = {
+        {"edits", [](DataSet &ds) {
+             ds.Locate("ID", 2);
+             ds.Edit();
+             ds.FieldByName("NOME")->setAsString("mudado");
+             ds.Post();
+             ds.Edit(); // the same row twice: the first old state counts
+             ds.FieldByName("NOME")->setAsString("de novo");
+             ds.Post();
+         }},
+        {"deletes", [](DataSet &ds) {
+             ds.Locate("ID", 3);
+             ds.Delete();
+             ds.First();
+             ds.Delete();
+         }},
+        {"inserts in the middle and at the end", [](DataSet &ds) {
+             ds.Locate("ID", 2);
+             for (int i = 0; i < 20; ++i) { // enough to renumber the order keys
+                 ds.Insert();
+                 ds.FieldByName("ID")->setAsInteger(100 + i);
+                 ds.Post();
+             }
+             addItem(ds, 9, "fim");
+         }},
+        {"an insert then its delete", [](DataSet &ds) {
+             addItem(ds, 8, "passageiro");
+             ds.Delete();
+         }},
+        {"an edit left open", [](DataSet &ds) {
+             ds.Locate("ID", 4);
+             ds.Edit();
+             ds.FieldByName("NOME")->setAsString("pendente");
+         }},
+        {"updates committed", [](DataSet &ds) { ds.CommitUpdates(); }},
+        {"everything emptied", [](DataSet &ds) { ds.EmptyDataSet(); }},
+        {"rows replaced from a stream", [](DataSet &ds) {
+             auto other = nx::db::test::makeItems();
+             addItem(*other, 1, "outro");
+             ds.LoadFromBytes(other->SaveToBytes());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ds = makeItems();
+        for (int i = 1; i <= 4; ++i)
+            addItem(*ds, i, QString("n%1").arg(i));
+        ds->CommitUpdates();
+        ds->Locate("ID", 1);
+        ds->Edit();
+        ds->FieldByName("NOME")->setAsString("alterado antes");
+        ds->Post();
+        ds->Locate("ID", 2);
+        DataSet clone;
+        clone.CloneCursor(ds.get(), true);
+        const QByteArray before = ds->SaveToBytes();
+
+        ds->SetRestorePoint();
+        EXPECT_TRUE(ds->HasRestorePoint());
+        EXPECT_TRUE(clone.HasRestorePoint()); // the rows are shared
+        c.change(*ds);
+        ds->RevertToRestorePoint();
+
+        EXPECT_FALSE(ds->HasRestorePoint());
+        EXPECT_EQ(ds->State(), dsBrowse);
+        EXPECT_EQ(ds->SaveToBytes(), before);
+        EXPECT_EQ(ds->FieldByName("ID")->AsInteger(), 2);
+        EXPECT_EQ(column(clone, "NOME"), (QStringList{"alterado antes", "n2", "n3", "n4"}));
+    }
+}
+
+TEST(DataSetRestorePoint, ReleasedPointKeepsTheChangesAndRevertsNothing)
+{
+    auto ds = makeItems();
+    addItem(*ds, 1, "um");
+    ds->SetRestorePoint();
+    addItem(*ds, 2, "dois");
+    ds->ReleaseRestorePoint();
+    EXPECT_FALSE(ds->HasRestorePoint());
+    ds->RevertToRestorePoint();
+    EXPECT_EQ(column(*ds, "ID"), (QStringList{"1", "2"}));
+
+    DataSet closed; // nothing to keep, nothing to revert
+    closed.SetRestorePoint();
+    EXPECT_FALSE(closed.HasRestorePoint());
+}

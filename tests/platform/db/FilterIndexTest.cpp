@@ -264,3 +264,52 @@ TEST(DataSetSearch, BookmarksSurviveSortsAndFilters)
     EXPECT_FALSE(ds->BookmarkValid(mark));
     EXPECT_FALSE(ds->BookmarkValid(Bookmark{}));
 }
+
+// A filter pushed over the rows changed since a mark, and popped after the
+// rows changed in between: the view must be the one a full refilter gives,
+// whatever happened to the rows and whatever the order.
+TEST(DataSetPushedFilter, PopGivesTheViewOfAFullRefilter)
+{
+    for (const QString &index : {QString(), QStringLiteral("ID"), QStringLiteral("NOME:D")}) {
+        SCOPED_TRACE(index.toStdString());
+        auto ds = nx::db::test::makeItems();
+        for (int i = 1; i <= 40; ++i)
+            nx::db::test::addItem(*ds, i, QString("n%1").arg(i, 2, 10, QChar('0')), i % 3); // VALOR 0, 1 or 2
+        ds->setIndexFieldNames(index);
+        ds->setFilter("VALOR <> 2");
+        ds->setFiltered(true);
+        ds->MarkUnchanged();
+        for (int id : {4, 7, 10}) { // changed after the mark: VALOR 1 becomes 0
+            ds->Locate("ID", id);
+            ds->Edit();
+            ds->FieldByName("VALOR")->setAsInteger(0);
+            ds->Post();
+        }
+        nx::db::test::addItem(*ds, 50, "novo", 1);
+        const std::vector<Bookmark> changed = ds->ChangedSinceMark();
+        EXPECT_EQ(changed.size(), 4u);
+
+        ds->PushFilter("VALOR = 0", changed);
+        EXPECT_TRUE(ds->FilterPushed());
+        EXPECT_EQ(nx::db::test::column(*ds, "ID"), index == "NOME:D" ? (QStringList{"10", "7", "4"})
+                                                                     : (QStringList{"4", "7", "10"}));
+        // In between: keys and names change (the order moves), rows go, a
+        // row comes.
+        ds->Locate("ID", 7);
+        ds->Edit();
+        ds->FieldByName("ID")->setAsInteger(70);
+        ds->FieldByName("NOME")->setAsString("a primeiro");
+        ds->Post();
+        ds->Locate("ID", 4);
+        ds->Delete();
+        nx::db::test::addItem(*ds, 60, "zz", 0);
+        ds->PopFilter();
+
+        EXPECT_FALSE(ds->FilterPushed());
+        EXPECT_EQ(ds->Filter(), "VALOR <> 2");
+        const QStringList shown = nx::db::test::column(*ds, "ID");
+        ds->Refresh(); // the full refilter
+        EXPECT_EQ(shown, nx::db::test::column(*ds, "ID"));
+        EXPECT_TRUE(shown.contains("60") && shown.contains("70") && !shown.contains("4"));
+    }
+}

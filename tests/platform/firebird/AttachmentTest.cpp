@@ -29,6 +29,32 @@ Value selectOne(Attachment &att, const QString &sql)
 
 } // namespace
 
+TEST(Attachment, ForcedWritesOffWhileFillingAndOnAgainForEveryAttachment)
+{
+    QTemporaryDir dir;
+    ConnectParams params;
+    params.database = dir.filePath("fw.fdb");
+    params.user = "SYSDBA";
+    const char *forcedWrites = "select MON$FORCED_WRITES from MON$DATABASE";
+
+    Attachment created;
+    CreateOptions options;
+    options.forcedWrites = false;
+    created.createDatabase(params, options);
+    EXPECT_EQ(selectOne(created, forcedWrites).toInt(), 0);
+    created.setForcedWrites(true);
+    // Seen at once by the attachment that asked, and kept in the file.
+    EXPECT_EQ(selectOne(created, forcedWrites).toInt(), 1);
+    created.detach();
+    Attachment again(params);
+    EXPECT_EQ(selectOne(again, forcedWrites).toInt(), 1);
+    again.setForcedWrites(false);
+    EXPECT_EQ(selectOne(again, forcedWrites).toInt(), 0);
+
+    Attachment closed;
+    EXPECT_THROW(closed.setForcedWrites(true), DatabaseError);
+}
+
 TEST(Attachment, CreateAttachDetachEmbedded)
 {
     QTemporaryDir dir;
@@ -45,6 +71,7 @@ TEST(Attachment, CreateAttachDetachEmbedded)
     EXPECT_EQ(selectOne(created, "select MON$PAGE_SIZE from MON$DATABASE").toInt(), 16384);
     EXPECT_EQ(selectOne(created, "select trim(RDB$CHARACTER_SET_NAME) from RDB$DATABASE").toString(), "WIN1252");
     EXPECT_EQ(selectOne(created, "select MON$SQL_DIALECT from MON$DATABASE").toInt(), 3);
+    EXPECT_EQ(selectOne(created, "select MON$FORCED_WRITES from MON$DATABASE").toInt(), 1); // the default
     EXPECT_TRUE(created.serverVersion().contains("3.0")) << created.serverVersion().toStdString();
     created.detach();
     EXPECT_FALSE(created.isConnected());

@@ -514,3 +514,49 @@ TEST(StatementCharSets, Utf8Attachment)
     EXPECT_EQ(select.value("U").toString(), QStringLiteral("😀çã"));
     EXPECT_EQ(select.value("W").toString(), QStringLiteral("ação €"));
 }
+
+// The same statement for several rows in one EXECUTE BLOCK: every type it
+// declares takes the values a single statement would, in row order; what
+// cannot be declared, or is not a plain insert, update or delete, does not
+// go in one.
+TEST_F(StatementTest, RepeatedInExecuteBlockRunsOneStatementPerRow)
+{
+    Statement insert(*tx, "insert into V (ID, SI, I, BI, N184, N152, N42, F, D, DT, TM, TS, B, CH, VC, U) values "
+                          "(:ID, :SI, :I, :BI, :N184, :N152, :N42, :F, :D, :DT, :TM, :TS, :B, :CH, :VC, :U)");
+    const QString text = repeatedInExecuteBlock(insert, 2);
+    ASSERT_FALSE(text.isEmpty());
+    Statement block(*tx, text);
+    ASSERT_EQ(block.paramCount(), 2 * insert.paramCount());
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 58, 500));
+    for (int row = 0; row < 2; ++row) {
+        const Value values[] = {row + 1, qint16(-7), 100000, qint64(1) << 40, Decimal{123456789, 4}, Decimal{-150, 2},
+                                Decimal{9999, 2}, 1.5f, 2.25, QDate(2024, 2, 29), QTime(8, 30), when, true,
+                                QStringLiteral("ab"), QStringLiteral("ação"), QStringLiteral("€uro")};
+        for (int i = 0; i < insert.paramCount(); ++i)
+            block.setParam(row * insert.paramCount() + i, values[i]);
+    }
+    block.execute(*tx);
+    Statement read(*tx, "select list(ID || ':' || SI || ':' || I || ':' || BI || ':' || N184 || ':' || N152 || ':' || "
+                        "N42 || ':' || F || ':' || D || ':' || DT || ':' || TM || ':' || TS || ':' || B || ':' || "
+                        "CH || ':' || VC || ':' || U, ' ') from (select * from V order by ID)");
+    read.openCursor(*tx);
+    ASSERT_TRUE(read.fetch());
+    const QString one = QStringLiteral(":-7:100000:1099511627776:12345.6789:-1.50:99.99:1.5000000:2.250000000000000:2024-02-29:"
+                                       "08:30:00.0000:2024-02-29 23:59:58.5000:TRUE:ab   :ação:€uro");
+    EXPECT_EQ(read.value(0).toString(), QStringLiteral("1") + one + QStringLiteral(" 2") + one);
+
+    const struct {
+        const char *sql;
+    } refused[] = {
+        {"insert into V (ID, TB) values (:ID, :TB)"},          // a BLOB parameter
+        {"update V set VC = 'x' where ID = :ID"},              // a literal in the text
+        {"select ID from V where ID = :ID"},                   // not an insert, update or delete
+        {"delete from V"},                                     // nothing to repeat
+    };
+    for (const auto &c : refused) {
+        Statement st(*tx, QString::fromUtf8(c.sql));
+        EXPECT_TRUE(repeatedInExecuteBlock(st, 2).isEmpty()) << c.sql;
+    }
+    EXPECT_EQ(rowsPerExecuteBlock(insert, 1000), rowsPerExecuteBlock(insert, 100000)) << "bounded by the message size";
+    EXPECT_LT(rowsPerExecuteBlock(insert, 1000), 1000);
+}

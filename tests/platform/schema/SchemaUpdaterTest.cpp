@@ -156,6 +156,20 @@ TEST(DatabaseTool, CreatesUpgradesAndRefusesToOverwrite)
         << errText.toStdString();
     EXPECT_EQ(schema::DatabaseTool::run({QStringLiteral("version"), path}, out, err), 0) << errText.toStdString();
     EXPECT_EQ(schema::DatabaseTool::run({QStringLiteral("upgrade"), path}, out, err), 0);
+    {
+        // Filled without synchronous writes, handed over with them.
+        fb::ConnectParams params;
+        params.database = path;
+        params.user = QStringLiteral("SYSDBA");
+        fb::Attachment att(params);
+        fb::Transaction tr(att);
+        tr.start();
+        fb::Statement st(tr, QStringLiteral("select MON$FORCED_WRITES from MON$DATABASE"));
+        st.openCursor(tr);
+        ASSERT_TRUE(st.fetch());
+        EXPECT_EQ(st.value(0).toInt(), 1);
+        tr.commit();
+    }
 
     // A database missing a script below its highest number is not current.
     {
