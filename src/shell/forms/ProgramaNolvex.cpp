@@ -22,6 +22,7 @@
 #include "shell/ShellServicos.h"
 #include "shell/SysController.h"
 #include "shell/forms/DM_LoadImages.h"
+#include "shell/forms/LigacoesUtilitarios.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
@@ -32,6 +33,7 @@
 #include "ui/PF_Mensagem.h"
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
+#include "util/QuricolCode.h"
 
 #include <QMessageBox>
 #include <QSet>
@@ -99,6 +101,7 @@ void ligarServicos()
     T_Login::AoErroConfiguracao() = [](QObject *pSender, const nx::Exception &pErro) {
         TPF_Interface::ExceptionShow(pSender, pErro);
     };
+    LigarUtilitarios();
 }
 
 // Saves a picture of the window and closes it (the test-only switch).
@@ -134,9 +137,9 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
         {"TPF_InterfaceFMX", nullptr},
         {"T_EMail", nullptr},
-        {"T_Navegador", nullptr},
+        {"T_Navegador", &InicializarNavegador},
         {"TOtr_GNREWebService", nullptr},
-        {"T_QuricolCode", nullptr},
+        {"T_QuricolCode", &T_QuricolCode::INICIALIZAR},
         {"T_TefDadosPendente", nullptr},
         {"TOtr_OnClickSecurity", &TOtr_OnClickSecurity::INICIALIZAR},
         {"TOtr_RelatorioDinamico", nullptr},
