@@ -364,11 +364,15 @@ void TPF_Sistema::ApplicativoInicializarAutomaticamente(const QString &pExeFileN
     if (!exe.isFile())
         throw TExceptionValidacao(QStringLiteral("Executavel não encontrado!"));
     try {
-        // The desktop-entry rules: inside double quotes, '"', '`', '$' and
-        // '\' are escaped with a backslash.
-        QString caminho = exe.absoluteFilePath();
-        static const QRegularExpression especiais(QStringLiteral("([\"`$\\\\])"));
-        caminho.replace(especiais, QStringLiteral("\\\\\\1"));
+        // The desktop-entry rules: inside the quotes the double quote, backquote,
+        // dollar and backslash take a backslash; then every backslash is doubled.
+        QString caminho;
+        for (QChar c : exe.absoluteFilePath()) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+                caminho += QLatin1Char('\\');
+            caminho += c;
+        }
+        caminho.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
         const QString arquivo = ArquivoInicializacaoAutomatica(pExeFileName);
         if (!QDir().mkpath(QFileInfo(arquivo).absolutePath()))
             throw nx::rtl::EInOutError(QStringLiteral("Não foi possível criar a pasta %1").arg(QFileInfo(arquivo).absolutePath()));
