@@ -1,8 +1,10 @@
--- The workstations' terminal rows (the terminal file of a workstation names
--- its row by ID) with the settings of the receipt printer: the ESC/POS
--- dialect (an ordinal of the printer models, 7 to 19), whether accents are
--- sent in the Windows-1252 table ('S' or 'N'), the print queue of the test
--- page and the company whose logo it prints.
+-- The workstations' terminal rows and the company logo of the prints.
+--
+-- TERMINAL: the terminal file of a workstation names its row by ID; the
+-- row holds the settings of the receipt printer: the ESC/POS dialect (an
+-- ordinal of the printer models, 7 to 19), whether accents are sent in the
+-- Windows-1252 table ('S' or 'N'), the print queue of the test page and
+-- the company whose logo it prints.
 
 CREATE TABLE TERMINAL (
   ID INTEGER NOT NULL,
@@ -16,3 +18,6 @@ CREATE TABLE TERMINAL (
 );
 
 CREATE SEQUENCE GEN_TERMINAL;
+
+-- The company logo of the prints (the fiscal logo is NFE_LOGO_EMPRESA).
+ALTER TABLE PARAMETROS_IMPRESSO ADD LOGO BLOB SUB_TYPE 0;

@@ -5,8 +5,9 @@
 #include "platform/report/Fonts.h"
 #include "platform/report/PdfOutput.h"
 #include "platform/report/PrinterOutput.h"
-#include "platform/report/TextOutput.h"
 #include "util/PF_String.h"
+
+#include <QSaveFile>
 
 namespace {
 
@@ -176,10 +177,32 @@ void TImpressoraTexto::GerarPDF(const QString &pArquivo)
     Abortar();
 }
 
+QString TImpressoraTexto::Texto() const
+{
+    QStringList paginas;
+    for (const TPagina &pagina : FPaginas) {
+        QStringList linhas;
+        for (const auto &[linha, trechos] : pagina) {
+            while (linhas.size() < linha)
+                linhas << QString();
+            QString &l = linhas[linha - 1];
+            for (const TTrecho &t : trechos) {
+                if (l.size() < t.Coluna - 1)
+                    l += QString(t.Coluna - 1 - l.size(), QLatin1Char(' '));
+                l.replace(t.Coluna - 1, t.Texto.size(), t.Texto);
+            }
+        }
+        paginas << linhas.join(QLatin1Char('\n'));
+    }
+    return paginas.join(QStringLiteral("\n\f"));
+}
+
 void TImpressoraTexto::GerarTXT(const QString &pArquivo)
 {
     exigirAberto();
-    nx::report::TextOutput::writeFile(Documento(), pArquivo, LarguraCaracter());
+    QSaveFile f(pArquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Texto().toUtf8() + '\n') < 0 || !f.commit())
+        throw TExceptionValidacao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(pArquivo, f.errorString()));
     Abortar();
 }
 

@@ -83,6 +83,9 @@ public:
     bool Setup();
 
     nx::report::Document Documento() const;
+    // The pages as plain text on the character grid (pages separated by a
+    // form feed); what GerarTXT writes.
+    QString Texto() const;
     // Write the open document to the file and close it.
     void GerarPDF(const QString &pArquivo);
     void GerarTXT(const QString &pArquivo);

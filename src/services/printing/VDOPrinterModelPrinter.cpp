@@ -45,7 +45,7 @@ void T_VDOPrinterModelPrinter::colocar(int pLinha, int pColuna, const QString &p
     const QStringList linhas = pTexto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (linhas.size() >= 2) {
         for (int i = 0; i < linhas.size(); ++i)
-            imprimirLinha(i == 0 ? pColuna : 0, linhas.at(i), 0);
+            imprimirLinha(i == 0 ? std::max(0, pColuna - 1) : 0, linhas.at(i), 0);
         return;
     }
     const int coluna = std::max(0, pColuna - 1);
