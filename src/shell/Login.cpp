@@ -3,7 +3,6 @@
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
-#include "common/FormatSettings.h"
 #include "config/SysCfgGlobals.h"
 #include "config/Cfg_CoresSistema.h"
 #include "data/AbsDataBase.h"
@@ -13,6 +12,7 @@
 #include "shell/Otr_Usuario.h"
 #include "shell/ShellSql.h"
 #include "shell/SysController.h"
+#include "util/PF_Sistema.h"
 #include "util/PF_Validacao.h"
 
 #include <QRandomGenerator>
@@ -140,12 +140,7 @@ bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &,
     CarregaCores(id);
     GravaUltimoLogin(id, usuario.Nome, usuario.Tipo);
 
-    TFormatSettings formato;
-    formato.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
-    formato.LongDateFormat = QStringLiteral("dd 'de' mmmm 'de' yyyy");
-    formato.ShortTimeFormat = QStringLiteral("hh:nn:ss");
-    formato.LongTimeFormat = QStringLiteral("hh:nn:ss");
-    TFormatSettingsGlobal::Set(formato);
+    TPF_Sistema::SetFormatSettingPtBR();
     return true;
 }
 

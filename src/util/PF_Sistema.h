@@ -20,6 +20,7 @@
 // - there is no Windows folder: "/" stands for it; there is no 64-bit
 //   hand-over: the program runs the architecture it was built for.
 
+#include "common/ConfiguracaoTipos.h"
 #include "common/TipoComum.h"
 
 #include <QByteArray>
@@ -30,9 +31,6 @@
 
 enum TFrameworkAtivo : int { fwNenhum = 0, fwVCL = 1, fwFMX = 2 };
 
-enum TSerialParity : int { TSrPrt_None, TSrPrt_Odd, TSrPrt_Even, TSrPrt_Mark, TSrPrt_Space };
-enum TSerialStopBits : int { TSrStpBt_One, TSrStpBt_One5, TSrStpBt_Two };
-enum TSerialHandShake : int { TSrHdSk_None, TSrHdSk_XON_XOFF, TSrHdSk_RTS_CTS, TSrHdSk_DTR_DSR };
 
 struct TSerialConfig {
     QString Port;

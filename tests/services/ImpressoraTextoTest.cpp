@@ -153,13 +153,13 @@ TEST_F(ModeloPagina, ACancelledSetupRebuildsWithTheSameSettings)
     EXPECT_FALSE(m->setup());
     EXPECT_EQ(m->Reconstrucoes(), 1);
     const TImpressoraTexto &c = m->Componente();
-    EXPECT_EQ(c.MargemEsquerda, 7);
-    EXPECT_EQ(c.MargemTopo, 3);
-    EXPECT_EQ(c.Fonte, S12cpp);
-    EXPECT_EQ(c.LinhasPorPolegada, oito);
-    EXPECT_EQ(c.Colunas, 96);
-    EXPECT_EQ(c.Modelo, Epson);
-    EXPECT_EQ(c.NomeImpressora, QStringLiteral("matricial"));
+    EXPECT_EQ(c.Config.MargemEsquerda, 7);
+    EXPECT_EQ(c.Config.MargemTopo, 3);
+    EXPECT_EQ(c.Config.Fonte, S12cpp);
+    EXPECT_EQ(c.Config.LinhasPorPolegada, oito);
+    EXPECT_EQ(c.Config.Colunas, 96);
+    EXPECT_EQ(c.Config.Modelo, Epson);
+    EXPECT_EQ(c.Config.NomeImpressora, QStringLiteral("matricial"));
     // Models 7 and up are receipt printers: the page keeps its model.
     m->setImpressora(Ziza_EscPosEpson);
     EXPECT_EQ(m->Impressora(), Epson);

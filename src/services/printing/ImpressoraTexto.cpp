@@ -56,7 +56,7 @@ TImpressoraTexto::TImprimir &TImpressoraTexto::Imprimir()
 
 double TImpressoraTexto::LarguraCaracter(unsigned pEstilo) const
 {
-    double passo = cpi(Fonte);
+    double passo = cpi(Config.Fonte);
     if (pEstilo & EstComp12) passo = 12;
     if (pEstilo & EstComp15) passo = 15;
     if (pEstilo & EstComp17) passo = 17;
@@ -66,7 +66,7 @@ double TImpressoraTexto::LarguraCaracter(unsigned pEstilo) const
 
 double TImpressoraTexto::AlturaLinha() const
 {
-    return kPolegada / (LinhasPorPolegada == oito ? 8 : 6);
+    return kPolegada / (Config.LinhasPorPolegada == oito ? 8 : 6);
 }
 
 void TImpressoraTexto::exigirAberto() const
@@ -102,7 +102,7 @@ void TImpressoraTexto::Imp(int pLinha, int pColuna, const QString &pTexto, unsig
     exigirAberto();
     if (pLinha < 1 || pColuna < 1)
         throw TExceptionValidacao(QStringLiteral("Posição de impressão inválida: linha %1, coluna %2").arg(pLinha).arg(pColuna));
-    const QString texto = Acentuacao == SemAcento ? TPF_String::SemAcento(pTexto) : pTexto;
+    const QString texto = Config.Acentuacao == SemAcento ? TPF_String::SemAcento(pTexto) : pTexto;
     FPaginas.back()[pLinha].push_back({pColuna, texto, pEstilo});
 }
 
@@ -127,35 +127,35 @@ bool TImpressoraTexto::Setup()
 {
     if (!DialogoImpressora())
         return true;
-    QString nome = NomeImpressora;
+    QString nome = Config.NomeImpressora;
     if (!DialogoImpressora()(nome))
         return false;
-    NomeImpressora = nome;
+    Config.NomeImpressora = nome;
     return true;
 }
 
 nx::report::Document TImpressoraTexto::Documento() const
 {
     nx::report::Document d;
-    d.setTitle(Titulo);
-    const double largura = MargemEsquerda + Colunas * LarguraCaracter() + MargemDireita;
+    d.setTitle(Config.Titulo);
+    const double largura = Config.MargemEsquerda + Config.Colunas * LarguraCaracter() + Config.MargemDireita;
     for (const TPagina &pagina : FPaginas) {
-        int ultima = Linhas;
+        int ultima = Config.Linhas;
         if (ultima <= 0)
             ultima = pagina.empty() ? 1 : pagina.rbegin()->first;
-        const double altura = MargemTopo + ultima * AlturaLinha() + MargemFundo;
+        const double altura = Config.MargemTopo + ultima * AlturaLinha() + Config.MargemFundo;
         nx::report::Page p(QSizeF(std::max(largura, 10.0), std::max(altura, 10.0)));
         p.setNumber(int(d.pages().size()) + 1);
         nx::report::Canvas c(p);
         for (const auto &[linha, trechos] : pagina) {
-            const double base = MargemTopo + (linha - 1) * AlturaLinha() + AlturaLinha() * 0.78;
+            const double base = Config.MargemTopo + (linha - 1) * AlturaLinha() + AlturaLinha() * 0.78;
             for (const TTrecho &t : trechos) {
                 const double passo = LarguraCaracter(t.Estilo);
                 QFont f = nx::report::Fonts::font(QStringLiteral("Courier New"), pontosParaLargura(passo),
                                                   t.Estilo & EstNegrito, t.Estilo & EstItalico);
                 f.setUnderline(t.Estilo & EstSublinhado);
                 c.setFont(f);
-                const double x = MargemEsquerda + (t.Coluna - 1) * LarguraCaracter();
+                const double x = Config.MargemEsquerda + (t.Coluna - 1) * LarguraCaracter();
                 if (!(t.Estilo & EstExpandido)) {
                     c.text(x, base, t.Texto);
                     continue;
@@ -212,13 +212,13 @@ void TImpressoraTexto::Fechar()
     const nx::report::Document d = Documento();
     FAberto = false;
     FPaginas.clear();
-    if (PreviewLigado) {
+    if (Config.PreviewLigado) {
         if (!Preview())
             throw TExceptionErroInterno(QStringLiteral("Pré-visualização da impressão não disponível."));
-        QString impressora = NomeImpressora;
+        QString impressora = Config.NomeImpressora;
         if (Preview()(d, impressora))
-            Imprimir()(d, impressora, Copias);
+            Imprimir()(d, impressora, Config.Copias);
         return;
     }
-    Imprimir()(d, NomeImpressora, Copias);
+    Imprimir()(d, Config.NomeImpressora, Config.Copias);
 }

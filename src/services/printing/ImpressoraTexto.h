@@ -51,18 +51,21 @@ public:
     using TImprimir = std::function<void(const nx::report::Document &, const QString &pImpressora, int pCopias)>;
     static TImprimir &Imprimir();
 
-    int Linhas = 66;
-    int Colunas = 80;
-    int Copias = 1;
-    TPrinterModeloTipo Modelo = Grafico;
-    TTamanhoFonte Fonte = S10cpp;
-    TTamanhoQteLPP LinhasPorPolegada = seis;
-    TAcentuacaoTipo Acentuacao = Transliterate;
-    bool Remalina = true;
-    bool PreviewLigado = false;
-    int MargemEsquerda = 0, MargemDireita = 0, MargemTopo = 0, MargemFundo = 0; // millimetres
-    QString Titulo;
-    QString NomeImpressora;
+    struct TConfiguracao {
+        int Linhas = 66;
+        int Colunas = 80;
+        int Copias = 1;
+        TPrinterModeloTipo Modelo = Grafico;
+        TTamanhoFonte Fonte = S10cpp;
+        TTamanhoQteLPP LinhasPorPolegada = seis;
+        TAcentuacaoTipo Acentuacao = Transliterate;
+        bool Remalina = true;
+        bool PreviewLigado = false;
+        int MargemEsquerda = 0, MargemDireita = 0, MargemTopo = 0, MargemFundo = 0; // millimetres
+        QString Titulo;
+        QString NomeImpressora;
+    };
+    TConfiguracao Config;
 
     std::function<void()> OnNewPage;
     std::function<void()> OnBeforeNewPage;

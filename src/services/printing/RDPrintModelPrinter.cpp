@@ -13,23 +13,18 @@ T_RDPrintModelPrinter::TEnviarPorEmail &T_RDPrintModelPrinter::EnviarEmail()
     return f;
 }
 
-std::function<std::unique_ptr<TImpressoraTexto>()> &T_RDPrintModelPrinter::FabricaComponente()
+T_RDPrintModelPrinter::T_RDPrintModelPrinter(bool pShowDialog) : TPrinterTexto(staticMetaObject, pShowDialog)
 {
-    static std::function<std::unique_ptr<TImpressoraTexto>()> f = [] { return std::make_unique<TImpressoraTexto>(); };
-    return f;
-}
-
-T_RDPrintModelPrinter::T_RDPrintModelPrinter(bool pShowDialog) : TPrinter(staticMetaObject, pShowDialog)
-{
+    FCopia.Colunas = 48;
+    FCopia.Linhas = 0;
+    FCopia.Modelo = Bobina;
     criarComponente();
-    FPrinter->Modelo = Grafico;
+    FPrinter->Config.Modelo = Grafico;
 }
-
-T_RDPrintModelPrinter::~T_RDPrintModelPrinter() = default;
 
 void T_RDPrintModelPrinter::criarComponente()
 {
-    FPrinter = FabricaComponente()();
+    FPrinter = std::make_unique<TImpressoraTexto>();
     FPrinter->OnNewPage = [this] { dispararNewPage(); };
     FPrinter->OnBeforeNewPage = [this] { dispararBeforeNewPage(); };
 }
@@ -41,93 +36,23 @@ void T_RDPrintModelPrinter::reconstruir()
     criarComponente();
     QThread::msleep(100);
     ++FReconstrucoes;
-    setTamanhoQteLPP(FQuantidadeLPP);
-    setFonteTamanhoPadrao(FTamanhoFonte);
-    setRemalina(FRemalinha);
-    setMargemEsquerda(FMargemEsquerda);
-    setMargemDireita(FMargemDireita);
-    setMargemTopo(FMargemTopo);
-    setMargemFundo(FMargemFundo);
-    setTamanhoQteLinhas(FQtdLinha);
-    setTamanhoQteColunas(FQtdColunas);
-    SetPrinterbyName(FImpressoraNome);
-    setImpressora(FImpressora);
+    const TConfig copia = FCopia;
+    FPrinter->Config = copia;
+    setImpressora(copia.Modelo);
     QThread::msleep(100);
-}
-
-// ---------------------------------------------------------------- settings
-
-void T_RDPrintModelPrinter::setTamanhoQteLinhas(int pValor)
-{
-    FQtdLinha = pValor;
-    FPrinter->Linhas = pValor;
-}
-
-void T_RDPrintModelPrinter::setTamanhoQteColunas(int pValor)
-{
-    FQtdColunas = pValor;
-    FPrinter->Colunas = pValor;
-}
-
-void T_RDPrintModelPrinter::setFonteTamanhoPadrao(TTamanhoFonte pValor)
-{
-    FTamanhoFonte = pValor;
-    FPrinter->Fonte = pValor;
 }
 
 void T_RDPrintModelPrinter::setImpressora(TPrinterModeloTipo pValor)
 {
-    FImpressora = pValor;
+    FCopia.Modelo = pValor;
     if (pValor >= Epson && pValor <= Daruma)
-        FPrinter->Modelo = pValor;
-}
-
-void T_RDPrintModelPrinter::setTamanhoQteLPP(TTamanhoQteLPP pValor)
-{
-    FQuantidadeLPP = pValor;
-    FPrinter->LinhasPorPolegada = pValor;
-}
-
-void T_RDPrintModelPrinter::setRemalina(bool pValor)
-{
-    FRemalinha = pValor;
-    FPrinter->Remalina = pValor;
-}
-
-void T_RDPrintModelPrinter::setMargemEsquerda(int pValor)
-{
-    FMargemEsquerda = pValor;
-    FPrinter->MargemEsquerda = pValor;
-}
-
-void T_RDPrintModelPrinter::setMargemDireita(int pValor)
-{
-    FMargemDireita = pValor;
-    FPrinter->MargemDireita = pValor;
-}
-
-void T_RDPrintModelPrinter::setMargemTopo(int pValor)
-{
-    FMargemTopo = pValor;
-    FPrinter->MargemTopo = pValor;
-}
-
-void T_RDPrintModelPrinter::setMargemFundo(int pValor)
-{
-    FMargemFundo = pValor;
-    FPrinter->MargemFundo = pValor;
-}
-
-void T_RDPrintModelPrinter::SetPrinterbyName(const QString &pString)
-{
-    FImpressoraNome = pString;
-    FPrinter->NomeImpressora = pString;
+        FPrinter->Config.Modelo = pValor;
 }
 
 bool T_RDPrintModelPrinter::setup()
 {
     if (FPrinter->Setup()) {
-        FImpressoraNome = FPrinter->NomeImpressora;
+        FCopia.NomeImpressora = FPrinter->Config.NomeImpressora;
         return true;
     }
     reconstruir();
@@ -154,11 +79,6 @@ unsigned T_RDPrintModelPrinter::EstiloDe(TGenericofonte pFonte)
     return e;
 }
 
-void T_RDPrintModelPrinter::Imp(int pLinha, int pColuna, const QString &pText)
-{
-    FPrinter->Imp(pLinha, pColuna, pText);
-}
-
 void T_RDPrintModelPrinter::ImpF(int pLinha, int pColuna, const QString &pText, TGenericofonte pFonte, int)
 {
     FPrinter->Imp(pLinha, pColuna, pText, EstiloDe(pFonte));
@@ -175,11 +95,6 @@ void T_RDPrintModelPrinter::ImpDir(int pLinha, int pColuna, int pTamanho, const 
     FPrinter->ImpDir(pLinha, pColuna, pTamanho, pText, EstiloDe(matricial));
 }
 
-void T_RDPrintModelPrinter::ImpASCII(int pLinha, int pColuna, const QString &pText)
-{
-    FPrinter->ImpASCII(pLinha, pColuna, pText);
-}
-
 void T_RDPrintModelPrinter::Abrir()
 {
     try {
@@ -192,7 +107,7 @@ void T_RDPrintModelPrinter::Abrir()
 
 void T_RDPrintModelPrinter::EnviarPorEmail()
 {
-    QString titulo = FPrinter->Titulo;
+    QString titulo = FPrinter->Config.Titulo;
     titulo.replace(QLatin1Char('/'), QLatin1Char('_'));
     const QString arquivo = TPF_Sistema::GetTempDir() + titulo + QLatin1Char('_')
                           + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))

@@ -2,27 +2,25 @@
 
 #include <QRegularExpression>
 
-T_VDOPrinterModelPrinter::T_VDOPrinterModelPrinter(bool pShowDialog)
-    : TPrinter(staticMetaObject, pShowDialog), FPrinter(std::make_unique<TImpressoraTexto>())
+T_VDOPrinterModelPrinter::T_VDOPrinterModelPrinter(bool pShowDialog) : TPrinterTexto(staticMetaObject, pShowDialog)
 {
-    FPrinter->Fonte = S15cpp; // 8 points
-    FPrinter->LinhasPorPolegada = seis;
-    FPrinter->PreviewLigado = true;
+    FPrinter = std::make_unique<TImpressoraTexto>();
+    FPrinter->Config.Fonte = S15cpp; // 8 points
+    FPrinter->Config.LinhasPorPolegada = seis;
+    FPrinter->Config.PreviewLigado = true;
     FDialogo = pShowDialog;
     FPrinter->OnNewPage = [this] { dispararNewPage(); };
 }
 
-T_VDOPrinterModelPrinter::~T_VDOPrinterModelPrinter() = default;
-
 void T_VDOPrinterModelPrinter::SetPrinterbyName(const QString &pString)
 {
     if (!pString.trimmed().isEmpty())
-        FPrinter->NomeImpressora = pString;
+        FPrinter->Config.NomeImpressora = pString;
 }
 
 void T_VDOPrinterModelPrinter::imprimirLinha(int pColuna, const QString &pTexto, unsigned pEstilo)
 {
-    if (FPrinter->Linhas > 0 && FSaida > FPrinter->Linhas) {
+    if (FPrinter->Config.Linhas > 0 && FSaida > FPrinter->Config.Linhas) {
         FPrinter->NovaPagina();
         FSaida = 1;
     }
@@ -101,7 +99,7 @@ void T_VDOPrinterModelPrinter::Abrir()
 void T_VDOPrinterModelPrinter::Fechar()
 {
     imprimirPendente();
-    if (FDialogo && !FPrinter->PreviewLigado && !FPrinter->Setup()) {
+    if (FDialogo && !FPrinter->Config.PreviewLigado && !FPrinter->Setup()) {
         FPrinter->Abortar();
         FLinha = 0;
         return;
@@ -128,7 +126,7 @@ void T_VDOPrinterModelPrinter::Novapagina()
 void T_VDOPrinterModelPrinter::Descarregar()
 {
     // A continuous form: the page is as long as what was printed on it.
-    FPrinter->Linhas = 0;
+    FPrinter->Config.Linhas = 0;
     imprimirPendente();
     dispararNewPage();
 }

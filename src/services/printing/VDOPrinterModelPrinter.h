@@ -4,57 +4,44 @@
 // below the last one on our text-mode page printer (8-point font, 6 lines
 // per inch, a new page when the paper's lines are used up, preview on).
 
-#include "services/printing/ImpressoraTexto.h"
-#include "services/printing/Printer.h"
+#include "services/printing/PrinterTexto.h"
 
-#include <memory>
-
-class T_VDOPrinterModelPrinter : public TPrinter {
+class T_VDOPrinterModelPrinter : public TPrinterTexto {
     Q_OBJECT
 public:
     explicit T_VDOPrinterModelPrinter(bool pShowDialog);
-    ~T_VDOPrinterModelPrinter() override;
 
-    void setTamanhoQteLinhas(int pValor) override { FPrinter->Linhas = pValor; }
-    int TamanhoQteLinhas() const override { return FPrinter->Linhas; }
-    void setTamanhoQteColunas(int pValor) override { FPrinter->Colunas = pValor; }
-    int TamanhoQteColunas() const override { return FPrinter->Colunas; }
-    void setNumerodeCopias(int pValor) override { FPrinter->Copias = pValor; }
-    int NumerodeCopias() const override { return FPrinter->Copias; }
+    void setTamanhoQteLinhas(int pValor) override { FPrinter->Config.Linhas = pValor; }
+    void setTamanhoQteColunas(int pValor) override { FPrinter->Config.Colunas = pValor; }
     void setFonteTamanhoPadrao(TTamanhoFonte) override {}
     TTamanhoFonte FonteTamanhoPadrao() const override { return S10cpp; }
     void setImpressora(TPrinterModeloTipo) override {}
     TPrinterModeloTipo Impressora() const override { return Grafico; }
     void setTamanhoQteLPP(TTamanhoQteLPP) override {}
-    void setTitulodoRelatorio(const QString &pValor) override { FPrinter->Titulo = pValor; }
     void setAcentuacao(TAcentuacaoTipo) override {}
     void setRemalina(bool) override {}
-    void setMargemEsquerda(int pValor) override { FPrinter->MargemEsquerda = pValor; }
-    void setMargemDireita(int pValor) override { FPrinter->MargemDireita = pValor; }
+    void setMargemEsquerda(int pValor) override { FPrinter->Config.MargemEsquerda = pValor; }
+    void setMargemDireita(int pValor) override { FPrinter->Config.MargemDireita = pValor; }
     void setMargemTopo(int) override {}
     void setMargemFundo(int) override {}
     bool setup() override { return true; }
-    bool EstaAberto() const override { return FPrinter->EstaAberto(); }
 
     void SetPrinterbyName(const QString &pString) override;
     void Imp(int pLinha, int pColuna, const QString &pText) override;
     void ImpF(int pLinha, int pColuna, const QString &pText, TGenericofonte pFonte, int pTamanho) override;
-    void ImpImg(int, int, const nx::db::Field *, TGenericofonte) override {}
     void ImpDir(int pLinha, int pColuna, int pTamanho, const QString &pText, TGenericofonte pFonte) override;
     void ImpASCII(int, int, const QString &) override {}
     void Abrir() override;
     void Fechar() override;
     void Abortar() override;
     void Novapagina() override;
-    void Testar() override {}
     void gerarTXT(const QString &) override {}
     void gerarPDF(const QString &) override {}
-    void SetPreview(bool pPreview) override { FPrinter->PreviewLigado = pPreview; FDialogo = pPreview; }
+    void SetPreview(bool pPreview) override { FPrinter->Config.PreviewLigado = pPreview; FDialogo = pPreview; }
 
     const QString &Pendente() const { return FText; }
     int UltimaLinha() const { return FLinha; }
-    TImpressoraTexto &Componente() { return *FPrinter; }
-    QString NomeImpressora() const { return FPrinter->NomeImpressora; }
+    QString NomeImpressora() const { return FPrinter->Config.NomeImpressora; }
 
 protected:
     // Prints the pending line and ends the page.
@@ -65,7 +52,6 @@ private:
     void imprimirLinha(int pColuna, const QString &pTexto, unsigned pEstilo);
     void imprimirPendente();
 
-    std::unique_ptr<TImpressoraTexto> FPrinter;
     QString FText;
     unsigned FEstilo = 0;
     bool FTemPendente = false;
