@@ -40,8 +40,8 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
     const QStringList esperados{
         "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
         "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
-        "T_SysControlleds", "TOtr_OnClickSecurity", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages",
-        "T_Login", "TDPIAwarenessInitialization"};
+        "T_SysControlleds", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity", "TSysCfgNolvexGlobals",
+        "TPermissaoPadrao", "TDM_LoadImages", "T_Login", "TDPIAwarenessInitialization"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
     const std::pair<const char *, void (*)()> ligados[] = {
@@ -70,7 +70,7 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    EXPECT_EQ(pendentes.size(), 26);
+    EXPECT_EQ(pendentes.size(), 24);
     EXPECT_EQ(pendentes.first(), QStringLiteral("TPF_InterfaceTouch"));
     EXPECT_TRUE(pendentes.contains(QStringLiteral("TTrd_Alert")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));
