@@ -13,6 +13,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(XMLSEC REQUIRED IMPORTED_TARGET xmlsec1-openssl)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 
 find_path(FIREBIRD_INCLUDE_DIR firebird/Interface.h REQUIRED)
 find_library(FIREBIRD_CLIENT_LIBRARY fbclient REQUIRED)
@@ -25,7 +26,7 @@ target_include_directories(nx_deps INTERFACE
 target_link_libraries(nx_deps INTERFACE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport Qt6::Svg Qt6::Charts Qt6::Pdf Qt6::Xml
   OpenSSL::SSL OpenSSL::Crypto CURL::libcurl ZLIB::ZLIB LibXml2::LibXml2 nlohmann_json::nlohmann_json
-  PkgConfig::XMLSEC PkgConfig::LIBZIP PkgConfig::QRENCODE
+  PkgConfig::XMLSEC PkgConfig::LIBZIP PkgConfig::QRENCODE PkgConfig::XLSXWRITER
   ${FIREBIRD_CLIENT_LIBRARY} ${ZINT_LIBRARY} Threads::Threads)
 target_compile_options(nx_deps INTERFACE
   -Wall -Wextra -Wpedantic -Wno-unused-parameter

@@ -10,7 +10,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev
   firebird3.0-server-core firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev
   libxml2-dev libxmlsec1-dev xmlsec1 libssl-dev openssl
-  libcurl4-openssl-dev zlib1g-dev libzip-dev libzint-dev libqrencode-dev
+  libcurl4-openssl-dev zlib1g-dev libzip-dev libzint-dev libqrencode-dev libxlsxwriter-dev cups-client
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-fork-awesome xvfb xauth
   qpdf

@@ -3,7 +3,6 @@
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
-#include "common/FormatSettings.h"
 #include "config/SysCfgGlobals.h"
 #include "config/Cfg_CoresSistema.h"
 #include "data/AbsDataBase.h"
@@ -20,6 +19,7 @@
 #include "shell/SysController.h"
 #include "ui/ImagemTema.h"
 #include "ui/PF_Interface.h"
+#include "util/PF_Sistema.h"
 #include "util/PF_Validacao.h"
 
 #include <QCoreApplication>
@@ -151,12 +151,7 @@ bool T_Login::Login(TLoginTipoPass pTipoPass, TLoginTipo pTipo, const QString &,
     CarregaCores(id);
     GravaUltimoLogin(id, usuario.Nome, usuario.Tipo);
 
-    TFormatSettings formato;
-    formato.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
-    formato.LongDateFormat = QStringLiteral("dd 'de' mmmm 'de' yyyy");
-    formato.ShortTimeFormat = QStringLiteral("hh:nn:ss");
-    formato.LongTimeFormat = QStringLiteral("hh:nn:ss");
-    TFormatSettingsGlobal::Set(formato);
+    TPF_Sistema::SetFormatSettingPtBR();
     return true;
 }
 

@@ -1,167 +1,397 @@
 #include "util/PF_Imagem.h"
 
 #include "common/Exceptions.h"
-#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/settings/Paths.h"
+#include "util/PF_Sistema.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QTemporaryDir>
+#include <QSaveFile>
+
+#include <cmath>
 
 namespace {
 
-[[noreturn]] void imagemInvalida(const QString &pFileName)
+[[noreturn]] void imagemInvalida()
 {
-    throw TExceptionValidacao(QStringLiteral("Imagem Inválida!\rO arquivo \"%1\" não contém uma imagem que o "
-                                             "sistema consiga ler (JPEG, PNG, BMP ou GIF).")
-                                  .arg(QFileInfo(pFileName).fileName()));
+    throw TExceptionValidacao(QStringLiteral("Imagem Inválida!"));
 }
 
-void exigirArquivo(const QString &pFileName)
+[[noreturn]] void erroConversao(const QString &pMotivo)
 {
-    if (!QFileInfo(pFileName).isFile())
-        throw TExceptionValidacao(QStringLiteral("Arquivo não encontrado!\r%1").arg(pFileName));
+    throw TExceptionErroInterno(QStringLiteral("Erro ao converter Imagem! ") + pMotivo);
 }
 
-void exigirEdicao(const nx::db::Field *pCampo)
+bool ehPng(const QString &pFileName)
 {
-    const nx::db::DataSetState estado = pCampo->DataSet()->State();
-    if (estado != nx::db::dsEdit && estado != nx::db::dsInsert)
-        throw TExceptionErroInterno(
-            QStringLiteral("O registro precisa estar em edição para receber a imagem (%1).").arg(pCampo->FieldName()));
+    return QFileInfo(pFileName).suffix().toUpper() == QLatin1String("PNG");
 }
 
-// The picture of the file, upright. A picture too large to be held in
-// memory is refused with its size.
-QImage lerImagem(const QString &pFileName)
+QImage decodificar(const QByteArray &pDados, const char *pFormato = nullptr)
 {
-    exigirArquivo(pFileName);
-    QImageReader leitor(pFileName);
+    QBuffer b;
+    b.setData(pDados);
+    b.open(QIODevice::ReadOnly);
+    QImageReader leitor(&b, pFormato);
     leitor.setAutoTransform(true);
-    if (!leitor.canRead())
-        imagemInvalida(pFileName);
-    const QSize tamanho = leitor.size();
-    QImage imagem = leitor.read();
-    if (imagem.isNull()) {
-        const qint64 limite = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        if (tamanho.isValid() && limite > 0 && qint64(tamanho.width()) * tamanho.height() * 4 > limite)
-            throw TExceptionValidacao(QStringLiteral("A imagem \"%1\" (%2 x %3 pixels) é grande demais para ser "
-                                                     "carregada. Reduza a imagem e tente novamente.")
-                                          .arg(QFileInfo(pFileName).fileName())
-                                          .arg(tamanho.width())
-                                          .arg(tamanho.height()));
-        imagemInvalida(pFileName);
-    }
-    return imagem;
+    return leitor.read();
 }
 
-bool ehPng(const QString &pFileName) { return QFileInfo(pFileName).suffix().toUpper() == QLatin1String("PNG"); }
-
-void gravar(const QImage &pImagem, const QString &pDestino, bool pPng, int pQualidade)
+// JPEG has no transparency: transparent parts become white, not black.
+QImage semTransparencia(const QImage &pImagem)
 {
-    QImageWriter escritor(pDestino, pPng ? "png" : "jpeg");
+    if (!pImagem.hasAlphaChannel())
+        return pImagem;
+    QImage r(pImagem.size(), QImage::Format_RGB32);
+    r.fill(Qt::white);
+    QPainter(&r).drawImage(0, 0, pImagem);
+    return r;
+}
+
+QByteArray codificar(const QImage &pImagem, bool pPng, int pQualidadeOuNivel)
+{
+    QByteArray dados;
+    QBuffer b(&dados);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&b, pPng ? "png" : "jpeg");
     if (pPng)
-        escritor.setCompression(3);
+        escritor.setCompression(pQualidadeOuNivel);
     else
-        escritor.setQuality(pQualidade);
-    // JPEG has no transparency: transparent parts become white, not black.
-    QImage saida = pImagem;
-    if (!pPng && saida.hasAlphaChannel()) {
-        saida = QImage(pImagem.size(), QImage::Format_RGB32);
-        saida.fill(Qt::white);
-        QPainter pintor(&saida);
-        pintor.drawImage(0, 0, pImagem);
-    }
-    if (!escritor.write(saida))
-        throw TExceptionErroInterno(QStringLiteral("Erro ao converter Imagem! ") + escritor.errorString());
+        escritor.setQuality(pQualidadeOuNivel);
+    if (!escritor.write(pPng ? pImagem : semTransparencia(pImagem)))
+        erroConversao(escritor.errorString());
+    return dados;
 }
 
-QByteArray lerArquivo(const QString &pFileName)
+void gravarArquivo(const QString &pArquivo, const QByteArray &pDados)
 {
-    QFile f(pFileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw TExceptionValidacao(QStringLiteral("Não foi possível ler o arquivo %1.").arg(pFileName));
-    return f.readAll();
+    QDir().mkpath(QFileInfo(pArquivo).absolutePath());
+    QSaveFile f(pArquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pDados) != pDados.size() || !f.commit())
+        erroConversao(QStringLiteral("não foi possível gravar %1: %2").arg(pArquivo, f.errorString()));
 }
 
-// The file to store: pFileName itself when it is small enough, else a copy
-// in pPasta whose width is 100 pixels smaller at every try until it fits.
-QString reduzido(const QString &pFileName, const QTemporaryDir &pPasta)
+QString arquivoTrabalho(const QString &pPrefixo, const QString &pFileName)
 {
-    exigirArquivo(pFileName);
-    if (QFileInfo(pFileName).size() <= TPF_Imagem::TamanhoMaximo)
-        return pFileName;
-    const QImage original = lerImagem(pFileName);
-    const QString destino = pPasta.filePath(QStringLiteral("Converted_") + QFileInfo(pFileName).fileName());
-    for (int largura = original.width() - 100; largura > 0; largura -= 100) {
-        gravar(original.scaledToWidth(largura, Qt::SmoothTransformation), destino, ehPng(pFileName), 90);
-        if (QFileInfo(destino).size() <= TPF_Imagem::TamanhoMaximo)
-            return destino;
-    }
-    throw TExceptionValidacao(
-        QStringLiteral("Não foi possível reduzir a imagem \"%1\" ao tamanho máximo de %2 bytes.")
-            .arg(QFileInfo(pFileName).fileName())
-            .arg(TPF_Imagem::TamanhoMaximo));
+    return TPF_Sistema::GetTempDir() + pPrefixo + QFileInfo(pFileName).fileName();
 }
 
-void exigirPasta(const QTemporaryDir &pPasta)
+QImage escalar(const QImage &pImagem, int pLargura, int pAltura)
 {
-    if (!pPasta.isValid())
-        throw TExceptionErroInterno(QStringLiteral("Não foi possível criar a pasta temporária das imagens."));
+    return pImagem.scaled(std::max(1, pLargura), std::max(1, pAltura), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
+}
+
+// About 600 pixels high when wider than 800 or at least 601 high.
+QImage reduzirPara600(const QImage &pImagem)
+{
+    if (pImagem.width() <= 800 && pImagem.height() < 601)
+        return pImagem;
+    const int largura = pImagem.width() * 600 / pImagem.height();
+    return escalar(pImagem, largura, largura * pImagem.height() / pImagem.width());
+}
+
+QByteArray dadosCampo(const nx::db::Field *pCampo)
+{
+    return !pCampo || pCampo->IsNull() ? QByteArray() : pCampo->AsBytes();
 }
 
 } // namespace
 
-QByteArray TPF_Imagem::FormatoImagem(const QString &pFileName)
+// ---------------------------------------------------------------- files
+
+QImage TPF_Imagem::LerImagem(const QString &pFileName)
 {
-    exigirArquivo(pFileName);
+    if (!QFileInfo(pFileName).isFile())
+        throw TExceptionValidacao(QStringLiteral("Arquivo não encontrado!\r%1").arg(pFileName));
     QImageReader leitor(pFileName);
-    if (!leitor.canRead())
-        imagemInvalida(pFileName);
-    return leitor.format();
+    leitor.setAutoTransform(true);
+    QImage imagem = leitor.read();
+    if (imagem.isNull())
+        throw TExceptionValidacao(QStringLiteral("Imagem Inválida!\rO arquivo \"%1\" não contém uma imagem que o "
+                                                 "sistema consiga ler (JPEG, PNG, BMP ou GIF).")
+                                      .arg(QFileInfo(pFileName).fileName()));
+    return imagem;
 }
 
-void TPF_Imagem::ImageSaveToDB(const QString &pFileName, nx::db::Field *pFieldImagem)
+QByteArray TPF_Imagem::DadosArquivo(const QString &pFileName)
 {
-    exigirEdicao(pFieldImagem);
-    FormatoImagem(pFileName);
-    const QTemporaryDir pasta;
-    exigirPasta(pasta);
-    pFieldImagem->setAsBytes(lerArquivo(reduzido(pFileName, pasta)));
+    QFile f(pFileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw TExceptionValidacao(QStringLiteral("Arquivo não encontrado!"));
+    return f.readAll();
 }
 
-void TPF_Imagem::ImageSaveToDBCompressed(const QString &pFileName, nx::db::Field *pFieldImagem)
+void TPF_Imagem::JPEGLoad(const QString &pFileName, QImage &pImagem)
 {
-    exigirEdicao(pFieldImagem);
-    QImage imagem = lerImagem(pFileName);
-    if (imagem.width() > 800 || imagem.height() >= 601) {
-        const int largura = imagem.width() * 600 / imagem.height();
-        const int altura = largura * imagem.height() / imagem.width();
-        imagem = imagem.scaled(largura, altura, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    const QTemporaryDir pasta;
-    exigirPasta(pasta);
-    const QString trabalho = pasta.filePath(QFileInfo(pFileName).fileName());
-    gravar(imagem, trabalho, ehPng(pFileName), 100);
-    ImageSaveToDB(trabalho, pFieldImagem);
+    if (!QFileInfo(pFileName).isFile())
+        throw TExceptionValidacao(QStringLiteral("Arquivo de Imagem não Encontrado"));
+    pImagem = LerImagem(pFileName);
+}
+
+void TPF_Imagem::JPEGLoad(const QByteArray &pBlobStream, QImage &pImagem)
+{
+    pImagem = pBlobStream.isEmpty() ? QImage() : decodificar(pBlobStream, "jpeg");
+}
+
+void TPF_Imagem::JPEGSave(const QString &pFileName, const QImage &pImagem)
+{
+    gravarArquivo(pFileName, codificar(pImagem, false, 90));
+}
+
+// ---------------------------------------------------------------- blobs
+
+void TPF_Imagem::JPEGLoadFromDB(const QByteArray &pBlobStream, QImage &pImagem)
+{
+    pImagem = QImage();
+    if (pBlobStream.isEmpty())
+        return;
+    TGraphicClass classe = gcNenhum;
+    if (!pBlobStream.startsWith("\xFF\xD8") && !(FindGraphicClass(pBlobStream, classe) && classe == gcJPEG))
+        imagemInvalida();
+    // Damaged JPEG data leave the picture empty.
+    pImagem = decodificar(pBlobStream, "jpeg");
+}
+
+void TPF_Imagem::JPEGLoadFromDB(const nx::db::Field *pFieldImagem, QImage &pImagem)
+{
+    JPEGLoadFromDB(dadosCampo(pFieldImagem), pImagem);
 }
 
 void TPF_Imagem::JPEGSaveToDB(const QString &pFileName, nx::db::Field *pFieldImagem)
 {
-    exigirEdicao(pFieldImagem);
-    FormatoImagem(pFileName);
-    const QTemporaryDir pasta;
-    exigirPasta(pasta);
-    const QString arquivo = reduzido(pFileName, pasta);
-    if (FormatoImagem(arquivo) == "jpeg") {
-        pFieldImagem->setAsBytes(lerArquivo(arquivo));
+    const QString arquivo = VerificaTamanhoMaximo(pFileName);
+    const QByteArray dados = DadosArquivo(arquivo);
+    TGraphicClass classe = gcNenhum;
+    if (FindGraphicClass(dados, classe) && classe == gcJPEG) {
+        pFieldImagem->setAsBytes(dados);
         return;
     }
-    const QString trabalho = pasta.filePath(QStringLiteral("jpeg_") + QFileInfo(arquivo).completeBaseName());
-    gravar(lerImagem(arquivo), trabalho, false, 90);
-    pFieldImagem->setAsBytes(lerArquivo(trabalho));
+    pFieldImagem->setAsBytes(codificar(LerImagem(arquivo), false, 90));
+}
+
+void TPF_Imagem::ImageSaveToDB(const QString &pFileName, nx::db::Field *pFieldImagem)
+{
+    const QString arquivo = VerificaTamanhoMaximo(pFileName);
+    LerImagem(arquivo); // refuses what is no picture
+    pFieldImagem->setAsBytes(DadosArquivo(arquivo));
+}
+
+void TPF_Imagem::ImageSaveToDBCompressed(const QString &pFileName, nx::db::Field *pFieldImagem)
+{
+    const bool png = ehPng(pFileName);
+    const QImage imagem = reduzirPara600(LerImagem(pFileName));
+    const QString trabalho = arquivoTrabalho(QStringLiteral("Compressed_"), pFileName);
+    gravarArquivo(trabalho, codificar(imagem, png, png ? 3 : 100));
+    ImageSaveToDB(trabalho, pFieldImagem);
+    QFile::remove(trabalho);
+}
+
+QString TPF_Imagem::PastaCache()
+{
+    return nx::Paths::Join(nx::Paths::BaseFolder(), QStringLiteral("ImgTemp/"));
+}
+
+QString TPF_Imagem::ImageLoadFromDB(const QByteArray &pBlob, QImage &pImagem)
+{
+    if (pBlob.size() <= 100) {
+        pImagem = QImage();
+        return {};
+    }
+    const QString arquivo = PastaCache()
+                          + QString::fromLatin1(QCryptographicHash::hash(pBlob, QCryptographicHash::Md5).toHex())
+                          + QStringLiteral(".jpg");
+    if (!QFileInfo::exists(arquivo))
+        gravarArquivo(arquivo, pBlob);
+    QImageReader leitor(arquivo); // by content: the name says .jpg whatever it holds
+    leitor.setDecideFormatFromContent(true);
+    leitor.setAutoTransform(true);
+    pImagem = leitor.read();
+    return arquivo;
+}
+
+QString TPF_Imagem::ImageLoadFromDB(const nx::db::Field *pFieldImagem, QImage &pImagem)
+{
+    return ImageLoadFromDB(dadosCampo(pFieldImagem), pImagem);
+}
+
+QImage TPF_Imagem::ImageLoadFromDB(const nx::db::Field *pFieldImagem)
+{
+    const QByteArray dados = dadosCampo(pFieldImagem);
+    TGraphicClass classe = gcNenhum;
+    if (!FindGraphicClass(dados, classe))
+        return {};
+    return decodificar(dados);
+}
+
+QImage TPF_Imagem::ImageLoadFromDBCompress(const nx::db::Field *pFieldImagem, int pLargura, int pQualidade)
+{
+    const QByteArray dados = dadosCampo(pFieldImagem);
+    TGraphicClass classe = gcNenhum;
+    if (!FindGraphicClass(dados, classe))
+        imagemInvalida();
+    const QImage origem = decodificar(dados);
+    if (origem.isNull() || origem.width() == 0)
+        imagemInvalida();
+    const QImage escalada = escalar(origem, pLargura, pLargura * origem.height() / origem.width());
+    const bool png = classe == gcPNG;
+    // PNG level: 10 minus a tenth of the quality, halves to even, 0 to 9.
+    const int nivel = std::clamp(int(std::nearbyint(10 - pQualidade / 10.0)), 0, 9);
+    return decodificar(codificar(escalada, png, png ? nivel : pQualidade));
+}
+
+// ---------------------------------------------------------------- conversions
+
+QString TPF_Imagem::ImageenConvert(const QString &pFileName, int pLargura, bool pComprimir)
+{
+    try {
+        const QImage imagem = LerImagem(pFileName);
+        const bool png = ehPng(pFileName);
+        if (imagem.width() == 0 || imagem.height() == 0)
+            return {};
+        QImage saida;
+        int qualidade = 0;
+        if (pComprimir || imagem.width() >= pLargura) {
+            qualidade = png ? 3 : 90;
+            saida = escalar(imagem, pLargura, pLargura * imagem.height() / imagem.width());
+        } else {
+            qualidade = png ? 3 : 100;
+            saida = imagem;
+        }
+        const QString destino = arquivoTrabalho(QStringLiteral("Converted_"), pFileName);
+        gravarArquivo(destino, codificar(saida, png, qualidade));
+        return destino;
+    } catch (const TExceptionErroInterno &) {
+        throw;
+    } catch (const nx::Exception &e) {
+        erroConversao(e.message());
+    }
+}
+
+void TPF_Imagem::ImageResize(QImage &pFile, int pAltura)
+{
+    if (pAltura >= pFile.height() || pFile.height() == 0)
+        return;
+    pFile = escalar(pFile, pAltura * pFile.width() / pFile.height(), pAltura);
+}
+
+QString TPF_Imagem::NormalizarImagemSeMaior(const QString &pFileName, const QString &pFileNameDestino,
+                                            int pMaxLargura, int pMaxAltura, qint64 pMaxBytes, int pQualidade)
+{
+    if (!QFileInfo(pFileName).isFile())
+        return pFileName;
+    const QImage imagem = LerImagem(pFileName);
+    bool reduzir = imagem.width() > pMaxLargura || imagem.height() > pMaxAltura;
+    if (!reduzir && pMaxBytes > 0)
+        reduzir = QFileInfo(pFileName).size() > pMaxBytes;
+    if (!reduzir || pMaxLargura <= 0 || pMaxAltura <= 0 || imagem.width() <= 0 || imagem.height() <= 0)
+        return pFileName;
+    const double escala = std::min({double(pMaxLargura) / imagem.width(), double(pMaxAltura) / imagem.height(), 1.0});
+    const int largura = std::max(1, int(std::lround(imagem.width() * escala)));
+    const int altura = std::max(1, int(std::lround(imagem.height() * escala)));
+    QImage fundo(largura, altura, QImage::Format_RGB888);
+    fundo.fill(Qt::white);
+    {
+        QPainter p(&fundo);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(0, 0, largura, altura), imagem);
+    }
+    gravarArquivo(pFileNameDestino, codificar(fundo, false, pQualidade));
+    return pFileNameDestino;
+}
+
+QString TPF_Imagem::VerificaTamanhoMaximo(const QString &pFileName)
+{
+    if (!QFileInfo(pFileName).isFile())
+        throw TExceptionValidacao(QStringLiteral("Arquivo não encontrado!"));
+    QString atual = pFileName;
+    if (QFileInfo(atual).size() <= TamanhoMaximo)
+        return atual;
+    int largura = LerImagem(pFileName).width();
+    while (QFileInfo(atual).size() > TamanhoMaximo) {
+        largura -= 100;
+        if (largura <= 0)
+            throw TExceptionValidacao(QStringLiteral("Não foi possível reduzir a imagem ao tamanho máximo de %1 bytes.")
+                                          .arg(TamanhoMaximo));
+        atual = ImageenConvert(pFileName, largura, true);
+    }
+    return atual;
+}
+
+bool TPF_Imagem::FindGraphicClass(const QByteArray &Buffer, TGraphicClass &GraphicClass)
+{
+    GraphicClass = gcNenhum;
+    if (Buffer.size() < 44)
+        return false;
+    const auto u8 = [&](int i) { return quint8(Buffer.at(i)); };
+    const auto u16 = [&](int i) { return quint16(u8(i) | (u8(i + 1) << 8)); };
+    const auto u32 = [&](int i) { return quint32(u16(i) | (quint32(u16(i + 2)) << 16)); };
+    if ((Buffer.startsWith("II") && u16(2) == 42) || (Buffer.startsWith("MM") && u8(2) == 0 && u8(3) == 42))
+        GraphicClass = gcTIFF;
+    else if (Buffer.startsWith("BM"))
+        GraphicClass = gcBitmap;
+    else if (u8(0) == 0xFF && u8(1) == 0xD8)
+        GraphicClass = gcJPEG;
+    else if (Buffer.startsWith("\x89PNG\r\n\x1A\n"))
+        GraphicClass = gcPNG;
+    else if (u32(0) == 0x9AC6CDD7u || (u32(0) == 1 && Buffer.mid(40, 4) == " EMF"))
+        GraphicClass = gcMetafile;
+    else if (Buffer.startsWith("GIF"))
+        GraphicClass = gcGIF;
+    else if (u16(2) == 1)
+        GraphicClass = gcIcon;
+    return GraphicClass != gcNenhum;
+}
+
+void TPF_Imagem::ConvertToBitmap(const QImage &Source, QImage &Bitmap)
+{
+    Bitmap = QImage(Source.size(), QImage::Format_RGB32);
+    Bitmap.fill(Qt::white);
+    QPainter(&Bitmap).drawImage(0, 0, Source);
+}
+
+QImage TPF_Imagem::convertBase64ToBitmap(const QString &base64)
+{
+    return decodificar(QByteArray::fromBase64(base64.toLatin1()), "bmp");
+}
+
+QString TPF_Imagem::ImageToBase64Encoding(const QString &pFileName, bool pMime)
+{
+    QFile f(pFileName);
+    if (!f.exists())
+        return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Error");
+    const QString codificado = QString::fromLatin1(f.readAll().toBase64());
+    if (codificado.isEmpty())
+        return QStringLiteral("Error");
+    if (!pMime)
+        return codificado;
+    return QStringLiteral("data:image/") + QFileInfo(pFileName).suffix().remove(QLatin1Char('.'))
+         + QStringLiteral(";base64,") + codificado;
+}
+
+QString TPF_Imagem::GetExtensionFromBase64(const QString &pBase64)
+{
+    static const std::pair<const char *, const char *> assinaturas[] = {
+        {"JVBERi0", "PDF"}, {"R0lGODdh", "GIF"}, {"R0lGODlh", "GIF"}, {"iVBORw0KGgo", "PNG"}, {"/9j/", "JPG"},
+    };
+    for (const auto &[assinatura, extensao] : assinaturas)
+        if (pBase64.contains(QLatin1String(assinatura)))
+            return QLatin1String(extensao);
+    return {};
+}
+
+QString TPF_Imagem::CarregaImagemPontoMobile(const QString &pPath)
+{
+    const QString destino = arquivoTrabalho(QStringLiteral("Converted_"), pPath);
+    gravarArquivo(destino, codificar(reduzirPara600(LerImagem(pPath)), false, 100));
+    return destino;
 }

@@ -26,12 +26,15 @@
 #include "support/ServerDatabase.h"
 #include "util/PF_Criptografia.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <mutex>
 
 namespace {
 
-const QString kConta = QStringLiteral("TECNICO");
+// Accounts belong to the whole server, which the test programs running side
+// by side share: each process has its own.
+const QString kConta = QStringLiteral("TECNICO_%1").arg(QCoreApplication::applicationPid());
 
 class ContaTecnicaTest : public ::testing::Test {
 protected:

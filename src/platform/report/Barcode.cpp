@@ -52,29 +52,8 @@ Barcode Barcode::encode(BarcodeType type, const QString &data, const BarcodeOpti
     if (data.isEmpty())
         throw ReportError(QStringLiteral("Código de barras sem dados"));
 
-    if (type == BarcodeType::QrCode) {
-        const QByteArray utf8 = data.toUtf8();
-        std::unique_ptr<QRcode, QrDeleter> qr(QRcode_encodeData(int(utf8.size()),
-            reinterpret_cast<const unsigned char *>(utf8.constData()), 0, qrLevel(options.qrLevel)));
-        if (!qr)
-            throw ReportError(QStringLiteral("QR code não pôde ser gerado: ") + data.left(40));
-        const int n = qr->width;
-        const int q = options.quietZone;
-        b.m_width = b.m_height = n + 2 * q;
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                if (!(qr->data[y * n + x] & 1))
-                    continue;
-                // Runs of dark modules along a row become one rectangle.
-                int run = 1;
-                while (x + run < n && (qr->data[y * n + x + run] & 1))
-                    ++run;
-                b.m_rects.emplace_back(x + q, y + q, run, 1);
-                x += run - 1;
-            }
-        }
-        return b;
-    }
+    if (type == BarcodeType::QrCode)
+        return encodeQr(data.toUtf8(), options);
 
     std::unique_ptr<zint_symbol, ZintDeleter> sym(ZBarcode_Create());
     sym->symbology = zintSymbology(type);
@@ -99,6 +78,34 @@ Barcode Barcode::encode(BarcodeType type, const QString &data, const BarcodeOpti
     b.m_height = sym->vector->height / unit + 2 * q;
     for (const zint_vector_rect *r = sym->vector->rectangles; r; r = r->next)
         b.m_rects.emplace_back(r->x / unit + q, r->y / unit + q, r->width / unit, r->height / unit);
+    return b;
+}
+
+Barcode Barcode::encodeQr(const QByteArray &data, const BarcodeOptions &options)
+{
+    Barcode b;
+    b.m_type = BarcodeType::QrCode;
+    if (data.isEmpty())
+        throw ReportError(QStringLiteral("Código de barras sem dados"));
+    std::unique_ptr<QRcode, QrDeleter> qr(QRcode_encodeData(int(data.size()),
+        reinterpret_cast<const unsigned char *>(data.constData()), 0, qrLevel(options.qrLevel)));
+    if (!qr)
+        throw ReportError(QStringLiteral("QR code não pôde ser gerado: ") + QString::fromUtf8(data.left(40)));
+    const int n = qr->width;
+    const int q = options.quietZone;
+    b.m_width = b.m_height = n + 2 * q;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (!(qr->data[y * n + x] & 1))
+                continue;
+            // Runs of dark modules along a row become one rectangle.
+            int run = 1;
+            while (x + run < n && (qr->data[y * n + x + run] & 1))
+                ++run;
+            b.m_rects.emplace_back(x + q, y + q, run, 1);
+            x += run - 1;
+        }
+    }
     return b;
 }
 

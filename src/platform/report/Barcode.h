@@ -27,6 +27,8 @@ class Barcode {
 public:
     // Raises ReportError when the encoder rejects the data.
     static Barcode encode(BarcodeType type, const QString &data, const BarcodeOptions &options = {});
+    // A QR code of the bytes as they are (encode() takes the text's UTF-8).
+    static Barcode encodeQr(const QByteArray &data, const BarcodeOptions &options = {});
 
     BarcodeType type() const { return m_type; }
     bool isTwoDimensional() const { return m_type == BarcodeType::DataMatrix || m_type == BarcodeType::QrCode; }

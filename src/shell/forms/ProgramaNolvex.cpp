@@ -24,6 +24,7 @@
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/SinaisEncerramento.h"
 #include "shell/forms/VerificacaoBanco.h"
+#include "shell/forms/LigacoesUtilitarios.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
@@ -38,6 +39,7 @@
 #include "ui/touch/PF_InterfaceTouch.h"
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
+#include "util/QuricolCode.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -168,9 +170,9 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
         {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
         {"T_EMail", nullptr},
-        {"T_Navegador", nullptr},
+        {"T_Navegador", &InicializarNavegador},
         {"TOtr_GNREWebService", nullptr},
-        {"T_QuricolCode", nullptr},
+        {"T_QuricolCode", &T_QuricolCode::INICIALIZAR},
         {"T_TefDadosPendente", nullptr},
         {"TOtr_OnClickSecurity", &TOtr_OnClickSecurity::INICIALIZAR},
         {"TOtr_RelatorioDinamico", nullptr},
@@ -228,6 +230,7 @@ void TProgramaNolvex::InicializarSistema()
 void TProgramaNolvex::Preparar()
 {
     TLigacoesPrograma::LigarTodas();
+    LigarUtilitarios();
     TSinaisEncerramento::Instalar();
     carregarTraducoes();
 }

@@ -9,6 +9,7 @@
 #include "shell/PF_ControleUsuario.h"
 #include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
+#include "shell/forms/LigacoesUtilitarios.h"
 #include "shell/forms/frm_BarraModular.h"
 #include "ui/ImagemTema.h"
 #include "ui/Otr_MostraAtualizacoes.h"
@@ -241,6 +242,13 @@ void TfMain::montarMenu()
     QMenu *outros = MainMenu->addMenu(QStringLiteral("Outros"));
     outros->setObjectName(QStringLiteral("MnIt_Outros"));
     item(outros, QStringLiteral("Envio de E-mails"), "MnIt_EnvioEmails", abrir("TfSel_Email"))->setData(1);
+
+    QMenu *utilitarios = MainMenu->addMenu(QStringLiteral("Utilitários"));
+    utilitarios->setObjectName(QStringLiteral("MnIt_Utilitarios"));
+    item(utilitarios, QStringLiteral("Navegador"), "MnIt_Navegador", abrir("Tf_Navegador"))->setData(1);
+    item(utilitarios, QStringLiteral("Teste da Impressora Não Fiscal"), "MnIt_TesteImpressoraNaoFiscal",
+         &TesteImpressoraNaoFiscal)
+        ->setData(2);
 
     QMenu *relatorios = MainMenu->addMenu(QStringLiteral("Relatórios"));
     relatorios->setObjectName(QStringLiteral("MnIt_Relatorios"));
