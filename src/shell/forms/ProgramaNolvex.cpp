@@ -34,6 +34,7 @@
 #include "ui/PF_Mensagem.h"
 #include "util/PF_Versao.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -136,6 +137,9 @@ bool executarSessao(const QString &pTitulo, int &pCodigo)
     const QString captura = qEnvironmentVariable("NOLVEX_SCREENSHOT");
     if (!captura.isEmpty())
         agendarCaptura(&principal, captura);
+    const QString pronto = qEnvironmentVariable("NOLVEX_PRONTO");
+    if (!pronto.isEmpty())
+        QTimer::singleShot(0, &principal, [pronto] { QFile(pronto).open(QIODevice::WriteOnly); });
     pCodigo = QApplication::exec();
     return TfMain::ConsumirLogoff() && TSinaisEncerramento::SinalRecebido() == 0;
 }
