@@ -6,6 +6,7 @@
 
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
+#include "data/BaseDadosCEP.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/firebird/Statement.h"
@@ -321,6 +322,65 @@ TEST_F(ProgramaMontadoTest, LogOffAndOnAgain)
     EXPECT_TRUE(desconectado);
     EXPECT_EQ(janelas, 2);
     EXPECT_FALSE(TBaseDadosPadrao::Padrao()->Connected());
+}
+
+// The entry's postal-code database (CEP_PATH, a local file here) is
+// connected by the login and released with the session; an entry without
+// one leaves it unconnected.
+TEST_F(ProgramaMontadoTest, TheLoginConnectsThePostalCodeDatabaseTheEntryNames)
+{
+    const QString cep = FPasta.filePath(QStringLiteral("CEP.FDB"));
+    {
+        nx::fb::ConnectParams p;
+        p.database = cep;
+        p.user = QStringLiteral("SYSDBA");
+        nx::fb::Attachment a;
+        a.createDatabase(p, {});
+        for (const char *sql :
+             {"create table CEPS (UF char(2), CIDADE varchar(60), BAIRRO varchar(60), TIPO_LOGRADOURO varchar(20), "
+              "LOGRADOURO varchar(100), LOGRADOURO_COMPLETO varchar(120), CEP varchar(8), COMPLEMENTO varchar(60), "
+              "NOME varchar(100), CHAVE_CONSULTA varchar(20))",
+              "insert into CEPS (UF, CIDADE, BAIRRO, TIPO_LOGRADOURO, LOGRADOURO, CEP) "
+              "values ('SP', 'Sao Paulo', 'Se', 'Praca', 'da Se', '01001000')"}) {
+            nx::fb::Transaction tr(a);
+            tr.start();
+            nx::fb::Statement(tr, QString::fromLatin1(sql)).execute(tr);
+            tr.commit();
+        }
+    }
+    const QString iniSemCep = [] {
+        QFile f(nx::Paths::MainConfigFile());
+        f.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(f.readAll());
+    }();
+    for (const bool comCep : {true, false}) {
+        QFile ini(nx::Paths::MainConfigFile());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream(&ini) << iniSemCep << (comCep ? QStringLiteral("CEP_IP=\r\nCEP_PATH=") + cep + QStringLiteral("\r\n")
+                                                  : QString());
+        ini.close();
+        bool conectado = !comCep;
+        TEndereco endereco;
+        const QList<TPasso> passos = {
+            digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+            [&] {
+                if (!principal())
+                    return false;
+                conectado = TBaseDadosCEP::BD()->Connected();
+                if (conectado)
+                    endereco = TBaseDadosCEP::BD()->RetornaEndereco(QStringLiteral("01001000"));
+                return true;
+            },
+            fecharPrincipal(),
+        };
+        EXPECT_EQ(rodar(passos), 0) << comCep;
+        EXPECT_EQ(conectado, comCep);
+        if (comCep) {
+            EXPECT_EQ(endereco.Endereco, QStringLiteral("da Se"));
+            EXPECT_EQ(endereco.UF, QStringLiteral("SP"));
+        }
+        EXPECT_FALSE(TBaseDadosCEP::BD()->Connected()) << "released with the session";
+    }
 }
 
 // The colours and picture of the user's theme row reach the session theme
