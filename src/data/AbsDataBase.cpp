@@ -288,6 +288,11 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
 void TAbsDataBase::Desconectar(bool pForcar)
 {
     limparCacheMetadados();
+    // Cached lookups, also those kept for the connection's life, belong to
+    // the database they were read from: this object may connect to another
+    // one next (the session's connection after a log off).
+    FCacheLockup.clear();
+    FCacheLockupMult.clear();
     try {
         FDtBs->detach();
     } catch (...) {

@@ -18,6 +18,8 @@
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_Main.h"
+#include "shell/forms/frm_BarraModular.h"
+#include "support/QtPrinters.h"
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/Otr_MostraAtualizacoes.h"
@@ -26,9 +28,11 @@
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -111,6 +115,8 @@ protected:
         QObject::connect(&motorista, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
+                if (FResponder && FResponder(modal))
+                    return;
                 if (auto *t = modal->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
                     FMensagens << t->toPlainText();
                 else if (auto *l = modal->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
@@ -225,6 +231,9 @@ protected:
     QString FBanco;
     QString FSenhaAdmin;
     QStringList FMensagens;
+    // Answers a dialog the program shows (true: answered); the others are
+    // read and closed.
+    std::function<bool(QWidget *)> FResponder;
 };
 
 // Every hook the program relies on is set by its own start-up; the ones
@@ -381,6 +390,70 @@ TEST_F(ProgramaMontadoTest, TheLoginConnectsThePostalCodeDatabaseTheEntryNames)
         }
         EXPECT_FALSE(TBaseDadosCEP::BD()->Connected()) << "released with the session";
     }
+}
+
+// The bar's start, after the window shows: the company number from the
+// customer identification, the question about the version's news, and the
+// maker's start page for that company unless the user chose to see the
+// news or to be reminded later. (The global search's menu is not built.)
+TEST_F(ProgramaMontadoTest, TheBarsStartOpensTheStartPageOfTheCompanyAfterTheNews)
+{
+    executar(QStringLiteral("UPDATE PARAMETROS SET CI = ?"), {QStringLiteral("0042ABCDEFGHIJKLMNOP0007")});
+    nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
+        .WriteString(QStringLiteral("LINKS"), QStringLiteral("REDIRECIONAMENTO"), QStringLiteral("http://127.0.0.1:9"));
+    const QString pagina = QStringLiteral("http://127.0.0.1:9/redirect/?dir=Inicial&obj=")
+                         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                         + QStringLiteral("&idempresa=70042");
+    const QString versao = TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion());
+
+    QList<QPair<QString, QString>> abertas;
+    const auto navegador = TfMain::Servicos().AbrirNavegador;
+    TfMain::Servicos().AbrirNavegador = [&](const QString &t, const QString &e) { abertas.append({t, e}); };
+    struct Caso {
+        const char *nome;
+        QString respondida; // the answer kept from before ("" none)
+        QString botao;      // the button pressed in the question
+        bool pagina;
+        QString guardada;
+    } casos[] = {
+        {"answered before", QStringLiteral("S"), QString(), true, QStringLiteral("S")},
+        {"no", QString(), QStringLiteral("Não"), true, QStringLiteral("S")},
+        {"remind me later", QString(), QStringLiteral("Cancelar"), false, QStringLiteral("N")},
+    };
+    for (const Caso &c : casos) {
+        nx::IniFile(nx::Paths::SearchIniFile()).WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao), versao,
+                             c.respondida.isEmpty() ? QStringLiteral("N") : c.respondida);
+        abertas.clear();
+        bool perguntou = false;
+        FResponder = [&](QWidget *m) {
+            for (auto *b : m->findChildren<QAbstractButton *>())
+                if (!c.botao.isEmpty() && b->text().remove(u'&') == c.botao) {
+                    perguntou = true;
+                    b->click();
+                    return true;
+                }
+            return false;
+        };
+        const QList<TPasso> passos = {
+            digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+            [] {
+                TfMain *m = principal();
+                return m && !m->frm_BarraModular->FTimer->isActive();
+            },
+            fecharPrincipal(),
+        };
+        EXPECT_EQ(rodar(passos), 0) << c.nome;
+        EXPECT_EQ(perguntou, !c.botao.isEmpty()) << c.nome;
+        const QList<QPair<QString, QString>> esperadas =
+            c.pagina ? QList<QPair<QString, QString>>{{QStringLiteral("Nolvex Sistemas"), pagina}}
+                     : QList<QPair<QString, QString>>{};
+        EXPECT_EQ(abertas, esperadas) << c.nome;
+        EXPECT_EQ(nx::IniFile(nx::Paths::SearchIniFile()).ReadString(QLatin1String(TOtr_MostraAtualizacoes::Secao), versao),
+                  c.guardada)
+            << c.nome;
+    }
+    FResponder = nullptr;
+    TfMain::Servicos().AbrirNavegador = navegador;
 }
 
 // The colours and picture of the user's theme row reach the session theme
