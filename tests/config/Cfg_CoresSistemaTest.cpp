@@ -2,11 +2,10 @@
 
 #include "config/Cfg_CoresSistema.h"
 #include "platform/widgets/Control.h"
+#include "ui/ContrasteTeste.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -37,20 +36,11 @@ TEST(Cfg_CoresSistema, BuiltInThemes)
         EXPECT_EQ(temas.at(i).Tipo, i <= 12 ? TSysTheme_Padrao : TSysTheme_Dashboard2) << i;
 }
 
-// WCAG 2 contrast ratio of two colours of the theme encoding (system
-// colours resolve through the application's palette, as the screens do).
+// The contrast of two colours of the theme encoding (system colours
+// resolve through the application's palette, as the screens do).
 double contraste(int pTexto, int pFundo)
 {
-    const auto luminancia = [](int pCor) {
-        const QColor c = nx::widgets::toQColor(pCor);
-        const auto canal = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
-    };
-    const double a = luminancia(pTexto), b = luminancia(pFundo);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return teste::Contraste(nx::widgets::toQColor(pTexto).rgb(), nx::widgets::toQColor(pFundo).rgb());
 }
 
 // Every text the screens put on a theme colour reads: at least 4.5:1 in
