@@ -90,6 +90,15 @@ TEST_F(SysCfgGlobalsTest, AWorkersConnectionAndConfigurationShareOneThreadId)
     bool registrado = false, bancoDaConexao = false, outraVeConexao = true, outraVeConfiguracao = true;
     bool conexaoRecusadaDepois = false, configuracaoRecusadaDepois = false;
     QString prefixo;
+    // True when the call is refused as a thread that did not register.
+    const auto recusado = [](const auto &pChamada) {
+        try {
+            pChamada();
+            return false;
+        } catch (const TExceptionRecursoNaoDisponivel &) {
+            return true;
+        }
+    };
     QString falha;
     std::thread trabalhador([&] {
         TAbsDataBase conexao;
@@ -106,31 +115,15 @@ TEST_F(SysCfgGlobalsTest, AWorkersConnectionAndConfigurationShareOneThreadId)
             bancoDaConexao = &GSysCfgLoader()->Banco() == &banco;
 
             std::thread outra([&] {
-                try {
-                    TBaseDadosPadrao::BD();
-                } catch (const TExceptionRecursoNaoDisponivel &) {
-                    outraVeConexao = false;
-                }
-                try {
-                    GSysCfg();
-                } catch (const TExceptionRecursoNaoDisponivel &) {
-                    outraVeConfiguracao = false;
-                }
+                outraVeConexao = !recusado([] { TBaseDadosPadrao::BD(); });
+                outraVeConfiguracao = !recusado([] { GSysCfg(); });
             });
             outra.join();
 
             EXPECT_TRUE(GSysCfgUnRegisterTThread(TSysCfgGlobals::IdThreadAtual()));
             EXPECT_EQ(TBaseDadosPadrao::UnRegisterTThread(TBaseDadosPadrao::CurrentThreadID()), &conexao);
-            try {
-                TBaseDadosPadrao::BD();
-            } catch (const TExceptionRecursoNaoDisponivel &) {
-                conexaoRecusadaDepois = true;
-            }
-            try {
-                GSysCfg();
-            } catch (const TExceptionRecursoNaoDisponivel &) {
-                configuracaoRecusadaDepois = true;
-            }
+            conexaoRecusadaDepois = recusado([] { TBaseDadosPadrao::BD(); });
+            configuracaoRecusadaDepois = recusado([] { GSysCfg(); });
         } catch (const std::exception &e) {
             falha = QString::fromUtf8(e.what());
         }

@@ -3,6 +3,7 @@
 // keeps the message it showed and closes it (or hands it to pAcao).
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
@@ -12,6 +13,17 @@
 #include <functional>
 
 namespace shelltest {
+
+// The text of a message dialog: the memo of the classic and touch boxes,
+// the label of the Dashboard2 ones; empty for another window.
+inline QString TextoDaMensagem(QWidget *pDialogo)
+{
+    if (auto *t = pDialogo->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
+        return t->toPlainText();
+    if (auto *l = pDialogo->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
+        return l->text();
+    return {};
+}
 
 class ModalVigia {
 public:
@@ -30,8 +42,8 @@ private:
         QWidget *m = QApplication::activeModalWidget();
         if (!m || m == FIgnorar || !m->isVisible())
             return;
-        if (auto *t = m->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-            Mensagens << t->toPlainText();
+        if (const QString texto = TextoDaMensagem(m); !texto.isEmpty())
+            Mensagens << texto;
         if (FAcao)
             FAcao(m);
         else

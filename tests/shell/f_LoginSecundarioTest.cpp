@@ -3,6 +3,7 @@
 // looks; the session user never changes.
 
 #include "data/AbsDataBase.h"
+#include "ModalVigia.h"
 #include "ShellTestSupport.h"
 
 #include "common/DadosGerais.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -98,10 +98,7 @@ protected:
                 Qt::QueuedConnection);
             return;
         }
-        if (auto *t = m->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-            FMensagens << t->toPlainText();
-        else if (auto *l = m->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-            FMensagens << l->text();
+        FMensagens << shelltest::TextoDaMensagem(m);
         m->close();
     }
 

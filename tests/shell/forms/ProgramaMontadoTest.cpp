@@ -14,6 +14,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Edits.h"
+#include "shell/ModalVigia.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
@@ -33,9 +34,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMdiArea>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -117,10 +116,8 @@ protected:
             if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
                 if (FResponder && FResponder(modal))
                     return;
-                if (auto *t = modal->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-                    FMensagens << t->toPlainText();
-                else if (auto *l = modal->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-                    FMensagens << l->text();
+                if (const QString texto = shelltest::TextoDaMensagem(modal); !texto.isEmpty())
+                    FMensagens << texto;
                 modal->close();
                 return;
             }
