@@ -321,6 +321,11 @@ void TAbsDataBase::Desconectar(bool pForcar)
 {
     limparCacheMetadados();
     FGeradores.clear();
+    // Cached lookups, also those kept for the connection's life, belong to
+    // the database they were read from: this object may connect to another
+    // one next (the session's connection after a log off).
+    FCacheLockup.clear();
+    FCacheLockupMult.clear();
     try {
         FDtBs->detach();
     } catch (...) {

@@ -96,7 +96,8 @@ public:
     bool Conectar(const TConexao &pConexao);
     // Stores the parameters as UltimaConexao without connecting.
     void SetConexaoPadrao(const TConexao &pConexao);
-    // pForcar: never raises; the connection ends up closed.
+    // pForcar: never raises; the connection ends up closed. The lookup
+    // caches go with it.
     void Desconectar(bool pForcar = false);
     void DesconectarInativo(bool pHabilitado, int pMiliSegundos);
     bool Connected() const;

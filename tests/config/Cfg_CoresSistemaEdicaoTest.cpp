@@ -72,7 +72,7 @@ TEST_F(Cfg_CoresSistemaEdicaoTest, AClassicThemeIsSavedThenACustomColourThenADas
         t.salvar();
         EXPECT_TRUE(t.edicao->PodeFechar());
     }
-    EXPECT_EQ(linha(), QStringLiteral("2|0|%1|%2|Tahoma|1").arg(0x487565).arg(0x72B5D1));
+    EXPECT_EQ(linha(), QStringLiteral("2|0|%1|%2|Tahoma|1").arg(0x537B6C).arg(0x72B5D1));
     {
         Tela t(false);
         EXPECT_EQ(t.edicao->Posicao(), 3);
@@ -80,7 +80,7 @@ TEST_F(Cfg_CoresSistemaEdicaoTest, AClassicThemeIsSavedThenACustomColourThenADas
         EXPECT_EQ(t.edicao->Posicao(), 0);
         t.salvar();
     }
-    EXPECT_EQ(linha(), QStringLiteral("-1|0|%1|%2|Tahoma|1").arg(0x487565).arg(0x123456));
+    EXPECT_EQ(linha(), QStringLiteral("-1|0|%1|%2|Tahoma|1").arg(0x537B6C).arg(0x123456));
     {
         Tela t(true);
         EXPECT_EQ(t.edicao->Temas().size(), 27);
@@ -88,7 +88,7 @@ TEST_F(Cfg_CoresSistemaEdicaoTest, AClassicThemeIsSavedThenACustomColourThenADas
         t.edicao->TemaChange(15); // ...and a dashboard one puts the loaded ones back
         t.salvar();
     }
-    EXPECT_EQ(linha(), QStringLiteral("14|3|%1|%2|Tahoma|1").arg(0x487565).arg(0x123456));
+    EXPECT_EQ(linha(), QStringLiteral("14|3|%1|%2|Tahoma|1").arg(0x537B6C).arg(0x123456));
     {
         // Outside the generic edition a stored dashboard theme opens as custom.
         Tela t(false);

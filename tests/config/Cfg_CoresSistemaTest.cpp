@@ -1,7 +1,10 @@
 // Built-in themes and the texts and saving rules of the theme rows.
 
 #include "config/Cfg_CoresSistema.h"
+#include "platform/widgets/Control.h"
+#include "ui/ContrasteTeste.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +15,7 @@ TEST(Cfg_CoresSistema, BuiltInThemes)
     ASSERT_EQ(temas.size(), 26u);
     const TCoresSistema &classico = temas.at(0);
     EXPECT_EQ(classico.Descricao, QStringLiteral("Clássico Nolvex"));
-    EXPECT_EQ(classico.CorTitulo, 0xDF9C74);
+    EXPECT_EQ(classico.CorTitulo, 0xAA7657);
     EXPECT_EQ(classico.CorBotaoPadrao, clBtnFace);
     EXPECT_EQ(classico.CorDestaque, 0x8C4300);
     EXPECT_EQ(classico.CorCard, 0); // run of Dashboard 2 colours is empty in classic themes
@@ -21,16 +24,66 @@ TEST(Cfg_CoresSistema, BuiltInThemes)
 
     const TCoresSistema &farmacia = temas.at(12);
     EXPECT_EQ(farmacia.Descricao, QStringLiteral("Clássico Farmacia"));
-    EXPECT_EQ(farmacia.CorFontSecundaria, 0xECE6D5);
+    EXPECT_EQ(farmacia.CorFontSecundaria, 0x000000);
 
     const TCoresSistema &volcano = temas.at(25);
     EXPECT_EQ(volcano.Descricao, QStringLiteral("Volcano"));
     EXPECT_EQ(volcano.Tipo, TSysTheme_Dashboard2);
-    EXPECT_EQ(volcano.CorFontLabelDestaque, 0x0472EC);
+    EXPECT_EQ(volcano.CorFontLabelDestaque, 0x014594);
     EXPECT_EQ(volcano.CorFocoEdit, 0xD6E5FC);
-    EXPECT_EQ(temas.at(16).CorFonteBotaoPrincipal, 0xC082FF);
+    EXPECT_EQ(temas.at(16).CorFonteBotaoPrincipal, 0x8357B0);
     for (std::size_t i = 0; i < temas.size(); ++i)
         EXPECT_EQ(temas.at(i).Tipo, i <= 12 ? TSysTheme_Padrao : TSysTheme_Dashboard2) << i;
+}
+
+// The contrast of two colours of the theme encoding (system colours
+// resolve through the application's palette, as the screens do).
+double contraste(int pTexto, int pFundo)
+{
+    return teste::Contraste(nx::widgets::toQColor(pTexto).rgb(), nx::widgets::toQColor(pFundo).rgb());
+}
+
+// Every text the screens put on a theme colour reads: at least 4.5:1 in
+// every built-in theme, for the pairs each family uses.
+TEST(Cfg_CoresSistema, EveryTextOfEveryBuiltInThemeReads)
+{
+    using C = TCoresSistema;
+    struct Par {
+        const char *onde;
+        int C::*texto;
+        int C::*fundo;
+        bool classico, dashboard2;
+    } pares[] = {
+        {"form text", &C::CorFont, &C::CorFundo, true, true},
+        // Classic buttons write the form's font colour on each button colour.
+        {"main button", &C::CorFont, &C::CorBotaoPrincipal, true, false},
+        {"secondary button", &C::CorFont, &C::CorBotaoSecundario, true, false},
+        {"other buttons", &C::CorFont, &C::CorBotaoOutros, true, false},
+        {"standard buttons", &C::CorFont, &C::CorBotaoPadrao, true, false},
+        // The title colour carries the title font (login panel) and, in
+        // the set-up pass, the form's font (title-coloured buttons and
+        // panels) and the secondary font.
+        {"title font on the title", &C::CorFontTitulo, &C::CorTitulo, true, false},
+        {"form font on the title", &C::CorFont, &C::CorTitulo, true, false},
+        {"secondary font on the title", &C::CorFontSecundaria, &C::CorTitulo, true, true},
+        // Dashboard2 gives each button colour its own font colour and writes
+        // the inverted font on the title colour (login panel, title bars).
+        {"main button", &C::CorFonteBotaoPrincipal, &C::CorBotaoPrincipal, false, true},
+        {"secondary button", &C::CorFonteBotaoSecundario, &C::CorBotaoSecundario, false, true},
+        {"other buttons", &C::CorFonteBotaoOutros, &C::CorBotaoOutros, false, true},
+        {"standard buttons", &C::CorFonteBotaoPadrao, &C::CorBotaoPadrao, false, true},
+        {"inverted font on the title", &C::CorFontInvertida, &C::CorTitulo, false, true},
+        {"highlighted label", &C::CorFontLabelDestaque, &C::CorReadOnly, false, true},
+        {"read-only edit", &C::CorFont, &C::CorReadOnly, false, true},
+        {"edit", &C::CorFont, &C::CorFundoEdit, false, true},
+    };
+    for (const TCoresSistema &tema : TCfg_CoresSistema::Temas()) {
+        const bool dashboard2 = tema.Tipo == TSysTheme_Dashboard2;
+        for (const Par &p : pares)
+            if (dashboard2 ? p.dashboard2 : p.classico)
+                EXPECT_GE(contraste(tema.*p.texto, tema.*p.fundo), 4.5)
+                    << tema.Descricao.toStdString() << ": " << p.onde;
+    }
 }
 
 TEST(Cfg_CoresSistema, ThemeListAndWhatSavingStores)

@@ -76,6 +76,80 @@ TEST_F(SysCfgGlobalsTest, EachRegisteredThreadReadsItsOwnTree)
     EXPECT_EQ(relatos.size(), 2); // one per read after unregistering
 }
 
+// A worker's connection and configuration are found under one thread id:
+// each is registered here under the other registry's id function, so the
+// reads fail when the two ever key a thread differently. The tree is
+// loaded over the worker's own connection, and no other thread sees
+// either registration.
+TEST_F(SysCfgGlobalsTest, AWorkersConnectionAndConfigurationShareOneThreadId)
+{
+    base.Executar({QStringLiteral("update PARAMETROS set PS_PREFIX_NOVO = '[w]'")});
+    TAbsDataBase *principal = TBaseDadosPadrao::BD();
+    qint64 idConexao = 0, idConfiguracao = 0;
+    TAbsDataBase *conexaoLida = nullptr, *conexaoPropria = nullptr;
+    bool registrado = false, bancoDaConexao = false, outraVeConexao = true, outraVeConfiguracao = true;
+    bool conexaoRecusadaDepois = false, configuracaoRecusadaDepois = false;
+    QString prefixo;
+    // True when the call is refused as a thread that did not register.
+    const auto recusado = [](const auto &pChamada) {
+        try {
+            pChamada();
+            return false;
+        } catch (const TExceptionRecursoNaoDisponivel &) {
+            return true;
+        }
+    };
+    QString falha;
+    std::thread trabalhador([&] {
+        TAbsDataBase conexao;
+        ASSERT_TRUE(conexao.Conectar(base.conexao()));
+        TSysCfgBancoAbs banco(conexao);
+        try {
+            conexaoPropria = &conexao;
+            idConexao = TBaseDadosPadrao::CurrentThreadID();
+            idConfiguracao = TSysCfgGlobals::IdThreadAtual();
+            TBaseDadosPadrao::RegisterTThread(TSysCfgGlobals::IdThreadAtual(), &conexao);
+            conexaoLida = TBaseDadosPadrao::BD();
+            registrado = GSysCfgRegisterTThread(TBaseDadosPadrao::CurrentThreadID(), &banco);
+            prefixo = GSysCfg()->Geral()->CfgDefault()->ProdutoSubstitutoPrefixoNovo;
+            bancoDaConexao = &GSysCfgLoader()->Banco() == &banco;
+
+            std::thread outra([&] {
+                outraVeConexao = !recusado([] { TBaseDadosPadrao::BD(); });
+                outraVeConfiguracao = !recusado([] { GSysCfg(); });
+            });
+            outra.join();
+
+            EXPECT_TRUE(GSysCfgUnRegisterTThread(TSysCfgGlobals::IdThreadAtual()));
+            EXPECT_EQ(TBaseDadosPadrao::UnRegisterTThread(TBaseDadosPadrao::CurrentThreadID()), &conexao);
+            conexaoRecusadaDepois = recusado([] { TBaseDadosPadrao::BD(); });
+            configuracaoRecusadaDepois = recusado([] { GSysCfg(); });
+        } catch (const std::exception &e) {
+            falha = QString::fromUtf8(e.what());
+        }
+        for (const qint64 id : {TBaseDadosPadrao::CurrentThreadID(), TSysCfgGlobals::IdThreadAtual()}) {
+            GSysCfgUnRegisterTThread(id);
+            TBaseDadosPadrao::UnRegisterTThread(id);
+        }
+        conexao.Desconectar(true);
+    });
+    trabalhador.join();
+    ASSERT_TRUE(falha.isEmpty()) << falha.toStdString();
+
+    EXPECT_EQ(idConexao, idConfiguracao);
+    EXPECT_NE(idConexao, TBaseDadosPadrao::CurrentThreadID());
+    EXPECT_EQ(conexaoLida, conexaoPropria);
+    EXPECT_NE(conexaoLida, principal);
+    EXPECT_TRUE(registrado);
+    EXPECT_TRUE(bancoDaConexao);
+    EXPECT_EQ(prefixo, QStringLiteral("[W]"));
+    EXPECT_FALSE(outraVeConexao);
+    EXPECT_FALSE(outraVeConfiguracao);
+    EXPECT_TRUE(conexaoRecusadaDepois);
+    EXPECT_TRUE(configuracaoRecusadaDepois);
+    EXPECT_EQ(TBaseDadosPadrao::BD(), principal);
+}
+
 TEST_F(SysCfgGlobalsTest, AnUnregisteredThreadIsRefusedAndReported)
 {
     QString mensagemArvore, mensagemLoader;

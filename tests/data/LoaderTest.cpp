@@ -2,9 +2,12 @@
 
 #include "data/AbsLoader.h"
 #include "data/AbsTransaction.h"
+#include "data/DtSetTemp.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/Currency.h"
+
+#include <functional>
 
 using namespace nx::test;
 
@@ -97,4 +100,60 @@ TEST_F(LoaderTest, ConvertsIntoTheTargetsFieldTypes)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsLargeInt(), 2);
     EXPECT_TRUE(ds.FieldByName(QStringLiteral("ATIVO"))->AsBoolean());
     EXPECT_TRUE(ds.FieldByName(QStringLiteral("VALOR"))->IsNull());
+}
+
+// Rows loaded into a change-logging dataset are its unchanged rows: none is
+// logged as new, its row handlers stay quiet while they come in, and it is
+// browsing again afterwards (also when the load fails), so the user's own
+// changes are logged and reported from then on. Each form of the loader.
+TEST_F(LoaderTest, ALoadedChangeLoggingDatasetHoldsUnchangedRowsAndItsHandlersStayQuiet)
+{
+    nx::db::DataSet origem;
+    TAbsLoader::LoadToDtSet(QStringLiteral("select ID, NOME from T order by ID"), &origem, FTr.get());
+
+    struct Caso {
+        const char *nome;
+        bool comCampos; // the target has its fields before the load
+        std::function<void(TDtSetTemp &)> carregar;
+    } casos[] = {
+        {"SQL", false,
+         [this](TDtSetTemp &ds) { TAbsLoader::LoadToDtSet(QStringLiteral("select ID, NOME from T"), &ds, FTr.get()); }},
+        {"SQL with values", false,
+         [this](TDtSetTemp &ds) {
+             TAbsLoader::LoadToDtSet(QStringLiteral("select ID, NOME from T where ID > ?"), &ds, {0}, FTr.get());
+         }},
+        {"dataset", true, [&origem](TDtSetTemp &ds) { TAbsLoader::LoadToDtSet(&origem, &ds); }},
+    };
+    for (const Caso &c : casos) {
+        TDtSetTemp ds;
+        int calculos = 0, postados = 0;
+        ds.OnCalcReg = [&](TOperadorMatematico) { ++calculos; };
+        ds.OnPostReg = [&](nx::db::DataSet *, const QString &, TPostEventTipo) { ++postados; };
+        if (c.comCampos) {
+            ds.FieldDefs().Add(QStringLiteral("ID"), nx::db::ftInteger);
+            ds.FieldDefs().Add(QStringLiteral("NOME"), nx::db::ftString, 20);
+            ds.CreateDataSet();
+        }
+        c.carregar(ds);
+        EXPECT_EQ(ds.Status(), DtSetSt_Browsing) << c.nome;
+        EXPECT_EQ(ds.RecordCount(), 2) << c.nome;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            EXPECT_EQ(ds.RegStatus(), RegSt_Browsing) << c.nome;
+        EXPECT_EQ(calculos, 0) << c.nome;
+        EXPECT_EQ(postados, 0) << c.nome;
+
+        // From here on the user's changes are the dataset's to log.
+        ds.First();
+        ds.Edit();
+        ds.FieldByName(QStringLiteral("NOME"))->setAsString(QStringLiteral("mudado"));
+        ds.Post();
+        EXPECT_EQ(ds.RegStatus(), RegSt_Editing) << c.nome;
+        EXPECT_EQ(calculos, 2) << c.nome; // the old values out, the new ones in
+        EXPECT_EQ(postados, 1) << c.nome;
+
+        // A load that fails leaves it browsing too.
+        EXPECT_ANY_THROW(TAbsLoader::LoadToDtSet(QStringLiteral("select X from NAO_EXISTE"), &ds, FTr.get()));
+        EXPECT_EQ(ds.Status(), DtSetSt_Browsing) << c.nome;
+        EXPECT_FALSE(ds.ControlsDisabled()) << c.nome;
+    }
 }

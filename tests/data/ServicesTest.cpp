@@ -5,6 +5,7 @@
 #include "data/AbsTransaction.h"
 #include "platform/firebird/DatabaseError.h"
 #include "platform/firebird/Value.h"
+#include "support/QtPrinters.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -144,6 +145,35 @@ TEST_F(ServicesTest, ConfigurationTablesStayCachedForTheLifeOfTheConnection)
     EXPECT_FALSE(FDb->GetLookup(QStringLiteral("CADASTRO"), QStringLiteral("RDB$RELATION_NAME"),
                                 QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_ID"))
                      .isNull());
+}
+
+// A cached value belongs to the database it was read from: the same
+// connection object, disconnected and connected to another database (as the
+// session's connection is by a log off and a login on another entry),
+// reads that one, also the values kept for the life of a connection and the
+// customer identification read at connecting.
+TEST_F(ServicesTest, CachedLookupsDoNotOutliveTheirConnection)
+{
+    const auto ci = [&] {
+        return FDb->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PARAMETROS"), QStringLiteral("CI")).toString();
+    };
+    EXPECT_EQ(ci(), QStringLiteral("ci-1"));
+    EXPECT_EQ(nome(QStringLiteral("CADASTRO")), QStringLiteral("ana"));
+
+    nx::test::TempDatabase outro;
+    execute(outro.attachment(),
+             {QStringLiteral("create table CADASTRO (ID integer, NOME varchar(30))"),
+              QStringLiteral("create table PARAMETROS (ID integer, CI varchar(30))"),
+              QStringLiteral("insert into CADASTRO values (1, 'outra')"),
+              QStringLiteral("insert into PARAMETROS values (1, 'ci-outro')")});
+    FDb->Desconectar(true);
+    TConexao c = conexao();
+    c.Alias = outro.path();
+    ASSERT_TRUE(FDb->Conectar(c));
+    EXPECT_EQ(FDb->DadosCI().GetCI(), QStringLiteral("ci-outro"));
+    EXPECT_EQ(ci(), QStringLiteral("ci-outro"));
+    EXPECT_EQ(nome(QStringLiteral("CADASTRO")), QStringLiteral("outra"));
+    FDb->Desconectar(true);
 }
 
 TEST_F(ServicesTest, TransactionOfAnotherConnectionNeverUsesTheCache)

@@ -18,6 +18,9 @@
 #include "shell/forms/RecuperaSenha.h"
 #include "shell/forms/SenhaUsuario.h"
 #include "shell/forms/f_Login.h"
+#include "support/QtPrinters.h"
+#include "ui/ContrasteTeste.h"
+#include "ui/PF_Interface.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -129,6 +132,21 @@ TEST_F(LoginDialogoTest, PanelSwitchInBothLooks)
         EXPECT_TRUE(dlg->PainelCodigo());
         EXPECT_EQ(dlg->Btn_LoginChange->text(), c.paraUsuario);
     }
+}
+
+// The login window of every built-in theme, as it shows: every text on the
+// title-coloured side panel and on the login page reads.
+TEST_F(LoginDialogoTest, EveryTextOfTheLoginWindowReadsInEveryBuiltInTheme)
+{
+    const TCoresSistema anterior = CoresSistemaAtual;
+    for (const TCoresSistema &tema : TPF_Interface::TabelaTemas()) {
+        CoresSistemaAtual = tema;
+        std::unique_ptr<Tf_Login> dlg(tema.Tipo == TSysTheme_Dashboard2 ? new Tf_LoginDashboard2 : new Tf_Login);
+        QStringList ilegiveis;
+        mostrar(*dlg, TpPass_User, [&] { ilegiveis = teste::TextosIlegiveis(dlg.get()); });
+        EXPECT_EQ(ilegiveis, QStringList()) << tema.Descricao.toStdString();
+    }
+    CoresSistemaAtual = anterior;
 }
 
 TEST_F(LoginDialogoTest, TheRememberedLoginKindSwitchesThePanelOnce)

@@ -14,6 +14,17 @@
 
 namespace shelltest {
 
+// The text of a message dialog: the memo of the classic and touch boxes,
+// the label of the Dashboard2 ones; empty for another window.
+inline QString TextoDaMensagem(QWidget *pDialogo)
+{
+    if (auto *t = pDialogo->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
+        return t->toPlainText();
+    if (auto *l = pDialogo->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
+        return l->text();
+    return {};
+}
+
 class ModalVigia {
 public:
     explicit ModalVigia(QWidget *pIgnorar, std::function<void(QWidget *)> pAcao = {})
@@ -31,11 +42,8 @@ private:
         QWidget *m = QApplication::activeModalWidget();
         if (!m || m == FIgnorar || !m->isVisible())
             return;
-        // The classic message form and the "Dashboard2" one.
-        if (auto *t = m->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-            Mensagens << t->toPlainText();
-        else if (auto *l = m->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-            Mensagens << l->text();
+        if (const QString texto = TextoDaMensagem(m); !texto.isEmpty())
+            Mensagens << texto;
         if (FAcao)
             FAcao(m);
         else

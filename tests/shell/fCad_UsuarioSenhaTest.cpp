@@ -12,6 +12,7 @@
 #include "shell/Cad_Usuario.h"
 #include "shell/forms/SenhaUsuario.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
+#include "support/QtPrinters.h"
 #include "ui/DialogosTeste.h"
 
 #include <QApplication>
@@ -148,6 +149,38 @@ TEST_F(fCad_UsuarioSenhaTest, RefusalsKeepTheDialogInEditAndStoreNothing)
     const QString trinta = QString(29, QLatin1Char('A')) + QLatin1Char('B');
     EXPECT_EQ(gravar(dlg, QStringLiteral("SEGREDO1"), trinta, trinta), QStringLiteral("Senha alterada com sucesso!"));
     EXPECT_TRUE(confere(maria, trinta));
+    dlg.hide();
+}
+
+// The code field only shows whose password it is: nothing typed into it
+// reaches the row, also while editing. And a save that would change no row
+// (the user was removed meanwhile) is refused, never told as a success.
+TEST_F(fCad_UsuarioSenhaTest, TheCodeCannotBeTypedIntoAndASaveIntoNoRowIsRefused)
+{
+    TfCad_UsuarioSenha dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.DBEd_Codigo->text().isEmpty(); }, 2000));
+    const QString codigo = QString::number(maria);
+    for (const bool editando : {false, true}) {
+        if (editando)
+            dlg.Editar();
+        EXPECT_TRUE(dlg.DBEd_Codigo->isReadOnly()) << editando;
+        dlg.DBEd_Codigo->setFocus();
+        QTest::keyClicks(dlg.DBEd_Codigo, QStringLiteral("77"));
+        QTest::keyClick(dlg.DBEd_Codigo, Qt::Key_Backspace);
+        EXPECT_EQ(dlg.DBEd_Codigo->text(), codigo) << editando;
+    }
+    EXPECT_EQ(gravar(dlg, QStringLiteral("SEGREDO1"), QStringLiteral("NOVA12"), QStringLiteral("NOVA12")),
+              QStringLiteral("Senha alterada com sucesso!"));
+    EXPECT_TRUE(confere(maria, QStringLiteral("NOVA12")));
+
+    dlg.Editar();
+    executar(QStringLiteral("DELETE FROM SYS_USUARIO WHERE ID = ?"), {maria});
+    EXPECT_EQ(gravar(dlg, QStringLiteral("NOVA12"), QStringLiteral("OUTRA1"), QStringLiteral("OUTRA1")),
+              QString::fromUtf8(TCad_Usuario::MsgNaoLocalizado));
+    EXPECT_TRUE(dlg.Btn_Gravar->isEnabled()); // still on the screen to save or cancel
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_USUARIO WHERE ID = ?"), {maria}).toInt(), 0);
+    dlg.Cancelar();
     dlg.hide();
 }
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,39 @@ TEST(PF_InterfaceTest, AFormOpenedTwiceIsOneInstanceSetUpOnce)
     EXPECT_FALSE(form);
     TPF_Interface::CreateForm(form, nx::widgets::wsMaximized, FSw_MdiChild);
     EXPECT_EQ(TfCad_Exemplo::Construcoes, antes + 2);
+}
+
+// The set-up tells the form it is ready through its own event queue: one
+// key press with the code TeclaSetupConcluido, arriving after the set-up
+// finished, and none for a set-up that finds the form already done.
+TEST(PF_InterfaceTest, TheSetUpPostsTheReadyKeyToTheFormOnce)
+{
+    struct Espiao : QObject {
+        QList<int> Teclas;
+        bool ProntoAoChegar = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::KeyPress) {
+                auto *k = static_cast<QKeyEvent *>(e);
+                Teclas << k->key();
+                const TPFInterfaceSetupMarker *m = TPFInterfaceSetupMarker::DoComponente(o);
+                ProntoAoChegar = k->nativeVirtualKey() == quint32(TPF_Interface::TeclaSetupConcluido) && m
+                                 && m->Contexto();
+            }
+            return false;
+        }
+    } espiao;
+    TemaScope tema(TSysTheme_Padrao);
+    TfCad_Exemplo form; // sets itself up
+    form.installEventFilter(&espiao);
+    EXPECT_TRUE(espiao.Teclas.isEmpty()) << "posted, not sent";
+    QCoreApplication::sendPostedEvents(&form);
+    EXPECT_EQ(espiao.Teclas, QList<int>{TPF_Interface::TeclaSetupConcluido});
+    EXPECT_TRUE(espiao.ProntoAoChegar);
+
+    TPF_Interface::SetupInterface(&form);
+    QCoreApplication::sendPostedEvents(&form);
+    EXPECT_EQ(espiao.Teclas.size(), 1);
 }
 
 TEST(PF_InterfaceTest, AComponentRemovedLeavesTheMarker)

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -182,6 +185,54 @@ TEST_F(MensagemTest, AvisoFormGrowsTheScrollRange)
     });
     TPF_Mensagem::AvisoForm(QStringLiteral("Notas"), linhas, 20);
     EXPECT_GE(range, 600);
+}
+
+// A box with one button closes with Enter, pressed where the focus is, in
+// every family: the notice, the internal error and the plain OK box.
+TEST_F(MensagemTest, EveryOneButtonBoxClosesWithEnter)
+{
+    struct Visual {
+        const char *nome;
+        TSysTheme tema;
+        bool touch;
+    } familias[] = {
+        {"classic", TSysTheme_Padrao, false},
+        {"Dashboard2", TSysTheme_Dashboard2, false},
+        {"touch", TSysTheme_Padrao, true},
+    };
+    struct Caixa {
+        const char *nome;
+        std::function<void()> mostrar;
+    } caixas[] = {
+        {"Aviso", [] { TPF_Mensagem::Aviso(QStringLiteral("Gravado!")); }},
+        {"ErroInterno", [] { TPF_Mensagem::ErroInterno(QStringLiteral("Falha"), QStringLiteral("Erro")); }},
+        {"MessageBox MB_OK", [] { TPF_Mensagem::MessageBox(QStringLiteral("x"), QStringLiteral("c"), MsgBox::MB_OK); }},
+    };
+    for (const Visual &f : familias) {
+        Familia(f.tema, f.touch, false);
+        for (const Caixa &c : caixas) {
+            // The touch family's message box, which its internal errors use
+            // too, is always a yes/no box.
+            if (f.touch && QLatin1String(c.nome) != QLatin1String("Aviso"))
+                continue;
+            bool visto = false, ficouAberta = false;
+            teste::NoProximoModal([&](QWidget *w) {
+                visto = true;
+                QWidget *foco = w->focusWidget() ? w->focusWidget() : w;
+                QTest::keyClick(foco, Qt::Key_Return);
+                // Still open: the test closes it and the case fails.
+                QTimer::singleShot(300, w, [w, &ficouAberta] {
+                    if (w->isVisible()) {
+                        ficouAberta = true;
+                        w->close();
+                    }
+                });
+            });
+            c.mostrar();
+            EXPECT_TRUE(visto) << f.nome << " " << c.nome;
+            EXPECT_FALSE(ficouAberta) << f.nome << " " << c.nome << ": Enter did not close it";
+        }
+    }
 }
 
 TEST_F(MensagemTest, FormatFillsDirectivesInOrder)

@@ -4,12 +4,23 @@
 #include "platform/rtl/Win1252.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace nx::fb {
 
 namespace {
 
 using Firebird::IXpbBuilder;
+
+// The engine, when the last attachment of a database goes, releases its
+// shared memory in a loop that also goes on while errno holds EINTR from
+// before the call: after a signal had interrupted any system call of this
+// thread (the event loop's poll, a sleep), the detach never returned. The
+// stale value is cleared first.
+void clearStaleErrno()
+{
+    errno = 0;
+}
 
 // Builds a DPB and frees the builder on every path.
 class DpbBuilder {
@@ -101,6 +112,7 @@ Attachment::~Attachment()
     for (AttachmentChild *child : m_children)
         child->m_attachment = nullptr;
     if (m_handle) {
+        clearStaleErrno();
         m_handle->detach(m_status->get());
         if (m_status->failed())
             releaseHandle();
@@ -180,6 +192,7 @@ void Attachment::detach()
     releaseChildren();
     if (!m_handle)
         return;
+    clearStaleErrno();
     m_handle->detach(m_status->get());
     if (m_status->failed()) {
         releaseHandle();
@@ -193,6 +206,7 @@ void Attachment::dropDatabase()
     releaseChildren();
     if (!m_handle)
         throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    clearStaleErrno();
     m_handle->dropDatabase(m_status->get());
     if (m_status->failed())
         m_status->raise(QStringLiteral("Não foi possível excluir o banco de dados %1.").arg(m_params.database));
@@ -204,6 +218,7 @@ void Attachment::reconnect()
     const ConnectParams params = m_params;
     releaseChildren();
     if (m_handle) {
+        clearStaleErrno();
         m_handle->detach(m_status->get());
         if (m_status->failed())
             releaseHandle();

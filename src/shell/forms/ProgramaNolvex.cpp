@@ -41,6 +41,7 @@
 #include "util/PF_Versao.h"
 #include "util/QuricolCode.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -143,6 +144,9 @@ bool executarSessao(const QString &pTitulo, int &pCodigo)
     const QString captura = qEnvironmentVariable("NOLVEX_SCREENSHOT");
     if (!captura.isEmpty())
         agendarCaptura(&principal, captura);
+    const QString pronto = qEnvironmentVariable("NOLVEX_PRONTO");
+    if (!pronto.isEmpty())
+        QTimer::singleShot(0, &principal, [pronto] { QFile(pronto).open(QIODevice::WriteOnly); });
     pCodigo = QApplication::exec();
     return TfMain::ConsumirLogoff() && TSinaisEncerramento::SinalRecebido() == 0;
 }

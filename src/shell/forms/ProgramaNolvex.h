@@ -7,7 +7,9 @@
 //
 // A test-only switch: with the environment variable NOLVEX_SCREENSHOT set
 // to a file name, the program saves a picture of its main window there once
-// it is shown, and closes.
+// it is shown, and closes. With NOLVEX_PRONTO set to a file name, it
+// creates that (empty) file once the main window is shown and its event
+// loop runs, so a test knows when the user is in.
 
 #include <QStringList>
 

@@ -1,5 +1,6 @@
 #include "shell/forms/SinaisEncerramento.h"
 
+#include "platform/firebird/ClientLibrary.h"
 #include "ui/ExcecaoAplicacao.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ void TSinaisEncerramento::Instalar()
         TExcecaoAplicacao::SetTerminando(true);
         QCoreApplication::exit(0);
     });
+    // The database client puts handlers of its own in place at its first
+    // attach; ours go in after them and stay (see ClientLibrary.h).
+    nx::fb::initializeClientLibrary();
     struct sigaction acao = {};
     acao.sa_handler = aoSinal;
     sigemptyset(&acao.sa_mask);

@@ -4,7 +4,10 @@
 // it, marks the program as ending and makes every event loop return (a
 // modal dialog counts as cancelled), so the start-up sequence closes the
 // connections and ends normally. Nothing is written half-way: work running
-// in the main thread finishes before the loop sees the signal.
+// in the main thread finishes before the loop sees the signal. The database
+// client's own handlers for these signals are set aside: they would shut
+// its engine down in another thread while the main thread still closes the
+// connections.
 
 class TSinaisEncerramento {
 public:

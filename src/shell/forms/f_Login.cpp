@@ -75,7 +75,9 @@ QPushButton *novoLink(QWidget *pPai, const char *pNome, const QString &pTexto)
 {
     auto *b = novoBotao(pPai, pNome, pTexto);
     b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #1F6FB2; text-decoration: underline; }"));
+    // The form's font colour, underlined: it reads on every theme's form.
+    b->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; text-decoration: underline; }")
+                         .arg(nx::widgets::toQColor(CoresSistemaAtual.CorFont).name()));
     return b;
 }
 
@@ -108,6 +110,24 @@ auto acao(QObject *pDono, F pAcao)
 bool podeFocar(QWidget *w)
 {
     return w && w->isEnabled() && w->isVisibleTo(w->window());
+}
+
+// The side panel: the theme's title colour with the theme's font for it
+// (the title font, or the inverted font of the Dashboard2 family). A theme
+// without a title colour gets a dark blue panel with white texts.
+QColor corPainel()
+{
+    const QColor cor = nx::widgets::toQColor(CoresSistemaAtual.CorTitulo);
+    return cor.isValid() && cor != Qt::black ? cor : QColor(0x1F, 0x4E, 0x79);
+}
+
+QString estiloTextoPainel(const char *pExtra = "")
+{
+    const bool temTitulo = corPainel() == nx::widgets::toQColor(CoresSistemaAtual.CorTitulo);
+    const int fonte = CoresSistemaAtual.Tipo == TSysTheme_Dashboard2 ? CoresSistemaAtual.CorFontInvertida
+                                                                      : CoresSistemaAtual.CorFontTitulo;
+    const QColor cor = temTitulo ? nx::widgets::toQColor(fonte) : QColor(Qt::white);
+    return QStringLiteral("color: %1;%2").arg(cor.name(), QLatin1String(pExtra));
 }
 
 } // namespace
@@ -168,6 +188,8 @@ Tf_Login::Tf_Login(QWidget *pOwner, const TAparencia &pAparencia) : TModalEscure
     FRecuperaSenha = new T_RecuperaSenha(this);
     if (!FAparencia.Dashboard2) {
         TPF_Interface::SetupInterface(this);
+        // After the set-up pass, which leaves an untagged panel transparent.
+        Pnl_Gradient->setColor(corPainel());
         for (QPushButton *b : findChildren<QPushButton *>()) {
             QFont f = b->font();
             f.setFamily(QStringLiteral("Segoe UI"));
@@ -234,8 +256,7 @@ void Tf_Login::montar()
 
 void Tf_Login::montarLateral(QWidget *pLateral)
 {
-    const QColor cor = nx::widgets::toQColor(CoresSistemaAtual.CorTitulo);
-    Pnl_Gradient->setColor(cor.isValid() && cor != Qt::black ? cor : QColor(0x1F, 0x4E, 0x79));
+    Pnl_Gradient->setColor(corPainel());
     auto *l = new QVBoxLayout(pLateral);
     l->setContentsMargins(24, 24, 24, 24);
     auto *marca = novoRotulo(pLateral, QStringLiteral("Nolvex Sistemas"), "Lbl_Marca");
@@ -243,10 +264,10 @@ void Tf_Login::montarLateral(QWidget *pLateral)
     f.setPointSize(f.pointSize() + 8);
     f.setBold(true);
     marca->setFont(f);
-    marca->setStyleSheet(QStringLiteral("color: white;"));
+    marca->setStyleSheet(estiloTextoPainel());
     l->addWidget(marca);
     Lbl_Sistema = novoRotulo(pLateral, QString(), "Lbl_Sistema");
-    Lbl_Sistema->setStyleSheet(QStringLiteral("color: white;"));
+    Lbl_Sistema->setStyleSheet(estiloTextoPainel());
     l->addWidget(Lbl_Sistema);
     l->addSpacing(12);
 
@@ -272,11 +293,11 @@ void Tf_Login::montarLateral(QWidget *pLateral)
     l->addWidget(imagem, 1);
     if (!FAparencia.Dashboard2) {
         auto *tituloProp = novoRotulo(pLateral, TDM_LoadImages::TituloPropaganda(indice), "Lbl_PropagandaTitulo");
-        tituloProp->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        tituloProp->setStyleSheet(estiloTextoPainel(" font-weight: bold;"));
         tituloProp->setWordWrap(true);
         l->addWidget(tituloProp);
         auto *textoProp = novoRotulo(pLateral, TDM_LoadImages::TextoPropaganda(indice), "Lbl_PropagandaTexto");
-        textoProp->setStyleSheet(QStringLiteral("color: white;"));
+        textoProp->setStyleSheet(estiloTextoPainel());
         textoProp->setWordWrap(true);
         l->addWidget(textoProp);
     }
@@ -609,7 +630,7 @@ void Tf_Login::aposMostrar()
 
     if (FAparencia.Dashboard2) {
         TPF_Interface::SetupInterface(this);
-        Pnl_Gradient->setColor(nx::widgets::toQColor(CoresSistemaAtual.CorTitulo));
+        Pnl_Gradient->setColor(corPainel());
         for (QPushButton *b : findChildren<QPushButton *>()) {
             QFont f = b->font();
             f.setFamily(QStringLiteral("Segoe UI"));

@@ -201,6 +201,9 @@ void Tf_LoginSecundario::Confirmar()
             id = lookup(TPF_Criptografia::CriptografarSenha(Ed_Codigo->text(), GetTextoInternoUsuario()),
                         QStringLiteral("NEW_CODIGO_VALIDACAO"), QStringLiteral("ID"));
         }
+        // An inactive user authorises nothing, as he cannot log in either.
+        if (!id.isNull() && lookup(id, QStringLiteral("ID"), QStringLiteral("STATUS")).toInt() != 0)
+            id = QVariant();
         if (!id.isNull()) {
             FIDUsuario = id.toInt();
             aceito = true;

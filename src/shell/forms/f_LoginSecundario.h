@@ -27,7 +27,8 @@ public:
     Tf_LoginSecundario(QWidget *pOwner, bool pDashboard2);
 
     // Database mode: tests the typed name and password, or code, against
-    // the salted columns of SYS_USUARIO; FIDUsuario is who confirmed.
+    // the salted columns of SYS_USUARIO, and refuses an inactive user;
+    // FIDUsuario is who confirmed.
     // Required mode: the typed values must equal FUsuario/FSenha (or
     // FCodigo), ignoring case and surrounding blanks. Typed mode: any typed
     // name and password close the dialog for the caller to judge.

@@ -171,11 +171,8 @@ TfMain::TfMain(QWidget *parent) : nx::widgets::MdiHost(parent)
     Btn_Minimizar->setObjectName(QStringLiteral("Btn_Minimizar"));
     Btn_Finalizar = new QPushButton(QStringLiteral("Finalizar Sistema"), pnTituloPrincipal);
     Btn_Finalizar->setObjectName(QStringLiteral("Btn_Finalizar"));
-    for (QPushButton *b : {Btn_Minimizar, Btn_Finalizar}) {
-        b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("color: white;"));
+    for (QPushButton *b : {Btn_Minimizar, Btn_Finalizar})
         titulo->addWidget(b);
-    }
     coluna->addWidget(pnTituloPrincipal);
 
     MainMenu = new QMenuBar(topo);
@@ -196,11 +193,14 @@ TfMain::TfMain(QWidget *parent) : nx::widgets::MdiHost(parent)
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         setGeometry(tela->availableGeometry());
     TPF_Interface::SetupInterface(this);
-    // The title panel keeps its own colours over the theme's.
+    // The title panel keeps its own colours over the theme's, its buttons
+    // too: white texts on its dark blue, whatever the theme's buttons are.
     pnTituloPrincipal->setColor(QColor(0x1F, 0x4E, 0x79));
     pnTituloPrincipal->setAutoFillBackground(true);
-    pnTituloPrincipal->setStyleSheet(
-        QStringLiteral("nx--widgets--Panel { background-color: #1F4E79; } QLabel, QPushButton { color: white; }"));
+    pnTituloPrincipal->setStyleSheet(QStringLiteral(
+        "nx--widgets--Panel { background-color: #1F4E79; } QLabel { color: white; }"
+        "QPushButton { color: white; background-color: #2B5F8E; border: 1px solid #3D72A3; border-radius: 2px;"
+        " padding: 1px 8px; } QPushButton:hover { background-color: #356C9E; }"));
 }
 
 TfMain::~TfMain() = default;

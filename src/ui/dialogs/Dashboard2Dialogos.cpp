@@ -307,6 +307,14 @@ void Tf_ExceptionDashboard2::keyPressEvent(QKeyEvent *event)
         Copiar();
         return;
     }
+    // The one button answers Enter wherever the focus is; the shared key
+    // table would only move the focus on.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Btn_Fechar->isVisible()
+        && Btn_Fechar->isEnabled()) {
+        Btn_Fechar->click();
+        return;
+    }
     TModal::keyPressEvent(event); // Esc closes
 }
 

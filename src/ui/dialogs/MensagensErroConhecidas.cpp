@@ -316,7 +316,7 @@ const std::array<Linha, 223> &Tabela()
     /* 219 */ {Txt(u"is not a valid database"_s), u"O arquivo não é um banco de dados válido ou está danificado. Verifique o caminho (DADOS_PATH) em Nolvex.ini ou restaure uma cópia de segurança."_s},
     /* 220 */ {Txt(u"database file appears corrupt"_s), u"O banco de dados está danificado. Restaure uma cópia de segurança e informe o suporte."_s},
     /* 221 */ {Txt(u"Unable to complete network request to host"_s), u"O servidor do banco de dados não respondeu. Verifique se ele está ligado, o endereço (DADOS_IP) e a porta em Nolvex.ini e a rede."_s},
-    /* 222 */ {Txt(u"Resource temporarily unavailable"_s), u"O banco de dados está aberto por outro programa. Feche o outro programa, ou use um servidor de banco de dados para o acesso de vários programas, e tente novamente."_s},
+    /* 222 */ {Txt(u"Database already opened with engine instance, incompatible with current"_s), u"O banco de dados está aberto por outro programa. Feche o outro programa, ou use um servidor de banco de dados para o acesso de vários programas, e tente novamente."_s},
         }};
         for (Linha &l : t)
             if (l.mensagem.isEmpty())

@@ -148,6 +148,17 @@ Tf_ExceptionFormTouch::Tf_ExceptionFormTouch(QWidget *pOwner) : TModal(pOwner)
     SetBotoesPadrao(nullptr, Btn_Fechar);
 }
 
+// Its one button answers Enter, like every one-button box.
+void Tf_ExceptionFormTouch::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Btn_Fechar->click();
+        return;
+    }
+    TModal::keyPressEvent(event);
+}
+
 Tf_ExceptionFormTouch *Tf_ExceptionFormTouch::GetInstance()
 {
     return NovaInstanciaFMX(g_exceptionTouch);

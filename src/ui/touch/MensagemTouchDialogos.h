@@ -35,6 +35,9 @@ public:
     QPlainTextEdit *Mm_Mensagem = nullptr;
     QPushButton *Btn_Fechar = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Exibir(const QString &pTitulo, const QString &pSubTitulo, const QString &pMensagem);
 };

@@ -10,6 +10,15 @@
 #include <gtest/gtest.h>
 #include <ibase.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
 using namespace nx::fb;
 using nx::test::TempDatabase;
 
@@ -288,4 +297,45 @@ TEST(TempDatabaseFixture, RunsItsAfterCreateHook)
                   1);
     }
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A signal that interrupted any system call of the thread leaves EINTR in
+// errno; the engine's release of a database's shared memory read that as
+// "try again" and the last detach never returned. Each way of letting the
+// last attachment go, from a worker whose errno says EINTR, within a wait.
+TEST(Attachment, TheLastDetachReturnsAfterASignalInterruptedTheThread)
+{
+    struct Caso {
+        const char *name;
+        std::function<void(std::unique_ptr<Attachment> &)> release;
+    } casos[] = {
+        {"detach", [](std::unique_ptr<Attachment> &a) { a->detach(); }},
+        {"destructor", [](std::unique_ptr<Attachment> &a) { a.reset(); }},
+        {"drop", [](std::unique_ptr<Attachment> &a) { a->dropDatabase(); }},
+    };
+    for (const Caso &c : casos) {
+        QTemporaryDir dir;
+        ConnectParams params;
+        params.database = dir.filePath("sinal.fdb");
+        params.user = "SYSDBA";
+        auto att = std::make_unique<Attachment>();
+        att->createDatabase(params, {});
+        selectOne(*att, "select 1 from RDB$DATABASE");
+
+        auto feito = std::make_shared<std::promise<void>>();
+        std::future<void> pronto = feito->get_future();
+        std::thread worker([&att, &c, feito] {
+            errno = EINTR;
+            c.release(att);
+            feito->set_value();
+        });
+        if (pronto.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            ADD_FAILURE() << c.name << ": the last detach did not return";
+            // The worker stays inside the engine; the process cannot end
+            // normally any more.
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        worker.join();
+    }
 }

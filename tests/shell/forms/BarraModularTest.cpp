@@ -9,6 +9,9 @@
 #include "ui/Otr_MostraAtualizacoes.h"
 #include "util/PF_Versao.h"
 #include "shell/forms/frm_BarraModular.h"
+#include "support/QtPrinters.h"
+#include "ui/ContrasteTeste.h"
+#include "ui/PF_Interface.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -91,6 +94,23 @@ protected:
     std::unique_ptr<TfMain> main;
     Tfrm_BarraModular *barra = nullptr;
 };
+
+// The main window of every built-in theme, as it shows: the title panel's
+// texts and buttons and every other text with a label or a button read.
+TEST_F(BarraModularTest, EveryTextOfTheMainWindowReadsInEveryBuiltInTheme)
+{
+    const TCoresSistema anterior = CoresSistemaAtual;
+    main.reset();
+    for (const TCoresSistema &tema : TPF_Interface::TabelaTemas()) {
+        CoresSistemaAtual = tema;
+        TfMain janela;
+        janela.resize(1200, 800);
+        janela.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(teste::TextosIlegiveis(&janela), QStringList()) << tema.Descricao.toStdString();
+    }
+    CoresSistemaAtual = anterior;
+}
 
 TEST_F(BarraModularTest, OneTabAndOneListEntryPerCaption)
 {

@@ -6,6 +6,7 @@
 
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
+#include "data/BaseDadosCEP.h"
 #include "data/BaseDadosPadrao.h"
 #include "platform/firebird/Attachment.h"
 #include "platform/firebird/Statement.h"
@@ -13,10 +14,13 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Edits.h"
+#include "shell/ModalVigia.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_Main.h"
+#include "shell/forms/frm_BarraModular.h"
+#include "support/QtPrinters.h"
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/Otr_MostraAtualizacoes.h"
@@ -25,12 +29,12 @@
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QLabel>
+#include <QFileInfo>
 #include <QMdiArea>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -110,10 +114,10 @@ protected:
         QObject::connect(&motorista, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
-                if (auto *t = modal->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-                    FMensagens << t->toPlainText();
-                else if (auto *l = modal->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-                    FMensagens << l->text();
+                if (FResponder && FResponder(modal))
+                    return;
+                if (const QString texto = shelltest::TextoDaMensagem(modal); !texto.isEmpty())
+                    FMensagens << texto;
                 modal->close();
                 return;
             }
@@ -224,6 +228,9 @@ protected:
     QString FBanco;
     QString FSenhaAdmin;
     QStringList FMensagens;
+    // Answers a dialog the program shows (true: answered); the others are
+    // read and closed.
+    std::function<bool(QWidget *)> FResponder;
 };
 
 // Every hook the program relies on is set by its own start-up; the ones
@@ -321,6 +328,134 @@ TEST_F(ProgramaMontadoTest, LogOffAndOnAgain)
     EXPECT_TRUE(desconectado);
     EXPECT_EQ(janelas, 2);
     EXPECT_FALSE(TBaseDadosPadrao::Padrao()->Connected());
+}
+
+// The entry's postal-code database (CEP_PATH, a local file here) is
+// connected by the login and released with the session; an entry without
+// one leaves it unconnected.
+TEST_F(ProgramaMontadoTest, TheLoginConnectsThePostalCodeDatabaseTheEntryNames)
+{
+    const QString cep = FPasta.filePath(QStringLiteral("CEP.FDB"));
+    {
+        nx::fb::ConnectParams p;
+        p.database = cep;
+        p.user = QStringLiteral("SYSDBA");
+        nx::fb::Attachment a;
+        a.createDatabase(p, {});
+        for (const char *sql :
+             {"create table CEPS (UF char(2), CIDADE varchar(60), BAIRRO varchar(60), TIPO_LOGRADOURO varchar(20), "
+              "LOGRADOURO varchar(100), LOGRADOURO_COMPLETO varchar(120), CEP varchar(8), COMPLEMENTO varchar(60), "
+              "NOME varchar(100), CHAVE_CONSULTA varchar(20))",
+              "insert into CEPS (UF, CIDADE, BAIRRO, TIPO_LOGRADOURO, LOGRADOURO, CEP) "
+              "values ('SP', 'Sao Paulo', 'Se', 'Praca', 'da Se', '01001000')"}) {
+            nx::fb::Transaction tr(a);
+            tr.start();
+            nx::fb::Statement(tr, QString::fromLatin1(sql)).execute(tr);
+            tr.commit();
+        }
+    }
+    const QString iniSemCep = [] {
+        QFile f(nx::Paths::MainConfigFile());
+        f.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(f.readAll());
+    }();
+    for (const bool comCep : {true, false}) {
+        QFile ini(nx::Paths::MainConfigFile());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream(&ini) << iniSemCep << (comCep ? QStringLiteral("CEP_IP=\r\nCEP_PATH=") + cep + QStringLiteral("\r\n")
+                                                  : QString());
+        ini.close();
+        bool conectado = !comCep;
+        TEndereco endereco;
+        const QList<TPasso> passos = {
+            digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+            [&] {
+                if (!principal())
+                    return false;
+                conectado = TBaseDadosCEP::BD()->Connected();
+                if (conectado)
+                    endereco = TBaseDadosCEP::BD()->RetornaEndereco(QStringLiteral("01001000"));
+                return true;
+            },
+            fecharPrincipal(),
+        };
+        EXPECT_EQ(rodar(passos), 0) << comCep;
+        EXPECT_EQ(conectado, comCep);
+        if (comCep) {
+            EXPECT_EQ(endereco.Endereco, QStringLiteral("da Se"));
+            EXPECT_EQ(endereco.UF, QStringLiteral("SP"));
+        }
+        EXPECT_FALSE(TBaseDadosCEP::BD()->Connected()) << "released with the session";
+    }
+}
+
+// The bar's start, after the window shows: the company number from the
+// customer identification, the question about the version's news, and the
+// maker's start page for that company unless the user chose to see the
+// news or to be reminded later. (The global search's menu is not built.)
+TEST_F(ProgramaMontadoTest, TheBarsStartOpensTheStartPageOfTheCompanyAfterTheNews)
+{
+    executar(QStringLiteral("UPDATE PARAMETROS SET CI = ?"), {QStringLiteral("0042ABCDEFGHIJKLMNOP0007")});
+    nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
+        .WriteString(QStringLiteral("LINKS"), QStringLiteral("REDIRECIONAMENTO"), QStringLiteral("http://127.0.0.1:9"));
+    const QString pagina = QStringLiteral("http://127.0.0.1:9/redirect/?dir=Inicial&obj=")
+                         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                         + QStringLiteral("&idempresa=70042");
+    const QString versao = TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion());
+
+    QList<QPair<QString, QString>> abertas;
+    const auto navegador = TfMain::Servicos().AbrirNavegador;
+    TfMain::Servicos().AbrirNavegador = [&](const QString &t, const QString &e) { abertas.append({t, e}); };
+    struct Caso {
+        const char *nome;
+        QString respondida; // the answer kept from before ("" none)
+        QString botao;      // the button pressed in the question
+        bool pagina;
+        QString guardada;
+    } casos[] = {
+        {"answered before", QStringLiteral("S"), QString(), true, QStringLiteral("S")},
+        {"no", QString(), QStringLiteral("Não"), true, QStringLiteral("S")},
+        {"remind me later", QString(), QStringLiteral("Cancelar"), false, QStringLiteral("N")},
+    };
+    for (const Caso &c : casos) {
+        nx::IniFile(nx::Paths::SearchIniFile()).WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao), versao,
+                             c.respondida.isEmpty() ? QStringLiteral("N") : c.respondida);
+        abertas.clear();
+        bool perguntou = false;
+        FResponder = [&](QWidget *m) {
+            for (auto *b : m->findChildren<QAbstractButton *>())
+                if (!c.botao.isEmpty() && b->text().remove(u'&') == c.botao) {
+                    perguntou = true;
+                    b->click();
+                    return true;
+                }
+            return false;
+        };
+        const QList<TPasso> passos = {
+            // After the start-up has connected the program's own browser.
+            [&] {
+                TfMain::Servicos().AbrirNavegador = [&](const QString &t, const QString &e) { abertas.append({t, e}); };
+                return true;
+            },
+            digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+            [] {
+                TfMain *m = principal();
+                return m && !m->frm_BarraModular->FTimer->isActive();
+            },
+            fecharPrincipal(),
+        };
+        EXPECT_EQ(rodar(passos), 0) << c.nome;
+        EXPECT_EQ(perguntou, !c.botao.isEmpty()) << c.nome;
+        const QList<QPair<QString, QString>> esperadas =
+            c.pagina ? QList<QPair<QString, QString>>{{QStringLiteral("Nolvex Sistemas"), pagina}}
+                     : QList<QPair<QString, QString>>{};
+        EXPECT_EQ(abertas, esperadas) << c.nome;
+        EXPECT_EQ(nx::IniFile(nx::Paths::SearchIniFile()).ReadString(QLatin1String(TOtr_MostraAtualizacoes::Secao), versao),
+                  c.guardada)
+            << c.nome;
+    }
+    FResponder = nullptr;
+    TfMain::Servicos().AbrirNavegador = navegador;
 }
 
 // The colours and picture of the user's theme row reach the session theme

@@ -5,6 +5,7 @@
 #include "platform/firebird/Attachment.h"
 #include "support/FirebirdServer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -14,6 +15,9 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
 
 namespace {
 
@@ -149,6 +153,55 @@ TEST_F(ProgramaTest, DemoLoginFromTheCommandLineOpensTheMainWindow)
     EXPECT_FALSE(abrirJanelaPrincipal().isNull());
 }
 
+// SIGTERM and SIGINT end a logged-in program as closing its window would:
+// exit code 0, the connections closed, and the database whole for the
+// next one who opens it.
+TEST_F(ProgramaTest, SigtermAndSigintEndTheLoggedInProgramCleanly)
+{
+    const QString senha = lerSenhaDemo(pasta.filePath(QStringLiteral("nolvex-install.ini")));
+    const QString banco = pasta.filePath(QStringLiteral("DEMO.FDB"));
+    for (const int sinal : {SIGTERM, SIGINT}) {
+        const QString pronto = pasta.filePath(QStringLiteral("pronto"));
+        QFile::remove(pronto);
+        QProcessEnvironment env = ambiente;
+        env.insert(QStringLiteral("NOLVEX_PRONTO"), pronto);
+        QProcess programa;
+        programa.setProcessEnvironment(env);
+        programa.setWorkingDirectory(pasta.path());
+        programa.start(kBin + QStringLiteral("/nolvex"), {QStringLiteral("ADMIN"), senha});
+        ASSERT_TRUE(programa.waitForStarted(30000));
+        // The user is in once the main window shows.
+        const QDeadlineTimer prazo(120000);
+        while (!QFile::exists(pronto) && programa.state() == QProcess::Running && !prazo.hasExpired())
+            programa.waitForFinished(100);
+        ASSERT_TRUE(QFile::exists(pronto)) << sinal << programa.readAllStandardError().toStdString();
+
+        ASSERT_EQ(::kill(pid_t(programa.processId()), sinal), 0);
+        const bool terminou = programa.waitForFinished(60000);
+        if (!terminou) {
+            programa.kill();
+            programa.waitForFinished();
+        }
+        ASSERT_TRUE(terminou) << "signal " << sinal << ": the program did not end";
+        EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << sinal;
+        EXPECT_EQ(programa.exitCode(), 0) << sinal << programa.readAllStandardError().toStdString();
+
+        // Nothing half-written: the engine's full validation finds no error.
+        QProcess validacao;
+        validacao.setProcessEnvironment(ambiente);
+        validacao.setProcessChannelMode(QProcess::MergedChannels);
+        validacao.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
+                                                 QStringLiteral("SYSDBA"), banco});
+        ASSERT_TRUE(validacao.waitForFinished(120000));
+        EXPECT_EQ(validacao.exitCode(), 0) << validacao.readAll().toStdString();
+        EXPECT_EQ(validacao.readAll().trimmed(), QByteArray()) << sinal;
+    }
+    // And the next start logs in as usual.
+    QProcessEnvironment env = ambiente;
+    env.insert(QStringLiteral("NOLVEX_SCREENSHOT"), pasta.filePath(QStringLiteral("depois.png")));
+    EXPECT_EQ(executar({QStringLiteral("ADMIN"), senha}, env), 0);
+}
+
 TEST_F(ProgramaTest, WithoutNolvexIniTheStartStopsBeforeAnyLogin)
 {
     QFile::remove(pasta.filePath(QStringLiteral("Nolvex.ini")));
@@ -159,20 +212,33 @@ TEST_F(ProgramaTest, WithoutNolvexIniTheStartStopsBeforeAnyLogin)
 
 // The database is checked before the login: what happened, which file,
 // what to do, in Portuguese, and no login dialog.
-TEST_F(ProgramaTest, AMissingOrDamagedDatabaseIsToldBeforeTheLogin)
+TEST_F(ProgramaTest, AMissingDamagedOrHeldDatabaseIsToldBeforeTheLogin)
 {
     const QString banco = pasta.filePath(QStringLiteral("DEMO.FDB"));
+    enum class Arquivo { Aberto, Nenhum, Conteudo };
     struct Caso {
         const char *nome;
-        QByteArray conteudo; // empty: no file
+        Arquivo arquivo;
+        QByteArray conteudo;
         const char *texto;
     } casos[] = {
-        {"missing", QByteArray(), "não existe"},
-        {"damaged", QByteArray(64 * 1024, 'x'), "não é um banco de dados válido"},
+        // This test's process holds the database through its own engine,
+        // as another program on the machine (or a server) would.
+        {"held", Arquivo::Aberto, {}, "está aberto por outro programa"},
+        {"missing", Arquivo::Nenhum, {}, "não existe"},
+        {"damaged", Arquivo::Conteudo, QByteArray(64 * 1024, 'x'), "não é um banco de dados válido"},
     };
     for (const Caso &c : casos) {
-        QFile::remove(banco);
-        if (!c.conteudo.isEmpty()) {
+        std::unique_ptr<nx::fb::Attachment> outroPrograma;
+        if (c.arquivo == Arquivo::Aberto) {
+            nx::fb::ConnectParams p;
+            p.database = banco;
+            p.user = QStringLiteral("SYSDBA");
+            outroPrograma = std::make_unique<nx::fb::Attachment>(p);
+        } else {
+            QFile::remove(banco);
+        }
+        if (c.arquivo == Arquivo::Conteudo) {
             QFile f(banco);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.conteudo);
@@ -183,6 +249,7 @@ TEST_F(ProgramaTest, AMissingOrDamagedDatabaseIsToldBeforeTheLogin)
         EXPECT_TRUE(erros.contains(QString::fromUtf8(c.texto))) << c.nome << erros.toStdString();
         EXPECT_TRUE(erros.contains(QStringLiteral("Arquivo: ") + banco)) << erros.toStdString();
         EXPECT_FALSE(erros.contains(QStringLiteral("DatabaseError"))) << erros.toStdString();
+        EXPECT_FALSE(erros.contains(QStringLiteral("I/O error"))) << c.nome << erros.toStdString();
     }
 }
 
