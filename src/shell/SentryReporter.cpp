@@ -435,7 +435,9 @@ void TSentryReporter::SendErrorReport(const std::exception &E, const QString &pE
         serial = TPF_Sistema::GetNroSerieLogicoHD(QString(TPF_Sistema::GetWindowsDrive()));
     ev.DeviceId = QString::number(ev.ClienteID) + QLatin1Char('_') + serial;
     try {
-        ev.Tema = nomeTema(GSysCfg()->Empresa(DadosGerais->EmpresaID())->LayoutPDV);
+        TSysCfg *cfg = GSysCfg();
+        ev.Tema = cfg && cfg->Carregado && DadosGerais ? nomeTema(cfg->Empresa(DadosGerais->EmpresaID())->LayoutPDV)
+                                                       : QStringLiteral("Nenhum");
     } catch (const std::exception &) {
         ev.Tema = QStringLiteral("Nenhum");
     }

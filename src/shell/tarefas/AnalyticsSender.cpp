@@ -170,6 +170,8 @@ void empresaPadrao(QString &pUf, int &pMunicipio, int &pEmpresa)
     pEmpresa = 0;
     try {
         TSysCfg *cfg = GSysCfg();
+        if (!cfg || !cfg->Carregado)
+            return;
         pEmpresa = cfg->Geral()->CfgDefault()->EmpresaId;
         TSysCfgEmpresa *e = cfg->Empresa(pEmpresa);
         pUf = e->UF;

@@ -73,6 +73,7 @@ void TTrd_Base::run()
 
 void TTrd_Base::Terminar()
 {
+    FTerminar = true;
     requestInterruption();
     Acordar();
 }

@@ -34,7 +34,7 @@ public:
 
     // Asks the loop to end and wakes every wait.
     void Terminar();
-    bool Terminated() const { return isInterruptionRequested(); }
+    bool Terminated() const { return FTerminar || isInterruptionRequested(); }
 
     // The class name given to the crash reporter.
     QString ClassName() const { return QString::fromLatin1(metaObject()->className()); }
@@ -95,6 +95,7 @@ private:
     std::mutex FTrava;
     std::condition_variable FSinal;
     bool FAcordado = false;
+    std::atomic<bool> FTerminar{false};
 };
 
 // The running background threads of the session.
