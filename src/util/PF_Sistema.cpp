@@ -1,5 +1,7 @@
 #include "util/PF_Sistema.h"
 
+#include "util/HardwareDisco.h"
+
 #include "common/Constante.h"
 #include "common/Exceptions.h"
 #include "common/FormatSettings.h"
@@ -484,8 +486,11 @@ bool TPF_Sistema::SetFormatSettingPtBR()
 
 QString TPF_Sistema::GetNroSerieFisicoHD(const QString &)
 {
-    // Drive letters have no meaning here: the disk is the first physical
-    // one that reports a serial.
+    // Drive letters have no meaning here: the disk is the one that holds
+    // the root file system, else the first physical one with a serial.
+    THPI hpi;
+    if (GetHPI(QDir::rootPath(), hpi) && hpi.SerialNumber != QLatin1String("n/a"))
+        return hpi.SerialNumber;
     return GetNroSerieHD();
 }
 

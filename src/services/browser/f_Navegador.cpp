@@ -1,5 +1,6 @@
 #include "services/browser/f_Navegador.h"
 
+#include "services/browser/Frm_Navegador.h"
 #include "services/browser/UnifiedBrowser.h"
 #include "services/http/Download.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -30,16 +31,17 @@ Tf_Navegador::Tf_Navegador(QWidget *parent) : nx::widgets::Form(parent)
     barra->addWidget(Btn_Ir);
     barra->addWidget(Btn_Baixar);
     raiz->addLayout(barra);
-    Navegador = new T_UnifiedBrowser(this, false, this);
-    raiz->addWidget(Navegador, 1);
+    Frame = new TFrm_Navegador(this);
+    Navegador = Frame->FUnifiedBrowser;
+    raiz->addWidget(Frame, 1);
 
     PerguntarDestino = [this](const QString &pSugestao) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar arquivo"), pSugestao);
     };
     auto protegido = [this](auto f) { return TExcecaoAplicacao::Protegido(this, std::move(f)); };
-    connect(Btn_Ir, &QPushButton::clicked, this, protegido([this] { Navegador->LoadURL(edt_Endereco->text()); }));
+    connect(Btn_Ir, &QPushButton::clicked, this, protegido([this] { Frame->Abrir(edt_Endereco->text()); }));
     connect(edt_Endereco, &QLineEdit::returnPressed, this,
-            protegido([this] { Navegador->LoadURL(edt_Endereco->text()); }));
+            protegido([this] { Frame->Abrir(edt_Endereco->text()); }));
     connect(Btn_Baixar, &QPushButton::clicked, this, protegido([this] {
                 const QString nome = QFileInfo(QUrl(edt_Endereco->text()).path()).fileName();
                 const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -54,7 +56,7 @@ void Tf_Navegador::Navegar(const QString &pTitulo, const QString &pEndereco)
     if (!pTitulo.isEmpty())
         setWindowTitle(pTitulo);
     edt_Endereco->setText(pEndereco);
-    Navegador->LoadURL(pEndereco);
+    Frame->Abrir(pEndereco);
 }
 
 bool Tf_Navegador::Baixar(const QString &pDestino)

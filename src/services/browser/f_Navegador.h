@@ -8,6 +8,7 @@
 class QLineEdit;
 class QPushButton;
 class T_UnifiedBrowser;
+class TFrm_Navegador;
 
 class Tf_Navegador : public nx::widgets::Form {
     Q_OBJECT
@@ -24,5 +25,6 @@ public:
     QLineEdit *edt_Endereco = nullptr;
     QPushButton *Btn_Ir = nullptr;
     QPushButton *Btn_Baixar = nullptr;
-    T_UnifiedBrowser *Navegador = nullptr;
+    TFrm_Navegador *Frame = nullptr;
+    T_UnifiedBrowser *Navegador = nullptr; // the frame's browser
 };

@@ -14,7 +14,8 @@
 #include "data/PF_DataBase.h"
 #include "shell/Login.h"
 #include "shell/PermissaoPadrao.h"
-#include "shell/RelatorioErroLog.h"
+#include "shell/SentryReporter.h"
+#include "shell/tarefas/ServicosTarefas.h"
 #include "shell/ShellServicos.h"
 #include "shell/forms/VerificacaoBanco.h"
 #include "shell/forms/f_Login.h"
@@ -85,7 +86,7 @@ const TLigacao kTabela[] = {
     {"TBaseDadosPadrao::SetReportarErro",
      [] {
          TBaseDadosPadrao::SetReportarErro([](const nx::Exception &pErro, int pClienteID, const QString &pUsuario) {
-             TRelatorioErroLog::Enviar(pErro, QString(), pClienteID, pUsuario);
+             TSentryReporter::SendErrorReport(pErro, pClienteID, pUsuario);
          });
      },
      &TBaseDadosPadrao::ReportarErroLigado},
@@ -99,8 +100,14 @@ const TLigacao kTabela[] = {
      &TAbsDataBase::ErroNaoPropagadoLigado},
     {"T_DBLoaderDef::SetReportarErro",
      [] {
-         T_DBLoaderDef::SetReportarErro(
-             [](const std::exception &pErro, const QString &pClasse) { TRelatorioErroLog::Enviar(pErro, pClasse); });
+         T_DBLoaderDef::SetReportarErro([](const std::exception &pErro, const QString &pClasse) {
+             // The loader reports from its own thread too, where the
+             // session's data cannot be read.
+             if (TAbsDataBase::IsMainThread())
+                 TSentryReporter::SendErrorReport(pErro, pClasse);
+             else
+                 TSentryReporter::SendErrorReport(pErro, 0, pClasse);
+         });
      },
      &T_DBLoaderDef::ReportarErroLigado},
     {"TBasePesquisaPaginadaToast::SetApresentador",
@@ -116,7 +123,7 @@ const TLigacao kTabela[] = {
     {"TSysCfgGlobals::EnviarErro",
      [] {
          TSysCfgGlobals::EnviarErro() = [](const nx::Exception &pErro, int pClienteID, const QString &pTexto) {
-             TRelatorioErroLog::Enviar(pErro, QString(), pClienteID, pTexto);
+             TSentryReporter::SendErrorReport(pErro, pClienteID, pTexto);
          };
      },
      [] { return bool(TSysCfgGlobals::EnviarErro()); }},
@@ -125,8 +132,9 @@ const TLigacao kTabela[] = {
     // legend colours that attach to a set-up form do not exist yet.
     {"TExcecaoAplicacao::SetCrashReporter",
      [] {
-         TExcecaoAplicacao::SetCrashReporter(
-             [](const std::exception &pErro, const QString &pClasse) { TRelatorioErroLog::Enviar(pErro, pClasse); });
+         TExcecaoAplicacao::SetCrashReporter([](const std::exception &pErro, const QString &pClasse) {
+             TSentryReporter::SendErrorReport(pErro, pClasse);
+         });
      },
      &TExcecaoAplicacao::CrashReporterLigado},
     {"AposSetupForm", nullptr, nullptr},
@@ -170,6 +178,14 @@ const TLigacao kTabela[] = {
     {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
     {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, nullptr},
     {"TfMain::Servicos::MenuDinamico", nullptr, nullptr},
+    // The background tasks: the maker's utility-API client and the alert
+    // centre are not in the program yet; the tasks that need them do not
+    // start their threads meanwhile.
+    {"TServicosTarefas::ApiUtil", nullptr, [] { return bool(TServicosTarefas::Instancia().ApiUtil); }},
+    {"TServicosTarefas::AddEvento", nullptr, [] { return bool(TServicosTarefas::Instancia().AddEvento); }},
+    {"TServicosTarefas::ShowAlert", nullptr, [] { return bool(TServicosTarefas::Instancia().ShowAlert); }},
+    {"TServicosTarefas::TipoAlertaDoEvento", nullptr,
+     [] { return bool(TServicosTarefas::Instancia().TipoAlertaDoEvento); }},
 };
 
 } // namespace

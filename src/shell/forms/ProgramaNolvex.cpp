@@ -21,6 +21,11 @@
 #include "shell/ShellServicos.h"
 #include "shell/SysController.h"
 #include "shell/forms/DM_LoadImages.h"
+#include "shell/tarefas/AnalyticsSender.h"
+#include "shell/tarefas/SysControlleds.h"
+#include "shell/tarefas/Trd_Alert.h"
+#include "shell/tarefas/Trd_InternetStatus.h"
+#include "shell/SentryReporter.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/SinaisEncerramento.h"
 #include "shell/forms/VerificacaoBanco.h"
@@ -94,6 +99,11 @@ void carregarTraducoes()
 // the next login (or the end of the process) starts from nothing held.
 void encerrarSessao()
 {
+    // The session's background threads end first: they work on its
+    // connection parameters and its user.
+    TTarefasSegundoPlano::PararTodas(5000);
+    TAnalyticsSender::AguardarEnvios(2000);
+    TSentryReporter::AguardarEnvios(2000);
     TBaseDadosPadrao::Padrao()->Desconectar(true);
     TBaseDadosCEP::BD()->Desconectar(true);
     DadosGerais->UsuarioAtual() = TUsuarioVO();
@@ -171,7 +181,7 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"TDadosGerais", &TDadosGerais::INICIALIZAR},
         {"TTipoComumInitialization", &TTipoComumInitialization::INICIALIZAR},
         {"TPF_Interface", &TPF_Interface::INICIALIZAR},
-        {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
+        {"T_SysControlleds", &T_SysControlledTarefas::INICIALIZAR},
         {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
         {"T_EMail", nullptr},
         {"T_Navegador", &InicializarNavegador},
@@ -183,9 +193,9 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"TPF_Consulta", nullptr},
         {"TOtr_NolvexRemoteUtils", &TOtr_NolvexRemoteUtils::INICIALIZAR},
         {"TOtr_GlobalAlert", nullptr},
-        {"TTrd_Alert", nullptr},
+        {"TTrd_Alert", &TTrd_Alert::INICIALIZAR},
         {"TOtr_HomologacaoTEF_INI", nullptr},
-        {"T_SysControlledInicializationInternetStatus", nullptr},
+        {"T_SysControlledInicializationInternetStatus", &T_SysControlledInicializationInternetStatus::INICIALIZAR},
         {"TOtr_GlobalSearchMenu", nullptr},
         {"TSysCfgNolvexGlobals", &TSysCfgNolvexGlobals::INICIALIZAR},
         {"TPermissaoPadrao", &TPermissaoPadrao::INICIALIZAR},
@@ -198,7 +208,7 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         // Takes effect only before the application object exists; here it
         // changes nothing.
         {"TDPIAwarenessInitialization", &TDPIAwarenessInitialization::INICIALIZAR},
-        {"TAnalyticsSenderTiposInitialization", nullptr},
+        {"TAnalyticsSenderTiposInitialization", &TAnalyticsSenderTiposInitialization::INICIALIZAR},
         {"TOtr_GoogleAPI", nullptr},
         {"TOtr_MicrosoftAPI", nullptr},
         {"TOtr_GoogleEmailAPI", nullptr},

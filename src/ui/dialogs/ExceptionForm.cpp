@@ -2,6 +2,8 @@
 
 #include "common/Exceptions.h"
 #include "ui/ExcecaoAplicacao.h"
+#include "ui/PF_Mensagem.h"
+#include "ui/dialogs/ExceptionCorrecaoAut.h"
 #include "ui/dialogs/MensagensErroConhecidas.h"
 
 #include <QDialog>
@@ -37,6 +39,15 @@ T_ExceptionForm::T_ExceptionForm(QObject *AOwner) : QObject(AOwner)
     FBtn_CorrecaoAut->setGeometry(325, 208, 150, 40);
     FBtn_CorrecaoAut->hide();
     connect(FBtn_Fechar, &QPushButton::clicked, FFrm, &QDialog::accept);
+    connect(FBtn_CorrecaoAut, &QPushButton::clicked, this, &T_ExceptionForm::CorrecaoAutClick);
+}
+
+void T_ExceptionForm::CorrecaoAutClick()
+{
+    bool reiniciar = false;
+    const QString resultado = T_ExceptionCorrecaoAut::executeCorrecaoAuto(FTipoException, FErro, nullptr, reiniciar);
+    FFrm->accept();
+    TPF_Mensagem::Aviso(resultado);
 }
 
 T_ExceptionForm::~T_ExceptionForm()
@@ -53,7 +64,10 @@ void T_ExceptionForm::Exibir(const QString &pTitulo, const QString &pSubTitulo, 
 {
     FFrm->setWindowTitle(pTitulo);
     FLbl_Subtitulo->setText(pSubTitulo);
-    FMm_Mensagem->setPlainText(pMensagem);
+    // A carriage return starts a line; a line feed on its own does not.
+    QString texto = pMensagem;
+    texto.remove(QLatin1Char('\n')).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    FMm_Mensagem->setPlainText(texto);
     g_aberto = FFrm;
     FFrm->exec();
     g_aberto = nullptr;
@@ -64,6 +78,12 @@ void T_ExceptionForm::SetException(const std::exception &E)
     const QString mensagem = TExcecaoAplicacao::Mensagem(E);
     const QString validacao = QStringLiteral("Validação");
     const QString subValidacao = QStringLiteral("Ocorreu um erro de validação");
+    FErro = mensagem;
+    if (T_ExceptionCorrecaoAut::verificaCorrecaoAut(mensagem, FTipoException)) {
+        FBtn_CorrecaoAut->show();
+        FBtn_Fechar->move(110, FBtn_Fechar->y());
+        FBtn_CorrecaoAut->move(FBtn_Fechar->geometry().right() + 1 + 5, FBtn_Fechar->y());
+    }
     if (dynamic_cast<const TExceptionValidacao *>(&E) || dynamic_cast<const TExceptionTravaVendaSemEstoque *>(&E))
         return Exibir(validacao, subValidacao, mensagem);
     if (dynamic_cast<const TExceptionErroInterno *>(&E))
@@ -75,6 +95,14 @@ void T_ExceptionForm::SetException(const std::exception &E)
     const QString traduzida = TMensagensErroConhecidas::Traduzir(mensagem, &conhecida);
     if (conhecida)
         return Exibir(validacao, subValidacao, traduzida);
+    if (mensagem.toUpper() == QLatin1String("INVALID DATE"))
+        return Exibir(QStringLiteral("Erro não identificado:"),
+                      QStringLiteral("Ocorreu o seguinte erro: ") + TExcecaoAplicacao::ClassName(E),
+                      QStringLiteral("Data Inválida!"));
+    if (mensagem.toUpper() == QLatin1String("COULD NOT CONVERT VARIANT OF TYPE (UNICODESTRING) INTO TYPE (INTEGER)"))
+        return Exibir(validacao, subValidacao,
+                      QStringLiteral("Não é permitido letras ou caracteres especiais nesse campo, por favor digite um "
+                                     "valor válido!"));
     Exibir(QStringLiteral("Erro não identificado:"),
            QStringLiteral("Ocorreu o seguinte erro: ") + TExcecaoAplicacao::ClassName(E), mensagem);
 }

@@ -3,6 +3,8 @@
 // outside the program's own show, when the known error-message table
 // recognises them, as a validation error with the table's text.
 
+#include "ui/dialogs/ExceptionCorrecaoAut.h"
+
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -35,6 +37,11 @@ public:
     // The dialog currently shown by any classic error form (for tests).
     static QDialog *DialogoAberto();
 
+    // The correction of the fault found (the button's action).
+    void CorrecaoAutClick();
+    TTpException FTipoException = TTpExcpt_Generator;
+
 private:
+    QString FErro;
     void Exibir(const QString &pTitulo, const QString &pSubTitulo, const QString &pMensagem);
 };

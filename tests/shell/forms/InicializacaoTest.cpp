@@ -2,6 +2,10 @@
 // order, each under its own name, and those whose classes do not exist yet
 // are skipped and listed.
 
+#include "shell/tarefas/AnalyticsSender.h"
+#include "shell/tarefas/SysControlleds.h"
+#include "shell/tarefas/Trd_Alert.h"
+#include "shell/tarefas/Trd_InternetStatus.h"
 #include "config/CorPadrao.h"
 #include "common/DadosGerais.h"
 #include "config/SysCfgNolvexGlobals.h"
@@ -44,8 +48,9 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
         "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
         "T_SysControlleds", "TPF_InterfaceFMX", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity",
-        "TOtr_NolvexRemoteUtils", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages", "T_Login",
-        "TDPIAwarenessInitialization"};
+        "TOtr_NolvexRemoteUtils", "TTrd_Alert", "T_SysControlledInicializationInternetStatus", "TSysCfgNolvexGlobals",
+        "TPermissaoPadrao", "TDM_LoadImages", "T_Login", "TDPIAwarenessInitialization",
+        "TAnalyticsSenderTiposInitialization"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
     const std::pair<const char *, void (*)()> ligados[] = {
@@ -53,7 +58,10 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         {"TBaseDadosPadrao", &TBaseDadosPadrao::INICIALIZAR},
         {"CacheCorPadraoInicializar", &CacheCorPadraoInicializar},
         {"TDadosGerais", &TDadosGerais::INICIALIZAR},
-        {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
+        {"T_SysControlleds", &T_SysControlledTarefas::INICIALIZAR},
+        {"TTrd_Alert", &TTrd_Alert::INICIALIZAR},
+        {"T_SysControlledInicializationInternetStatus", &T_SysControlledInicializationInternetStatus::INICIALIZAR},
+        {"TAnalyticsSenderTiposInitialization", &TAnalyticsSenderTiposInitialization::INICIALIZAR},
         {"TSysCfgNolvexGlobals", &TSysCfgNolvexGlobals::INICIALIZAR},
         {"TPermissaoPadrao", &TPermissaoPadrao::INICIALIZAR},
         {"T_Login", &T_Login::INICIALIZAR},
@@ -77,9 +85,9 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    EXPECT_EQ(pendentes.size(), 21);
+    EXPECT_EQ(pendentes.size(), 18);
     EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
-    EXPECT_TRUE(pendentes.contains(QStringLiteral("TTrd_Alert")));
+    EXPECT_TRUE(pendentes.contains(QStringLiteral("TOtr_GlobalAlert")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));
     QSet<QString> nomes;
     for (const auto &i : lista)

@@ -20,6 +20,10 @@
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_Main.h"
 #include "shell/forms/frm_BarraModular.h"
+#include "shell/tarefas/TrdBase.h"
+#include "shell/tarefas/Trd_InternetStatus.h"
+#include "shell/tarefas/Trd_LogsNolvex.h"
+#include "shell/tarefas/Trd_EnviarRetiradaMatera.h"
 #include "support/QtPrinters.h"
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -290,6 +294,35 @@ TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
     EXPECT_EQ(ValueToVariant(st.value(0)).toInt(), 1);
     st.closeCursor();
     tr.commit();
+}
+
+// The start-up tasks run at their events: the connectivity watcher before
+// the login dialog, the session's threads after the login; closing the main
+// window stops every one of them.
+TEST_F(ProgramaMontadoTest, TheLoginStartsTheBackgroundTasksAndClosingStopsThem)
+{
+    bool vigiaNoLogin = false, tarefasNaSessao = false;
+    const QList<TPasso> passos = {
+        [&] {
+            if (!login())
+                return false;
+            vigiaNoLogin = TTarefasSegundoPlano::Procurar<TTrd_InternetStatus>() != nullptr;
+            return true;
+        },
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [&] {
+            if (!principal())
+                return false;
+            tarefasNaSessao = TTarefasSegundoPlano::Procurar<TTrd_LogsNolvex>() != nullptr
+                              && TTarefasSegundoPlano::Procurar<TTrd_EnviarRetiradaMatera>() != nullptr;
+            return true;
+        },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    EXPECT_TRUE(vigiaNoLogin);
+    EXPECT_TRUE(tarefasNaSessao);
+    EXPECT_EQ(TTarefasSegundoPlano::Ativas(), 0);
 }
 
 // "Fazer Logoff" keeps the process: the forms close, the connection goes,

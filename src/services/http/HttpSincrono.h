@@ -1,0 +1,34 @@
+#pragma once
+// One HTTP request that blocks its caller until the answer, the time limit
+// or a transport failure, usable from any thread (a background thread runs
+// a local event loop for it). The client is configured by
+// THttpClientConfig: redirects only to equally safe addresses, no cookies,
+// the server's certificate verified. Only http and https addresses are
+// requested. Nothing here raises: the answer says what happened.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+struct THttpResposta {
+    // The HTTP status; 0 when no answer arrived.
+    int Status = 0;
+    QByteArray Corpo;
+    // Empty when an answer arrived (whatever its status).
+    QString Erro;
+
+    bool Respondeu() const { return Status != 0; }
+};
+
+class THttpSincrono {
+public:
+    using TCabecalhos = QList<QPair<QByteArray, QByteArray>>;
+
+    THttpSincrono() = delete;
+
+    // pTempoMs bounds the connection and the whole transfer.
+    static THttpResposta Enviar(const QByteArray &pVerbo, const QUrl &pUrl, const TCabecalhos &pCabecalhos = {},
+                                const QByteArray &pCorpo = {}, int pTempoMs = 30000);
+};
