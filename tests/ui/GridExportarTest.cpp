@@ -166,7 +166,7 @@ TEST_F(GradeExportacao, AFailedExportWritesNothingAndSendsNothing)
 
 TEST_F(GradeExportacao, CopyGivesTheTitlesAndTheCurrentRow)
 {
-    EXPECT_EQ(T_DBGridConfig::TextoCopia(&grade), QStringLiteral("Código\tNome\tValor\tObs\tFoto\r\n2\t\tR$ 3\t\t"));
+    EXPECT_EQ(T_DBGridConfig::TextoCopia(&grade).toStdString(), "Código\tNome\tValor\tObs\tFoto\r\n2\t\tR$ 3\t\t(BLOB)");
     dados.EmptyDataSet();
     EXPECT_TRUE(T_DBGridConfig::TextoCopia(&grade).isEmpty());
 }
