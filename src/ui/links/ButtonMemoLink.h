@@ -19,7 +19,7 @@
 
 #include <functional>
 
-class QPlainTextEdit;
+#include <QPlainTextEdit>
 class Tf_PopUpListEdit;
 
 class T_PanelParent : public nx::widgets::Panel {
