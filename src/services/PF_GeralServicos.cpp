@@ -3,6 +3,7 @@
 #include "common/Exceptions.h"
 #include "data/AbsMemDataSet.h"
 #include "platform/db/Field.h"
+#include "util/PF_Planilha.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -15,35 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xlsxwriter.h>
 
-#include <memory>
-
-namespace {
-
-// Excel's rules for sheet names: at most 31 characters, none of []:*?/\.
-QString nomePlanilha(QString pNome)
-{
-    static const QString proibidos = QStringLiteral("[]:*?/\\");
-    for (QChar &c : pNome)
-        if (proibidos.contains(c))
-            c = QLatin1Char('_');
-    pNome = pNome.trimmed().left(31);
-    return pNome.isEmpty() ? QStringLiteral("Planilha1") : pNome;
-}
-
-struct TFecharLivro {
-    void operator()(lxw_workbook *w) const { workbook_close(w); }
-};
-
-void verificar(lxw_error pErro, const QString &pArquivo)
-{
-    if (pErro != LXW_NO_ERROR)
-        throw TExceptionValidacao(QStringLiteral("Não foi possível gravar a planilha %1: %2")
-                                      .arg(pArquivo, QString::fromUtf8(lxw_strerror(pErro))));
-}
-
-} // namespace
 
 bool TPF_GeralServicos::ForceForegroundWindow(QWidget *hwnd)
 {
@@ -92,36 +65,16 @@ void TPF_GeralServicos::GerarPlanilha(TAbsMemDataSet *pDataSet, const QStringLis
 void TPF_GeralServicos::GerarPlanilha(TAbsMemDataSet *pDataSet, const QStringList &pTitulos,
                                       const QString &pNomePlanilha, const QString &pArquivo)
 {
-    const QByteArray caminho = QFile::encodeName(pArquivo);
-    std::unique_ptr<lxw_workbook, TFecharLivro> livro(workbook_new(caminho.constData()));
-    if (!livro)
-        throw TExceptionValidacao(QStringLiteral("Não foi possível criar a planilha %1").arg(pArquivo));
-    lxw_worksheet *folha = workbook_add_worksheet(livro.get(), nomePlanilha(pNomePlanilha).toUtf8().constData());
-    std::vector<int> larguras;
-    auto escrever = [&](int pLinha, int pColuna, const QString &pTexto) {
-        verificar(worksheet_write_string(folha, lxw_row_t(pLinha), lxw_col_t(pColuna), pTexto.toUtf8().constData(),
-                                         nullptr),
-                  pArquivo);
-        if (int(larguras.size()) <= pColuna)
-            larguras.resize(size_t(pColuna) + 1, 0);
-        larguras[size_t(pColuna)] = std::max(larguras[size_t(pColuna)], int(pTexto.size()));
-    };
-    for (int c = 0; c < pTitulos.size(); ++c)
-        escrever(0, c, pTitulos.at(c));
-    int linha = 1;
+    QList<QStringList> linhas;
     pDataSet->First();
     while (!pDataSet->Eof()) {
+        QStringList linha;
         for (int c = 0; c < pDataSet->FieldCount(); ++c)
-            escrever(linha, c, pDataSet->Fields(c)->AsString());
-        ++linha;
+            linha << pDataSet->Fields(c)->AsString();
+        linhas << linha;
         pDataSet->Next();
     }
-    // Columns as wide as their longest text (the spreadsheet's own fitting
-    // happens when it opens; this gives the same look at once).
-    for (size_t c = 0; c < larguras.size(); ++c)
-        worksheet_set_column(folha, lxw_col_t(c), lxw_col_t(c), std::min(255.0, larguras[c] * 1.1 + 2), nullptr);
-    lxw_workbook *w = livro.release();
-    verificar(workbook_close(w), pArquivo);
+    TPF_Planilha::Gravar(pArquivo, pNomePlanilha, pTitulos, linhas);
 }
 
 void TPF_GeralServicos::PrintPDF(const QString &AFileName, QPrinter &pPrinter)

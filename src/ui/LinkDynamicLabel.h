@@ -7,9 +7,11 @@
 // so a second set-up finds it instead of adding another.
 
 #include "common/TipoComum.h"
+#include "common/TipoComumCadastro.h"
 #include "platform/widgets/LinkLabel.h"
 
 #include <QPointer>
+#include <QVariant>
 
 #include <functional>
 
@@ -35,32 +37,89 @@ private:
     QPointer<QWidget> m_label;
 };
 
+// The form a link opens, the kind value handed to it, and the click that
+// opens it through the main window's menu (TPF_Interface::OpenFormSetLink).
 class T_DynamicLabel : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
-    std::function<void(QObject *)> OperacaoCadastro, OperacaoProduto, OperacaoProdutoTipo, ValidaCadastro;
+    explicit T_DynamicLabel(QWidget *parent = nullptr);
+    // Callbacks of the form that attaches the label: the kind of party,
+    // product or product type an id is, and a check before the delivery
+    // kinds open.
+    std::function<void(int pID, TTipoCadastro &pTipo)> OperacaoCadastro;
+    std::function<void(int pID, TTipoProduto &pTipo)> OperacaoProduto;
+    std::function<void(int pID, TProdutoTipo &pTipo)> OperacaoProdutoTipo;
+    std::function<void()> ValidaCadastro;
+    QVariant ValorTipo;
+    int FID = 0;
+    // The upper-cased class of the form for the edit's text ("" for none).
+    QString ObterNomeFormulario(const QString &pTexto);
+    QString FormName() { return ObterNomeFormulario(BtnEditText()); }
+    void LinkClick();
+
+protected:
+    QString BtnEditText() const;
+    // The map of the data-bound label has no "+" rows, hook or override.
+    bool FMapaCompleto = true;
 };
 
-class T_DynamicLabelDb : public T_LinkLabelBase {
+class T_DynamicLabelDb : public T_DynamicLabel {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_DynamicLabelDb(QWidget *parent = nullptr);
 };
 
+// The quick-add link: a new entry of a small code table (the simplified
+// registration of the lookup engine) written back into the edited record.
 class T_DynamicLabelDbAdd : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_DynamicLabelDbAdd(QWidget *parent = nullptr);
+    // The kind of simplified registration (the lookup engine's TCadSimpTipoLkp).
+    int TipoCadastro = 0;
+    void LinkClick();
+    // The lookup engine's registration: permission, type value, the
+    // dialog; the id saved (0: nothing) and a cost centre's code.
+    static std::function<int(int pTipo, QString *pCCusto)> &AbrirCadastroSimplificado();
+    static constexpr int TipoCentroCusto = 7;
 };
 
 class T_LinkDynamicLabel : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_LinkDynamicLabel(QWidget *parent = nullptr);
     nx::db::DataSet *DataSet = nullptr;
     QString FieldKey, LookupName, TableLookup;
     TTipoLookup LookupType = TpLk_Generico;
+    bool FEntrada = false;
+    bool FEntradaServico = false;
+    QVariant ValorTipo;
+    // Position of the running product in the product table (255: none).
+    int Sistema = 255;
+    void SetSistema(int pIDSistema);
+
+    QString ObterNomeFormulario(const QString &pTableLookup, int pValue);
+    bool PrepararLink(int &pValue);
+    void LinkClick();
+};
+
+// Extension point of a module that decides the form of a link itself.
+struct T_DynamicLabelOpEsp {
+    std::function<void(TTipoLookup &pTipoLookup, QString &pTableLookup, int &pValue, QString &pResultTable)>
+        OnLinkDynamicLabel;
+    std::function<void(TRelDinamicoTipoLkp &pTipoLookup, QString &pTableLookup, int &pValue, QString &pResultTable)>
+        OnDynamicLabel;
+    static T_DynamicLabelOpEsp &DynamicLabelOpEsp();
+};
+
+class T_Validacao {
+public:
+    // The four forms that only a super administrator opens: asks the
+    // secondary login; "Você não tem permissão para acessar esta tela!"
+    // when refused.
+    static bool ValidaSuperAdmin(const QString &pForm);
+    // The administrator check of the shell.
+    static std::function<bool()> &PermissaoAdministrador();
 };
 
 class T_LinkAnalyticsLabel : public T_LinkLabelBase {

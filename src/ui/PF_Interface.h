@@ -2,6 +2,7 @@
 // Form set-up and the application-wide services every form and frame uses.
 
 #include "common/TipoComum.h"
+#include "common/TipoComumCadastro.h"
 #include "platform/widgets/Form.h"
 
 #include <QPointer>
@@ -142,12 +143,9 @@ public:
     static std::function<QPixmap()> ImagemAdd;
     static void GradePautada(nx::widgets::DBGrid *Sender, nx::widgets::CellCanvas &Canvas, const QRect &Rect,
                              int DataCol, nx::widgets::Column &Column, int State);
-    // Grid popup actions of other services ("Localizar", "Configurar",
-    // "Exportar Dados"); an action without a service is left out.
+    // The grid search of the lookup engine ("Localizar" of a grid's popup
+    // and of its search link); unset, the action does nothing.
     static std::function<void(nx::widgets::DBGrid *)> GridLocalizar;
-    static std::function<void(nx::widgets::DBGrid *)> GridConfigurar;
-    static std::function<void(nx::widgets::DBGrid *)> GridExportar;
-    static void GridCopiarParaAreaTransferencia(nx::widgets::DBGrid *pGrid);
 
     // ---- field binding, values and validation
     static void SetField(nx::db::DataSource *pDtSrc, const QStringList &pFields, QObject *pComponent,
@@ -273,15 +271,17 @@ public:
     // ---- lookup links
     static T_DynamicLabel *setLink(nx::widgets::Label *pLabel, nx::widgets::ButtonEdit *pBtnEdit,
                                    TRelDinamicoTipoLkp pTipoLookup,
-                                   const std::function<void(QObject *)> &pOperacaoCadastro = {},
-                                   const std::function<void(QObject *)> &pOperacaoProduto = {},
-                                   const std::function<void(QObject *)> &pOperacaoProdutoTipo = {},
+                                   const std::function<void(int, TTipoCadastro &)> &pOperacaoCadastro = {},
+                                   const std::function<void(int, TTipoProduto &)> &pOperacaoProduto = {},
+                                   const std::function<void(int, TProdutoTipo &)> &pOperacaoProdutoTipo = {},
                                    const std::function<void(QObject *)> &pAbrirAnaliseCliente = {},
-                                   const std::function<void(QObject *)> &pValidaCadastro = {});
+                                   const std::function<void()> &pValidaCadastro = {});
     static T_DynamicLabelDb *setLink(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
                                      TRelDinamicoTipoLkp pTipoLookup);
+    // pTipoCadastro: the kind of simplified registration of the lookup
+    // engine (TCadSimpTipoLkp).
     static T_DynamicLabelDbAdd *setAdd(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
-                                       TRelDinamicoTipoLkp pTipoLookup);
+                                       int pTipoCadastro);
     static void FixAllIconPosition(QWidget *pForm);
     static void MultLinksInModal(QObject *pComponente);
 };

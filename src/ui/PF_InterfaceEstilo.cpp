@@ -9,6 +9,8 @@
 #include "platform/widgets/Control.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
+#include "ui/grids/DBGridConfig.h"
+#include "ui/links/ButtonMemoLink.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/IconFont.h"
 #include "ui/LinkDynamicLabel.h"
@@ -362,7 +364,7 @@ void TPF_Interface::SetarInterfaceIndividual(QObject *pComp, const TCoresSistema
         if ((qobject_cast<nx::widgets::DBMemo *>(w) || qobject_cast<QPlainTextEdit *>(w)) && Tag(w) != -1) {
             TSetupContext *ctx = LocalizarContexto(w);
             if (!VerificarFase(w, ctx, 13)) {
-                // The memo buttons are built by their own service for the form.
+                T_ButtonMemoLink::CreateComponentsTask(nx::widgets::formOf(w));
                 RegistrarFase(w, ctx, 13);
             }
         }
@@ -506,22 +508,15 @@ void TPF_Interface::SetarIndividualDadosAdicionais(QObject *pCompItem)
                     QObject::connect(a, &QAction::triggered, g, [fn] { fn(); });
                     g->addAction(a);
                 };
-                acao(QStringLiteral("Localizar"), [g] {
-                    if (GridLocalizar)
-                        GridLocalizar(g);
-                });
+                acao(QStringLiteral("Localizar"), [g] { T_DBGridConfig::LocalizarDBGridClick(g); });
                 const TSetupContext *ctx = LocalizarContexto(g);
                 if ((tag == 0 || tag == 2 || tag == 3 || tag == 8 || tag == 9 || tag == -700)
                     && (!ctx || ctx->PermiteConfigurarGrid))
-                    acao(QStringLiteral("Configurar"), [g] {
-                        if (GridConfigurar)
-                            GridConfigurar(g);
-                    });
-                acao(QStringLiteral("Exportar Dados"), [g] {
-                    if (GridExportar)
-                        GridExportar(g);
-                });
-                acao(QStringLiteral("Copiar para área de transferência"), [g] { GridCopiarParaAreaTransferencia(g); });
+                    acao(QStringLiteral("Configurar"), [g] { T_DBGridConfig::MenuItemConfiguraDBGridClick(g); });
+                acao(QStringLiteral("Exportar Dados"), [g] { T_DBGridConfig::MenuItemExportaDBGridClick(g); });
+                acao(QStringLiteral("Copiar para área de transferência"), [g] { T_DBGridConfig::GridCopy(g); });
+                // The stored column schema, once per grid of a new form.
+                T_DBGridConfig::CarregaConfigGrid(g);
             }
         } else if (auto *combo = qobject_cast<QComboBox *>(w); combo && tag == 1) {
             combo->setEditable(true);
@@ -674,24 +669,3 @@ void TPF_Interface::DrawComboBoxItemAdd(QWidget *Control, int Index, const QRect
 }
 
 std::function<void(nx::widgets::DBGrid *)> TPF_Interface::GridLocalizar;
-std::function<void(nx::widgets::DBGrid *)> TPF_Interface::GridConfigurar;
-std::function<void(nx::widgets::DBGrid *)> TPF_Interface::GridExportar;
-
-void TPF_Interface::GridCopiarParaAreaTransferencia(nx::widgets::DBGrid *pGrid)
-{
-    QAbstractItemModel *m = pGrid->model();
-    if (!m)
-        return;
-    QStringList linhas;
-    QStringList titulos;
-    for (int c = 0; c < m->columnCount(); ++c)
-        titulos << m->headerData(c, Qt::Horizontal).toString();
-    linhas << titulos.join(QLatin1Char('\t'));
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList celulas;
-        for (int c = 0; c < m->columnCount(); ++c)
-            celulas << m->index(r, c).data().toString();
-        linhas << celulas.join(QLatin1Char('\t'));
-    }
-    QApplication::clipboard()->setText(linhas.join(QLatin1Char('\n')));
-}

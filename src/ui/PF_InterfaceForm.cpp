@@ -12,6 +12,7 @@
 #include "platform/widgets/MdiHost.h"
 #include "ui/LinkDynamicLabel.h"
 #include "ui/MudaCor.h"
+#include "ui/links/ServicosFormulario.h"
 #include "ui/PFInterfaceSetupMarker.h"
 #include "ui/PF_InterfaceInterno.h"
 
@@ -78,6 +79,7 @@ void TPF_Interface::CreateFormWith(const TFormFactory &pFactory, QWidget *pAtual
     auto *f = qobject_cast<nx::widgets::Form *>(form);
     if (novo || !LocalizarContexto(form))
         SetupInterface(form);
+    TServicosFormulario::FinalizarComponentes(form);
     if (f)
         f->setKeyPreview(true);
     coresDeFoco(form);
@@ -271,11 +273,11 @@ T *novoLink(QWidget *label, QWidget *edit, uint glifo, const QString &sufixo, in
 
 T_DynamicLabel *TPF_Interface::setLink(nx::widgets::Label *pLabel, nx::widgets::ButtonEdit *pBtnEdit,
                                        TRelDinamicoTipoLkp pTipoLookup,
-                                       const std::function<void(QObject *)> &pOperacaoCadastro,
-                                       const std::function<void(QObject *)> &pOperacaoProduto,
-                                       const std::function<void(QObject *)> &pOperacaoProdutoTipo,
+                                       const std::function<void(int, TTipoCadastro &)> &pOperacaoCadastro,
+                                       const std::function<void(int, TTipoProduto &)> &pOperacaoProduto,
+                                       const std::function<void(int, TProdutoTipo &)> &pOperacaoProdutoTipo,
                                        const std::function<void(QObject *)> &pAbrirAnaliseCliente,
-                                       const std::function<void(QObject *)> &pValidaCadastro)
+                                       const std::function<void()> &pValidaCadastro)
 {
     if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || pTipoLookup == RelDinTpLkp_CFOP_Codigo
         || !ProdutoComLinks() || !tipoComLink(pTipoLookup))
@@ -316,13 +318,13 @@ T_DynamicLabelDb *TPF_Interface::setLink(nx::widgets::DBLabel *pLabel, nx::widge
 }
 
 T_DynamicLabelDbAdd *TPF_Interface::setAdd(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
-                                           TRelDinamicoTipoLkp pTipoLookup)
+                                           int pTipoCadastro)
 {
     if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || !ProdutoComLinks())
         return nullptr;
     SetupInterface(pLabel);
     auto *link = novoLink<T_DynamicLabelDbAdd>(pLabel, pBtnEdit, 0xF067, QStringLiteral("_ADD"), -705);
-    link->TipoLookup = pTipoLookup;
+    link->TipoCadastro = pTipoCadastro;
     PosicionarLinkNoLabel(link, pLabel, TPosicaoLink::Incluir);
     link->raise();
     ConfigurarComponenteTardio(link);

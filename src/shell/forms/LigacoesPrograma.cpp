@@ -13,6 +13,7 @@
 #include "data/DBLoaderDef.h"
 #include "data/PF_DataBase.h"
 #include "shell/Login.h"
+#include "shell/PF_ControleUsuario.h"
 #include "shell/PermissaoPadrao.h"
 #include "shell/SentryReporter.h"
 #include "shell/tarefas/ServicosTarefas.h"
@@ -22,9 +23,13 @@
 #include "shell/forms/f_LoginSecundario.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/NotificadorGUI.h"
+#include "ui/LinkDynamicLabel.h"
 #include "ui/PF_Interface.h"
+#include "ui/PF_InterfaceInterno.h"
 #include "ui/PF_Mensagem.h"
 #include "ui/dialogs/PainelCarregando.h"
+#include "ui/links/LegendaConfig.h"
+#include "ui/links/ServicosFormulario.h"
 #include "util/PF_Criptografia.h"
 
 namespace {
@@ -128,8 +133,9 @@ const TLigacao kTabela[] = {
      },
      [] { return bool(TSysCfgGlobals::EnviarErro()); }},
 
-    // The user-interface framework. The form options, grid link buttons and
-    // legend colours that attach to a set-up form do not exist yet.
+    // The user-interface framework. Of the services that attach to a set-up
+    // form, the grid link buttons and legend colours exist; the form options
+    // do not yet.
     {"TExcecaoAplicacao::SetCrashReporter",
      [] {
          TExcecaoAplicacao::SetCrashReporter([](const std::exception &pErro, const QString &pClasse) {
@@ -137,7 +143,21 @@ const TLigacao kTabela[] = {
          });
      },
      &TExcecaoAplicacao::CrashReporterLigado},
-    {"AposSetupForm", nullptr, nullptr},
+    {"AposSetupForm", [] { AposSetupForm() = &TServicosFormulario::AposSetup; }, [] { return bool(AposSetupForm()); }},
+    {"T_LegendaConfig::SetShapeOnClick",
+     [] {
+         T_LegendaConfig::SetShapeOnClick(&TPF_CorPadrao::ShapeOnClick);
+         T_LegendaConfig::SetAplicarCor(&TPF_CorPadrao::AplicarCor);
+     },
+     &T_LegendaConfig::ShapeOnClickLigado},
+    {"T_Validacao::PermissaoAdministrador",
+     [] { T_Validacao::PermissaoAdministrador() = &TPF_ControleUsuario::PermissaoAdministrador; },
+     [] { return bool(T_Validacao::PermissaoAdministrador()); }},
+    // The simplified registrations of the lookup engine and the e-mail and
+    // WhatsApp senders of the messaging services do not exist yet.
+    {"T_DynamicLabelDbAdd::AbrirCadastroSimplificado", nullptr, nullptr},
+    {"TOtr_ExportarDados::EnviarEmail", nullptr, nullptr},
+    {"TOtr_ExportarDados::EnviarWhatsApp", nullptr, nullptr},
 
     // Business rules tell the user through the notifier.
     {"TNotificador::Instalar", &TNotificadorGUI::InstalarPadrao, [] { return TNotificador::Instalado() != nullptr; }},

@@ -32,6 +32,12 @@
 #include "support/CadastroFuncao.h"
 #include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/forms/fCad_Base.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Edits.h"
+#include "ui/LinkDynamicLabel.h"
+#include "ui/PF_InterfaceInterno.h"
+#include "ui/grids/ButtonGridLink.h"
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
 
@@ -304,6 +310,57 @@ TEST_F(ProgramaCadastroTest, BothConfigurationWindowsOpenFromTheModularBar)
     EXPECT_GT(cores(imagemTema), 10);
     EXPECT_FALSE(temaAtual.isEmpty());
     EXPECT_TRUE(temaFechado) << "Esc closes the theme window";
+}
+
+// Inside the assembled program: a form opened from the main window has the
+// link buttons of its grids once its creation ends (the set-up hook and
+// form creation are the program's), and a link opens the registration
+// behind it through the main window's menu, positioned on the record.
+TEST_F(ProgramaCadastroTest, FormServicesAttachAndALinkOpensTheRecordBehindIt)
+{
+    TRegistroFormularios::Registrar(&TfCad_FuncaoSimples::staticMetaObject);
+    TPermissaoEspecial::SetInstance(QStringLiteral("TfCad_FuncaoSimples"), QStringLiteral("TfCad_Funcao"));
+    int grades = -1;
+    int gradesComBotoes = -1;
+    bool ganchoLigado = false;
+    QString descricao;
+    const int codigo = programa({QStringLiteral("ADMIN"), senhaDemo()}, [&](TfMain *main) {
+        ganchoLigado = bool(AposSetupForm());
+        main->ShowFormPorNome(QStringLiteral("TfCad_FuncaoSimples"));
+        auto *form = qobject_cast<TfCad_FuncaoSimples *>(
+            TRegistroFormularios::Variavel(&TfCad_FuncaoSimples::staticMetaObject).data());
+        ASSERT_TRUE(form);
+        const auto lista = form->findChildren<nx::widgets::DBGrid *>();
+        grades = int(lista.size());
+        gradesComBotoes = int(std::count_if(lista.begin(), lista.end(), [](nx::widgets::DBGrid *g) {
+            return nx::widgets::Tag(g) == -1 || T_LinkShowExportGrid::getInstance(g);
+        }));
+        form->close();
+        QTest::qWait(100);
+
+        // A filter link whose form a module decides through the extension point.
+        auto &op = T_DynamicLabelOpEsp::DynamicLabelOpEsp();
+        op.OnDynamicLabel = [](TRelDinamicoTipoLkp &, QString &, int &, QString &pForm) {
+            pForm = QStringLiteral("TFCAD_FUNCAOSIMPLES");
+        };
+        nx::widgets::Form filtro;
+        auto *edit = new nx::widgets::ButtonEdit(&filtro);
+        edit->setText(QStringLiteral("1"));
+        T_DynamicLabel link(&filtro);
+        link.setBtnEdit(edit);
+        link.TipoLookup = RelDinTpLkp_Funcao;
+        link.LinkClick();
+        op.OnDynamicLabel = nullptr;
+        auto *aberto = qobject_cast<TfCad_FuncaoSimples *>(
+            TRegistroFormularios::Variavel(&TfCad_FuncaoSimples::staticMetaObject).data());
+        ASSERT_TRUE(aberto) << "the link did not open the registration";
+        QTest::qWait(100);
+        descricao = aberto->Cadastro()->Campo(QStringLiteral("DESCRICAO"))->AsString();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(ganchoLigado);
+    EXPECT_EQ(gradesComBotoes, grades);
+    EXPECT_EQ(descricao, QStringLiteral("Vendedor"));
 }
 
 } // namespace
