@@ -215,6 +215,7 @@ void TBasePesquisaPaginada::carregarPagina()
     const int linha = FDtSet->Active() ? FDtSet->RecNo() : 0;
     Query()->Close();
     Query()->SQL().setText(AplicaPaginacao(FSQLPaginacaoBase, FPaginacaoTamanho, FPaginacaoOffset));
+    AtribuirParametros(*Query());
     Query()->Open();
     if (!FDtSet->Active())
         CriaEstrutura();
@@ -257,6 +258,7 @@ void TBasePesquisaPaginada::CarregaTudo()
     TAbsTransactionGuard nivel(*Transaction());
     Query()->Close();
     Query()->SQL().setText(FSQLPaginacaoBase);
+    AtribuirParametros(*Query());
     Query()->Open();
     CriaEstrutura();
     FPaginacaoOffset = copiarLinhas();
@@ -355,6 +357,7 @@ int TBasePesquisaPaginada::QuantidadeRegistros()
     std::unique_ptr<TAbsQuery> q(tr.GetNewAbsQuery());
     try {
         q->SQL().setText(RetornaSQLContagem(sql));
+        AtribuirParametros(*q);
         q->Open();
         const int total = q->Eof() ? 0 : q->Fields(0).AsInteger();
         q->Close();
