@@ -101,10 +101,12 @@ TfCns_Generica::TfCns_Generica(QWidget *pOwner, bool pPdv, bool pPaginada,
     if (FPDV)
         for (QComboBox *c : {Panel->CmbBox_FiltrarPor, Panel->CmbBox_TextTipo})
             c->setProperty("Tag", -666);
-    OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) { FormKeyDownConsulta(Key); };
+    OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) {
+        TExcecaoAplicacao::Protegido(this, [this, &Key] { FormKeyDownConsulta(Key); })();
+    };
     DBGrid->OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) {
         if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
-            FormKeyDownConsulta(Key);
+            TExcecaoAplicacao::Protegido(this, [this, &Key] { FormKeyDownConsulta(Key); })();
     };
 }
 
@@ -276,7 +278,7 @@ void TfCns_Generica::FormKeyDownConsulta(int &Key)
 {
     if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
         return;
-    QWidget *foco = QApplication::focusWidget();
+    QWidget *foco = focusWidget();
     if (foco == DBGrid) {
         Key = 0;
         if (!ConsultaDataSet()->Active() || ConsultaDataSet()->IsEmpty()) {

@@ -137,11 +137,11 @@ TfCns_GenericaTouch::TfCns_GenericaTouch(QWidget *AOwner, bool pPaginada,
     OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) {
         if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
             return;
-        QWidget *foco = QApplication::focusWidget();
+        QWidget *foco = focusWidget();
         if (foco == Panel->Ed_TextValorCampo || foco == Panel->NumEd_IntValorCampo || foco == Panel->MskEd_DtFim
             || foco == Panel->MskEd_FiltroComMascara) {
             Key = 0;
-            Pesquisar();
+            TExcecaoAplicacao::Protegido(this, [this] { Pesquisar(); })();
         }
     };
     RecriarCartoes();

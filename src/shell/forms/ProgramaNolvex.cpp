@@ -1,4 +1,5 @@
 #include "shell/forms/ProgramaNolvex.h"
+#include "shell/forms/ExtensoesPrograma.h"
 
 #include "common/Constante.h"
 #include "config/CorPadrao.h"
@@ -205,7 +206,7 @@ QStringList TProgramaNolvex::InicializadoresPendentes()
 {
     QStringList r;
     for (const TInicializador &i : Inicializadores())
-        if (!i.Inicializar)
+        if (!i.Inicializar && !TExtensoesPrograma::InicializadorDe(i.Nome))
             r << QLatin1String(i.Nome);
     return r;
 }
@@ -218,15 +219,19 @@ std::function<void(const TProgramaNolvex::TInicializador &)> &TProgramaNolvex::E
 
 void TProgramaNolvex::InicializarSistema()
 {
-    for (const TInicializador &i : Inicializadores())
-        if (i.Inicializar)
-            ExecutorInicializacao()(i);
+    for (const TInicializador &i : Inicializadores()) {
+        // The classes of the layers above the shell register themselves.
+        const TInicializador efetivo{i.Nome, i.Inicializar ? i.Inicializar : TExtensoesPrograma::InicializadorDe(i.Nome)};
+        if (efetivo.Inicializar)
+            ExecutorInicializacao()(efetivo);
+    }
     TfCad_UsuarioSenha::INICIALIZAR();
 }
 
 void TProgramaNolvex::Preparar()
 {
     TLigacoesPrograma::LigarTodas();
+    TExtensoesPrograma::LigarTodas();
     TSinaisEncerramento::Instalar();
     carregarTraducoes();
 }
