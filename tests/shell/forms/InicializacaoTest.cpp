@@ -42,9 +42,9 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
     }
     const QStringList esperados{
         "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
-        "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
+        "TConsultaGenerica", "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
         "T_SysControlleds", "TPF_InterfaceFMX", "TOtr_OnClickSecurity", "TOtr_NolvexRemoteUtils", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages",
-        "T_Login", "TDPIAwarenessInitialization"};
+        "TTipoCadastroSimplificadoInitialization", "TfCad_CadastroInfoSimplificado", "T_Login", "TDPIAwarenessInitialization"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
     const std::pair<const char *, void (*)()> ligados[] = {
@@ -76,7 +76,9 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    EXPECT_EQ(pendentes.size(), 23);
+    // The lookups above the shell register three of them.
+    EXPECT_EQ(pendentes.size(), 20);
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("TConsultaGenerica")));
     EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
     EXPECT_TRUE(pendentes.contains(QStringLiteral("TTrd_Alert")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));

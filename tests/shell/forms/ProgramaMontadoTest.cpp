@@ -32,6 +32,9 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -109,6 +112,8 @@ protected:
         QTimer motorista;
         QObject::connect(&motorista, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && FTratarModal && FTratarModal(modal))
+                return;
             if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
                 if (auto *t = modal->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
                     FMensagens << t->toPlainText();
@@ -223,6 +228,8 @@ protected:
     QTemporaryDir FPasta;
     QString FBanco;
     QString FSenhaAdmin;
+    // A dialog the test fills in itself instead of closing it (true: handled).
+    std::function<bool(QWidget *)> FTratarModal;
     QStringList FMensagens;
 };
 
@@ -238,6 +245,51 @@ TEST_F(ProgramaMontadoTest, TheStartUpSetsEveryHookOfItsTable)
     EXPECT_TRUE(TLigacoesPrograma::Pendentes().contains(QStringLiteral("TAbsDataBase::SetReconectarAlertas")));
     // Qt's own dialogs speak Portuguese.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
+}
+
+TEST_F(ProgramaMontadoTest, TheSimplifiedRegistrationOpensFromTheMenuAndSaves)
+{
+    bool gravado = false;
+    FTratarModal = [&gravado](QWidget *pModal) {
+        if (pModal->objectName() != QStringLiteral("fCad_CadastroInfoSimplificado") || gravado)
+            return false;
+        pModal->findChild<QLineEdit *>(QStringLiteral("DBEd_Descricao"))->setText(QStringLiteral("CENTRO'OESTE"));
+        auto *gravar = pModal->findChild<QPushButton *>(QStringLiteral("Btn_Gravar"));
+        QMetaObject::invokeMethod(gravar, [gravar] { gravar->click(); }, Qt::QueuedConnection);
+        gravado = true;
+        return true;
+    };
+    const QList<TPasso> passos = {
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [] {
+            TfMain *m = principal();
+            QAction *item = m ? m->findChild<QAction *>(QStringLiteral("MnIt_CadSimplificado1")) : nullptr;
+            if (!item)
+                return false;
+            QMetaObject::invokeMethod(item, [item] { item->trigger(); }, Qt::QueuedConnection);
+            return true;
+        },
+        [&gravado] { return gravado && !QApplication::activeModalWidget(); },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
+    // The grids' "Localizar" action has its service.
+    EXPECT_TRUE(bool(TPF_Interface::GridLocalizar));
+    nx::fb::ConnectParams p;
+    p.database = FBanco;
+    p.user = QStringLiteral("SYSDBA");
+    p.password = GetTextoInternoLogin();
+    nx::fb::Attachment a(p);
+    nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
+    tr.start();
+    nx::fb::Statement st(tr, QStringLiteral("SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = ?"));
+    st.setParam(0, VariantToValue(QStringLiteral("CENTRO'OESTE")));
+    st.openCursor(tr);
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(ValueToVariant(st.value(0)).toInt(), 1);
+    st.closeCursor();
+    tr.commit();
 }
 
 TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
