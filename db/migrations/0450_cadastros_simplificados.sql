@@ -1,6 +1,6 @@
 -- The small code tables that the simplified registration adds to from a
--- lookup field, the standard observations and the additional fields, with
--- their generators. Tables and columns other registrations own are created
+-- lookup field, the standard observations, the additional fields and the
+-- notice a party carries, with their generators. Tables and columns other registrations own are created
 -- only when missing, so those registrations may come first. A cost centre's
 -- code is unique within its plan: two workstations adding one at the same
 -- time cannot both take the same code.
@@ -39,6 +39,9 @@ BEGIN
       CAMPO_OBRIGATORIO INTEGER, VALOR_PADRAO INTEGER, ORDEM INTEGER, LARGURA INTEGER, LARGURA_TIPO INTEGER,
       D_ENUMERADO_VALOR VARCHAR(4000), CONSTRAINT PK_SYS_CAMPOS_ADICIONAIS PRIMARY KEY (ID))';
 
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'CADASTRO' AND RDB$FIELD_NAME = 'AVISO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE CADASTRO ADD AVISO VARCHAR(2000)';
   IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
                    WHERE RDB$RELATION_NAME = 'CADASTRO_GRUPO' AND RDB$FIELD_NAME = 'STATUS')) THEN
     EXECUTE STATEMENT 'ALTER TABLE CADASTRO_GRUPO ADD STATUS INTEGER DEFAULT 1';
