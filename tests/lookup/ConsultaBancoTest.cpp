@@ -6,6 +6,7 @@
 #include "../ui/BancoTeste.h"
 #include "../ui/DialogosTeste.h"
 
+#include "common/Constante.h"
 #include "common/DadosGerais.h"
 #include "lookup/engine/Cns_ConsultaGenerica.h"
 #include "lookup/engine/ConsultaGenerica.h"
@@ -13,12 +14,18 @@
 #include "lookup/engine/fCns_GenericaTouch.h"
 #include "lookup/registry/CadastroGenericoSimples.h"
 #include "lookup/registry/CadastroInfoSimplificado.h"
+#include "lookup/registry/CamposAdicionais.h"
+#include "lookup/registry/PDVJustificativa.h"
+#include "lookup/engine/fCns_GenericaTouchFMX.h"
+#include "ui/touch/NolvexTouchComboBox.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Edits.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -42,7 +49,17 @@ protected:
     void TearDown() override
     {
         TConsultaGenerica::INICIALIZAR();
+        DadosGerais->setSistemaTouchNew(false);
+        SetCodigoProdutoExecutavel(3001);
         BancoTeste::TearDown();
+    }
+
+    // The new touch interface exists only in the point-of-sale product.
+    static void touchNovo()
+    {
+        SetCodigoProdutoExecutavel(CodigosProdutoSistema[TpMdlSis_PDV]);
+        DadosGerais->setSistemaTouchNew(true);
+        ASSERT_TRUE(DadosGerais->SistemaTouchNew());
     }
 
     static TConsultaDeclarada regioes(const QString &pCaption = QStringLiteral("Consulta de Regiões"))
@@ -254,6 +271,145 @@ TEST_F(ConsultaBancoTest, ObservationsKeepTheirTypeAndDropBlankLines)
                                                               QStringLiteral("ID = %1").arg(id));
     EXPECT_EQ(tipo, QStringList{QString::number(ObsTp_PedidoVendaCancelado)});
     EXPECT_EQ(texto, QStringList{QStringLiteral("Primeira linha\r\nSegunda")});
+}
+
+TEST_F(ConsultaBancoTest, TheFullScreenDialogRunsTheStockPreambleAndChoosesARow)
+{
+    Executar(QStringLiteral("execute block as begin if (not exists (select 1 from RDB$RELATIONS where RDB$RELATION_NAME = "
+                            "'ESTOQUE_TEMP')) then execute statement 'create table ESTOQUE_TEMP (ID integer, FILTRO "
+                            "varchar(200))'; end"));
+    Executar(QStringLiteral("insert into ESTOQUE_TEMP (ID, FILTRO) values (99, 'velho')"));
+    touchNovo();
+    TConsultaDeclarada d = regioes();
+    d.Definicao.SQLSelect = QStringLiteral("/*<executar_antes>insert into ESTOQUE_TEMP (ID, FILTRO) values (1, "
+                                           "#OUTROS_FILTROS)</executar_antes>*/ select ID, DESCRICAO from REGIAO");
+    d.ConsultaAutomatico = true;
+    int linhasNaLista = 0;
+    teste::NoProximoModal([&](QWidget *w) {
+        auto *f = qobject_cast<TfCns_GenericaTouchFMX *>(w);
+        ASSERT_TRUE(f);
+        linhasNaLista = f->FAdapter->Count();
+        f->LsVw_ConsultaItemClick(2);
+    });
+    EXPECT_EQ(TConsultaGenerica::Executar(d).toInt(), 3);
+    EXPECT_EQ(linhasNaLista, 4);
+    const QStringList filtros = TPF_DataBase::GetArrayRegsInSQL(QStringLiteral("ESTOQUE_TEMP"), QStringLiteral("FILTRO"),
+                                                                QStringLiteral("1 = 1"));
+    EXPECT_EQ(filtros, QStringList{QStringLiteral("1=1")}) << "emptied, then the stock condition as a text";
+}
+
+TEST_F(ConsultaBancoTest, AStoredFilterIndexOutsideTheListSearchesWithTheFixedConditionAlone)
+{
+    const TConsultaDef def = regioes().Definicao;
+    TOtr_Consulta::SetIniStr(TOtr_Consulta::Secao(def), TOtr_Consulta::ChaveConfiguracao(def) + "_INDEX", QStringLiteral("7"));
+    int escolhido = 0;
+    QStringList todas;
+    teste::NoProximoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TfCns_Generica *>(w);
+        escolhido = d->Panel->CmbBox_FiltrarPor->currentIndex();
+        d->Pesquisar();
+        todas = linhas(d->ConsultaDataSet());
+        d->done(2);
+    });
+    TConsultaGenerica::Executar(regioes());
+    EXPECT_EQ(escolhido, -1);
+    EXPECT_EQ(todas.size(), 4);
+
+    // Without filters the rows come at once and the filter bar hides.
+    TConsultaDeclarada semFiltros = regioes();
+    semFiltros.Filtros.clear();
+    bool barraOculta = false;
+    teste::NoProximoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TfCns_Generica *>(w);
+        barraOculta = d->Panel->isHidden();
+        todas = linhas(d->ConsultaDataSet());
+        d->done(2);
+    });
+    TConsultaGenerica::Executar(semFiltros);
+    EXPECT_TRUE(barraOculta);
+    EXPECT_EQ(todas.size(), 4);
+}
+
+TEST_F(ConsultaBancoTest, TheJustificationListsTheTypesObservationsAndReturnsTheChoice)
+{
+    Executar(QStringLiteral("delete from OBSERVACAO"));
+    Executar(QStringLiteral("insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (5, ?, 9)"),
+             {QString(50, u'x') + QStringLiteral("\r\n") + QString(30, u'y')});
+    Executar(QStringLiteral("insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (6, 'CLIENTE DESISTIU', 9)"));
+    Executar(QStringLiteral("insert into OBSERVACAO (ID, DESCRICAO, TIPO) values (7, 'OUTRO TIPO', 10)"));
+    const QStringList entradas = TJustificativaPDV::Entradas(ObsTp_PedidoVendaCancelado);
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_EQ(entradas[0], QStringLiteral("5 - ") + QString(50, u'x') + QStringLiteral(" ") + QString(5, u'y')
+                               + QStringLiteral("..."));
+    EXPECT_EQ(entradas[1], QStringLiteral("6 - CLIENTE DESISTIU"));
+
+    int id = -1;
+    QString texto = QStringLiteral("antes");
+    teste::NoProximoModal([](QWidget *w) { static_cast<QDialog *>(w)->done(2); });
+    EXPECT_FALSE(T_PDVCancelamento::Execute(id, texto, TJstTp_CancelamentoPedido));
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(texto, QStringLiteral("antes"));
+
+    teste::NoProximoModal([](QWidget *w) {
+        auto *f = qobject_cast<TfCad_PDVJustificativaCancelamento *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->CmbBox_Observacao->count(), 4); // two observations and the two special entries
+        f->CarregarLista(6);
+        f->Mm_Justificativa->setPlainText(QStringLiteral("O cliente desistiu da compra "));
+        f->Btn_Gravar->click();
+    });
+    ASSERT_TRUE(T_PDVCancelamento::Execute(id, texto, TJstTp_CancelamentoPedido));
+    EXPECT_EQ(id, 6);
+    EXPECT_EQ(texto, QStringLiteral("O cliente desistiu da compra "));
+
+    touchNovo();
+    teste::NoProximoModal([](QWidget *w) {
+        auto *f = qobject_cast<TfCad_PDVJustificativaCancelamentoFMX *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->CmbBox_Observacao->Count(), 3);
+        f->Btn_Gravar->click(); // an item's removal takes an empty text
+    });
+    ASSERT_TRUE(T_PDVCancelamento::Execute(id, texto, TJstTp_ExclusaoItem));
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(texto.isEmpty());
+}
+
+TEST_F(ConsultaBancoTest, AdditionalFieldsDefaultsAndChecks)
+{
+    auto *c = make<TCad_CamposAdicionais>(qApp);
+    c->setValidarOrdem(false);
+    c->Incluir();
+    EXPECT_EQ(c->Campo(QStringLiteral("LARGURA"))->AsInteger(), 100);
+    EXPECT_EQ(c->Campo(QStringLiteral("TIPO"))->DisplayText(), QStringLiteral("Inteiro"));
+    EXPECT_EQ(c->Campo(QStringLiteral("CAMPO_OBRIGATORIO"))->DisplayText(), QStringLiteral("Não"));
+    EXPECT_EQ(c->Campo(QStringLiteral("UUID"))->AsString().size(), 36);
+    EXPECT_THROW(c->Gravar(), TExceptionValidacao); // blank caption
+    c->Campo(QStringLiteral("CAMPO_DESCRICAO"))->setAsString(QStringLiteral("Cor"));
+    c->Campo(QStringLiteral("TIPO"))->setText(QStringLiteral("Opcional"));
+    c->Campo(QStringLiteral("D_ENUMERADO_VALOR"))->setAsString(QStringLiteral("{[Azul:0,Verde:1]}"));
+    c->Campo(QStringLiteral("TIPO"))->setText(QStringLiteral("Texto"));
+    EXPECT_TRUE(c->Campo(QStringLiteral("D_ENUMERADO_VALOR"))->AsString().isEmpty());
+    c->Campo(QStringLiteral("LARGURA_TIPO"))->setText(QStringLiteral("Percentual"));
+    const struct {
+        int largura;
+        const char *erro;
+    } larguras[] = {{101, "Percentual de largura não pode ser maior que 100!"},
+                    {0, "A largura do campo não pode ser igual a 0!"},
+                    {100, nullptr}};
+    for (const auto &l : larguras) {
+        c->Campo(QStringLiteral("LARGURA"))->setAsInteger(l.largura);
+        try {
+            c->Gravar();
+            EXPECT_EQ(l.erro, nullptr) << l.largura;
+        } catch (const TExceptionValidacao &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(l.erro)) << l.largura;
+        }
+    }
+    c->SendToDB();
+    EXPECT_EQ(TPF_DataBase::GetArrayRegsInSQL(QStringLiteral("SYS_CAMPOS_ADICIONAIS"), QStringLiteral("CAMPO_DESCRICAO"),
+                                              QStringLiteral("1 = 1")),
+              QStringList{QStringLiteral("Cor")});
+    delete c;
 }
 
 } // namespace

@@ -50,13 +50,14 @@ public:
     explicit TfOtr_CadastroAvisoFMX(QWidget *pOwner = nullptr);
     // Below 1 the button is unlocked at once.
     void Definir(int pSegundos);
+    // Esc and the close request: nothing while the count runs.
+    void reject() override;
     QPlainTextEdit *Mm_Aviso = nullptr;
     QPushButton *Btn_Confirmar = nullptr;
     TContagemAviso *FContagem = nullptr;
 
 protected:
     void FormShow(QObject *Sender) override;
-    void reject() override;
 };
 
 class T_CadastroAviso {

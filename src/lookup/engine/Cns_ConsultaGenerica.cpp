@@ -8,6 +8,13 @@ TCns_ConsultaGenerica::TCns_ConsultaGenerica(QObject *AOwner, TAbsDataBase *pBas
 {
 }
 
+void TCns_ConsultaGenerica::AfterConstruction()
+{
+    TBasePesquisaPaginada::AfterConstruction();
+    if (DonoDaTransacao())
+        Transaction()->RemoveReadOnly();
+}
+
 void TCns_ConsultaGenerica::LimpaFiltro()
 {
     FSQL.clear();

@@ -5,7 +5,8 @@
 // dataset of the paged search base, which the dialogs' grids show; an
 // object owned by a widget reads in pages, one without owner reads every
 // row at once. The values stay with the open search, so later pages and
-// the row count bind the same values.
+// the row count bind the same values. Their transaction is not read-only:
+// the stock lookups' preambles fill the work table ESTOQUE_TEMP first.
 
 #include "data/BasePesquisaPaginada.h"
 
@@ -39,6 +40,7 @@ public:
     void Abrir() override;
 
 protected:
+    void AfterConstruction() override;
     void AtribuirParametros(TAbsQuery &pQuery) override;
 
 private:
