@@ -10,6 +10,7 @@
 #include "lookup/dialogs/CadastroAviso.h"
 #include "lookup/engine/fCns_GenericaTouch.h"
 #include "lookup/engine/fCns_GenericaTouchFMX.h"
+#include "lookup/engine/Frm_Localizar.h"
 #include "lookup/engine/fCns_Localizar.h"
 #include "lookup/registry/CamposAdicionais.h"
 #include "lookup/registry/PDVJustificativa.h"
@@ -136,6 +137,18 @@ TEST_F(DialogosLookupTest, TheGridLinkFindsTheFirstAndTheNextMatch)
     ds->FieldByName(QStringLiteral("DATA"))->setEditMask(QStringLiteral("99/9999"));
     EXPECT_EQ(T_LocalizarUtils::GetDateMask(ds->FieldByName(QStringLiteral("DATA"))), QStringLiteral("99/9999"));
     EXPECT_EQ(T_LocalizarUtils::GetDateMask(ds->FieldByName(QStringLiteral("SEQUENCIA"))), QString());
+}
+
+TEST_F(DialogosLookupTest, TheViewersFindFrameHidesItsWindowAndTellsTheViewer)
+{
+    QWidget janela;
+    auto *frame = new TFrm_Search(&janela);
+    janela.show();
+    QList<int> eventos;
+    frame->OnWindowEvent = [&](int e) { eventos << e; };
+    QTest::mouseClick(frame->Img_Close, Qt::LeftButton);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(eventos, QList<int>{0});
 }
 
 // ---------------------------------------------------------------- touch
