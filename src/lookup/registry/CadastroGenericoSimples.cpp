@@ -1,4 +1,5 @@
 #include "lookup/registry/CadastroGenericoSimples.h"
+#include "lookup/registry/BotoesRegistro.h"
 
 #include "common/Constante.h"
 #include "common/Exceptions.h"
@@ -29,15 +30,7 @@ TfCad_CadastroGenericoSimples::TfCad_CadastroGenericoSimples(QWidget *pOwner, TB
     DBEd_Descricao->setObjectName(QStringLiteral("DBEd_Descricao"));
     DBEd_Descricao->setMinimumWidth(360);
     coluna->addWidget(DBEd_Descricao);
-    auto *botoes = new QHBoxLayout;
-    Btn_Gravar = new QPushButton(QStringLiteral("Gravar [F10]"), this);
-    Btn_Gravar->setObjectName(QStringLiteral("Btn_Gravar"));
-    Btn_Cancelar = new QPushButton(QStringLiteral("Cancelar [F9]"), this);
-    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
-    botoes->addStretch();
-    botoes->addWidget(Btn_Gravar);
-    botoes->addWidget(Btn_Cancelar);
-    coluna->addLayout(botoes);
+    coluna->addLayout(BotoesGravarCancelar(this, Btn_Gravar, Btn_Cancelar));
     SetBotoesPadrao(Btn_Gravar, Btn_Cancelar);
     connect(Btn_Gravar, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Btn_GravarClick(); }));
     connect(Btn_Cancelar, &QPushButton::clicked, this,

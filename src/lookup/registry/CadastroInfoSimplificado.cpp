@@ -55,6 +55,14 @@ TSimplificadoTipoLkp comTipo(TSimplificadoTipoLkp pBase, const char *pCampo, std
     return pBase;
 }
 
+// A detail kind: its master column's value is the master row the user picks.
+void mestreDetalhe(TSimplificadoTipoLkp &pTipo, const char *pCampo, const char *pMestre, const QString &pCaption)
+{
+    pTipo.TipoConsulta = QStringLiteral("MestreDetalhe");
+    pTipo.CampoTipo = QLatin1String(pCampo);
+    pTipo.GetFieldValor = [mestre = QLatin1String(pMestre), pCaption] { return escolherMestre(mestre, pCaption); };
+}
+
 const std::array<TSimplificadoTipoLkp, 14> &tabela()
 {
     static const std::array<TSimplificadoTipoLkp, 14> t = [] {
@@ -64,17 +72,13 @@ const std::array<TSimplificadoTipoLkp, 14> &tabela()
                                                 "TfCad_ProdutoGrupoSubGrupo",
                                                 QStringLiteral("Cadastro de Grupo/Subgrupo [ESC] para fechar"));
         subgrupo.SQL_Select = QStringLiteral("select * from PRODUTO_SUBGRUPO where FK_PRODUTO_GRUPO = :FK_PRODUTO_GRUPO");
-        subgrupo.TipoConsulta = QStringLiteral("MestreDetalhe");
-        subgrupo.CampoTipo = QStringLiteral("FK_PRODUTO_GRUPO");
-        subgrupo.GetFieldValor = [] { return escolherMestre(QStringLiteral("PRODUTO_GRUPO"), QStringLiteral("Grupos de Produto")); };
+        mestreDetalhe(subgrupo, "FK_PRODUTO_GRUPO", "PRODUTO_GRUPO", QStringLiteral("Grupos de Produto"));
         TSimplificadoTipoLkp ccusto = simples("CAD_CONTAS_ITEM", "GEN_CAD_CONTAS_ITEM", "TfCad_CentroCusto",
                                               QStringLiteral("Cadastro de Centro de Custo [ESC] para fechar"));
         ccusto.SQL_Select = QStringLiteral("select\r  CadCtaIt.*\rfrom CAD_CONTAS_ITEM CadCtaIt\r"
                                            "where CadCtaIt.FK_CAD_CONTAS = :CAD_CONTAS_ID\rOrder By CadCtaIt.CODIGO");
         ccusto.NomeCampo = QStringLiteral("NOME");
-        ccusto.TipoConsulta = QStringLiteral("MestreDetalhe");
-        ccusto.CampoTipo = QStringLiteral("FK_CAD_CONTAS");
-        ccusto.GetFieldValor = [] { return escolherMestre(QStringLiteral("CAD_CONTAS"), QStringLiteral("Planos de Centro de Custo")); };
+        mestreDetalhe(ccusto, "FK_CAD_CONTAS", "CAD_CONTAS", QStringLiteral("Planos de Centro de Custo"));
         TSimplificadoTipoLkp serie = simples("LISTA_ESCOLAR_SERIE", "GEN_LISTA_ESCOLAR_SERIE", "TfCad_Serie",
                                              QStringLiteral("Cadastro de Serie Escolar [ESC] para fechar"));
         serie.SQL_Select = QStringLiteral("select * from LISTA_ESCOLAR_SERIE  where ID = :ID");

@@ -1,4 +1,5 @@
 #include "lookup/registry/CamposAdicionais.h"
+#include "lookup/registry/BotoesRegistro.h"
 
 #include "common/Exceptions.h"
 #include "data/AbsDtSet.h"
@@ -286,15 +287,7 @@ TfCad_CamposAdicionaisModal::TfCad_CamposAdicionaisModal(QWidget *pOwner) : TMod
     Grd_Opcoes->horizontalHeader()->setStretchLastSection(true);
     Grd_Opcoes->installEventFilter(this);
     form->addRow(QStringLiteral("Opções"), Grd_Opcoes);
-    auto *botoes = new QHBoxLayout;
-    Btn_Gravar = new QPushButton(QStringLiteral("Gravar [F10]"), this);
-    Btn_Gravar->setObjectName(QStringLiteral("Btn_Gravar"));
-    Btn_Cancelar = new QPushButton(QStringLiteral("Cancelar [F9]"), this);
-    Btn_Cancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
-    botoes->addStretch();
-    botoes->addWidget(Btn_Gravar);
-    botoes->addWidget(Btn_Cancelar);
-    coluna->addLayout(botoes);
+    coluna->addLayout(BotoesGravarCancelar(this, Btn_Gravar, Btn_Cancelar));
     SetBotoesPadrao(Btn_Gravar, Btn_Cancelar);
     connect(Btn_Gravar, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Btn_GravarClick(); }));
     connect(Btn_Cancelar, &QPushButton::clicked, this,

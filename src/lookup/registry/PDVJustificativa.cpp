@@ -4,6 +4,7 @@
 #include "common/Exceptions.h"
 #include "data/MemoLookup.h"
 #include "data/PF_DataBase.h"
+#include "lookup/registry/BotoesRegistro.h"
 #include "lookup/registry/CadastroGenericoSimples.h"
 #include "shell/PF_ControleUsuario.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -30,6 +31,13 @@ TObservacaoTipo TJustificativaPDV::TipoObservacao(int pTipo, const QString &pErr
     case TJstTp_ExclusaoItem: return ObsTp_PedidoVendaItemExcluido;
     default: throw TExceptionErroInterno(pErro);
     }
+}
+
+QString TJustificativaPDV::Caption(TJustificativaTipo pTipo, bool pAcentos)
+{
+    if (pTipo == TJstTp_CancelamentoPedido)
+        return QStringLiteral("Justificativa de Cancelamento");
+    return pAcentos ? QStringLiteral("Justificativa de Exclusão de Item") : QStringLiteral("Justificativa de Exclusao de Item");
 }
 
 QStringList TJustificativaPDV::Entradas(TObservacaoTipo pTipo)
@@ -86,20 +94,6 @@ void montarTexto(QWidget *pPai, QVBoxLayout *pColuna, QPlainTextEdit *&pMemo, TO
     new TMemoLookup(pMemo, pTipo);
 }
 
-QHBoxLayout *montarBotoes(QWidget *pPai, QPushButton *&pGravar, QPushButton *&pCancelar, const QString &pGravarTexto,
-                          const QString &pCancelarTexto)
-{
-    auto *linha = new QHBoxLayout;
-    pGravar = new QPushButton(pGravarTexto, pPai);
-    pGravar->setObjectName(QStringLiteral("Btn_Gravar"));
-    pCancelar = new QPushButton(pCancelarTexto, pPai);
-    pCancelar->setObjectName(QStringLiteral("Btn_Cancelar"));
-    linha->addStretch();
-    linha->addWidget(pGravar);
-    linha->addWidget(pCancelar);
-    return linha;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- classic
@@ -109,9 +103,7 @@ TfCad_PDVJustificativaCancelamento::TfCad_PDVJustificativaCancelamento(QWidget *
       FTipoObservacao(TJustificativaPDV::TipoObservacao(pTipo, QStringLiteral("Tipo de cancelamento não especificado")))
 {
     setObjectName(QStringLiteral("fCad_PDVJustificativaCancelamento"));
-    const QString caption = pTipo == TJstTp_CancelamentoPedido ? QStringLiteral("Justificativa de Cancelamento")
-                                                               : QStringLiteral("Justificativa de Exclusão de Item");
-    setWindowTitle(caption + QStringLiteral(" [MENU FISCAL INACESSÍVEL NESTA TELA]"));
+    setWindowTitle(TJustificativaPDV::Caption(pTipo, true) + QStringLiteral(" [MENU FISCAL INACESSÍVEL NESTA TELA]"));
     auto *coluna = new QVBoxLayout(this);
     coluna->addWidget(new QLabel(QStringLiteral("Classificação"), this));
     CmbBox_Observacao = new QComboBox(this);
@@ -119,8 +111,7 @@ TfCad_PDVJustificativaCancelamento::TfCad_PDVJustificativaCancelamento(QWidget *
     CmbBox_Observacao->installEventFilter(this);
     coluna->addWidget(CmbBox_Observacao);
     montarTexto(this, coluna, Mm_Justificativa, FTipoObservacao);
-    coluna->addLayout(montarBotoes(this, Btn_Gravar, Btn_Cancelar, QStringLiteral("Gravar [F10]"),
-                                   QStringLiteral("Cancelar [F9]")));
+    coluna->addLayout(BotoesGravarCancelar(this, Btn_Gravar, Btn_Cancelar));
     SetBotoesPadrao(Btn_Gravar, Btn_Cancelar);
     connect(Btn_Gravar, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Btn_GravarClick(); }));
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { done(2); });
@@ -194,8 +185,7 @@ TfCad_PDVJustificativaCancelamentoFMX::TfCad_PDVJustificativaCancelamentoFMX(QWi
       FTipoObservacao(TJustificativaPDV::TipoObservacao(pTipo, QStringLiteral("Tipo de cancelamento nao especificado")))
 {
     setObjectName(QStringLiteral("fCad_PDVJustificativaCancelamentoFMX"));
-    const QString caption = pTipo == TJstTp_CancelamentoPedido ? QStringLiteral("Justificativa de Cancelamento")
-                                                               : QStringLiteral("Justificativa de Exclusao de Item");
+    const QString caption = TJustificativaPDV::Caption(pTipo, false);
     setWindowTitle(caption);
     auto *raiz = new QVBoxLayout(this);
     auto *escala = new QWidget(this);
@@ -218,7 +208,7 @@ TfCad_PDVJustificativaCancelamentoFMX::TfCad_PDVJustificativaCancelamentoFMX(QWi
     CmbBox_Observacao->setObjectName(QStringLiteral("CmbBox_Observacao"));
     editor->addWidget(CmbBox_Observacao);
     montarTexto(FEditor, editor, Mm_Justificativa, FTipoObservacao);
-    coluna->addLayout(montarBotoes(escala, Btn_Gravar, Btn_Cancelar, QStringLiteral("Gravar"), QStringLiteral("Cancelar")));
+    coluna->addLayout(BotoesGravarCancelar(escala, Btn_Gravar, Btn_Cancelar, QStringLiteral("Gravar"), QStringLiteral("Cancelar")));
     connect(Btn_Gravar, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Btn_GravarClick(); }));
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { FecharComAnimacao(2); });
     CmbBox_Observacao->OnTextChanged = [this](QObject *) {

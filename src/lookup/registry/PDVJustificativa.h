@@ -27,6 +27,8 @@ public:
     // 9 for a sale's cancellation, 10 for an item's removal; pErro is the
     // internal error raised for any other kind.
     static TObservacaoTipo TipoObservacao(int pTipo, const QString &pErro);
+    // The caption of a kind; the touch form writes it without accents.
+    static QString Caption(TJustificativaTipo pTipo, bool pAcentos);
     // "ID - text" of the type's observations (line breaks as blanks, at most
     // 60 characters then "..."), ordered by their upper-case text.
     static QStringList Entradas(TObservacaoTipo pTipo);

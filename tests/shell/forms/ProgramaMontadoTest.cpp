@@ -104,6 +104,27 @@ protected:
         tr.commit();
     }
 
+    // The first column of the first row of a select on the demo database,
+    // from outside the program (invalid when no row).
+    QVariant consultar(const QString &pSQL, const QVariantList &pValores)
+    {
+        nx::fb::ConnectParams p;
+        p.database = FBanco;
+        p.user = QStringLiteral("SYSDBA");
+        p.password = GetTextoInternoLogin();
+        nx::fb::Attachment a(p);
+        nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
+        tr.start();
+        nx::fb::Statement st(tr, pSQL);
+        for (int i = 0; i < pValores.size(); ++i)
+            st.setParam(i, VariantToValue(pValores.at(i)));
+        st.openCursor(tr);
+        const QVariant r = st.fetch() ? ValueToVariant(st.value(0)) : QVariant();
+        st.closeCursor();
+        tr.commit();
+        return r;
+    }
+
     // Runs the program with the steps; its exit code. Every message the
     // program shows is kept in FMensagens and closed.
     int rodar(QList<TPasso> pPassos)
@@ -276,20 +297,9 @@ TEST_F(ProgramaMontadoTest, TheSimplifiedRegistrationOpensFromTheMenuAndSaves)
     EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
     // The grids' "Localizar" action has its service.
     EXPECT_TRUE(bool(TPF_Interface::GridLocalizar));
-    nx::fb::ConnectParams p;
-    p.database = FBanco;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = GetTextoInternoLogin();
-    nx::fb::Attachment a(p);
-    nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
-    tr.start();
-    nx::fb::Statement st(tr, QStringLiteral("SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = ?"));
-    st.setParam(0, VariantToValue(QStringLiteral("CENTRO'OESTE")));
-    st.openCursor(tr);
-    ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(ValueToVariant(st.value(0)).toInt(), 1);
-    st.closeCursor();
-    tr.commit();
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = ?"), {QStringLiteral("CENTRO'OESTE")})
+                  .toInt(),
+              1);
 }
 
 TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
@@ -321,20 +331,7 @@ TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
         EXPECT_EQ(DadosGerais->UsuarioAtual().ID, 0) << c.nome << ": the session ends with the program";
     }
     // The legacy row moved to the salted form at its login.
-    nx::fb::ConnectParams p;
-    p.database = FBanco;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = GetTextoInternoLogin();
-    nx::fb::Attachment a(p);
-    nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
-    tr.start();
-    nx::fb::Statement st(tr, QStringLiteral("SELECT NEW_TIPO_SENHA FROM SYS_USUARIO WHERE ID = ?"));
-    st.setParam(0, VariantToValue(legado));
-    st.openCursor(tr);
-    ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(ValueToVariant(st.value(0)).toInt(), 1);
-    st.closeCursor();
-    tr.commit();
+    EXPECT_EQ(consultar(QStringLiteral("SELECT NEW_TIPO_SENHA FROM SYS_USUARIO WHERE ID = ?"), {legado}).toInt(), 1);
 }
 
 // "Fazer Logoff" keeps the process: the forms close, the connection goes,
