@@ -24,6 +24,7 @@
 #include "platform/widgets/Edits.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -271,6 +272,22 @@ TEST_F(ConsultaBancoTest, ObservationsKeepTheirTypeAndDropBlankLines)
                                                               QStringLiteral("ID = %1").arg(id));
     EXPECT_EQ(tipo, QStringList{QString::number(ObsTp_PedidoVendaCancelado)});
     EXPECT_EQ(texto, QStringList{QStringLiteral("Primeira linha\r\nSegunda")});
+
+    // The touch form saves what was typed in its plain edit (the touch style
+    // types upper case).
+    touchNovo();
+    TfCad_CadastroGenericoSimplesFMX touch(nullptr, ClasseBase<TCad_Observacao>(), QStringLiteral("Obs"),
+                                           QStringLiteral("DESCRICAO"), {QStringLiteral("TIPO")}, {QStringLiteral("12")});
+    teste::NoProximoModal([](QWidget *w) {
+        auto *f = qobject_cast<TfCad_CadastroGenericoSimplesFMX *>(w);
+        ASSERT_TRUE(f);
+        f->Ed_Valor->setText(QStringLiteral("Geral"));
+        f->Btn_Confirmar->click();
+    });
+    ASSERT_EQ(touch.ShowModal(), 1);
+    EXPECT_EQ(TPF_DataBase::GetArrayRegsInSQL(QStringLiteral("OBSERVACAO"), QStringLiteral("DESCRICAO"),
+                                              QStringLiteral("ID = %1").arg(touch.ID())),
+              QStringList{QStringLiteral("GERAL")});
 }
 
 TEST_F(ConsultaBancoTest, TheFullScreenDialogRunsTheStockPreambleAndChoosesARow)

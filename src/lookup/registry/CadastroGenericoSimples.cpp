@@ -2,25 +2,79 @@
 #include "lookup/registry/BotoesRegistro.h"
 
 #include "common/Constante.h"
+#include "common/DadosGerais.h"
 #include "common/Exceptions.h"
 #include "data/AbsDtSet.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/Edits.h"
+#include "shell/Login.h"
 #include "shell/PF_ControleUsuario.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/PF_Interface.h"
 #include "ui/PF_Mensagem.h"
+#include "ui/touch/PF_InterfaceFMX.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+// ---------------------------------------------------------------- the record
+
+void TRegistroGenericoSimples::Criar(QObject *pDono, const TBaseClass &pClass, const QString &pCampo,
+                                     const QStringList &pValoresPadrao, const QStringList &pValoresPadraoConteudo)
+{
+    FCampo = pCampo;
+    FCadastro = pClass(pDono);
+    FCadastro->Incluir();
+    for (qsizetype i = 0; i < pValoresPadrao.size() && i < pValoresPadraoConteudo.size(); ++i)
+        FCadastro->Campo(pValoresPadrao[i])->setAsVariant(pValoresPadraoConteudo[i]);
+}
+
+QString TRegistroGenericoSimples::Texto() const { return FCadastro->Campo(FCampo)->AsString(); }
+
+void TRegistroGenericoSimples::Gravar(const QString &pTexto)
+{
+    FCadastro->Campo(FCampo)->setAsString(pTexto);
+    FCadastro->Gravar();
+    FCadastro->SendToDB();
+}
+
+bool TRegistroGenericoSimples::Cancelar()
+{
+    if (!TPF_Mensagem::ConfirmacaoFmt(QStringLiteral("Deseja cancelar a inclusão ou a edição %s?"),
+                                      {QStringLiteral("do registro")}, true))
+        return false;
+    FCadastro->Cancelar();
+    return true;
+}
+
+int TRegistroGenericoSimples::ID() const { return FCadastro->Campo(QStringLiteral("ID"))->AsInteger(); }
+
+namespace {
+
+// The permission, then the form; the new record's ID, 0 otherwise.
+template <typename F>
+int executar(const TSysModulo &pModulo, const std::function<std::unique_ptr<F>()> &pCriar)
+{
+    if (!TPF_ControleUsuario::Permissao(pModulo, TPrmssTp_Novo)) {
+        TPF_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
+        return 0;
+    }
+    std::unique_ptr<F> f = pCriar();
+    return f->ShowModal() == 1 ? f->ID() : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- classic
+
 TfCad_CadastroGenericoSimples::TfCad_CadastroGenericoSimples(QWidget *pOwner, TBaseClass pClass, const QString &pCampo,
                                                              const QStringList &pValoresPadrao,
                                                              const QStringList &pValoresPadraoConteudo)
-    : TModal(pOwner), FCampo(pCampo)
+    : TModal(pOwner)
 {
     setObjectName(QStringLiteral("fCad_CadastroGenericoSimples"));
     setWindowTitle(QStringLiteral("Cadastro Generico"));
@@ -35,13 +89,9 @@ TfCad_CadastroGenericoSimples::TfCad_CadastroGenericoSimples(QWidget *pOwner, TB
     connect(Btn_Gravar, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Btn_GravarClick(); }));
     connect(Btn_Cancelar, &QPushButton::clicked, this,
             TExcecaoAplicacao::Protegido(this, [this] { Btn_CancelarClick(); }));
-
-    FCadastro = pClass(this);
     TPF_Interface::SetupInterface(this);
-    FCadastro->Incluir();
-    for (qsizetype i = 0; i < pValoresPadrao.size() && i < pValoresPadraoConteudo.size(); ++i)
-        FCadastro->Campo(pValoresPadrao[i])->setAsVariant(pValoresPadraoConteudo[i]);
-    DBEd_Descricao->setText(FCadastro->Campo(FCampo)->AsString());
+    FRegistro.Criar(this, pClass, pCampo, pValoresPadrao, pValoresPadraoConteudo);
+    DBEd_Descricao->setText(FRegistro.Texto());
     DBEd_Descricao->setFocus();
 }
 
@@ -49,32 +99,97 @@ int TfCad_CadastroGenericoSimples::Execute(TBaseClass pClass, const QString &pTi
                                            const TSysModulo &pModulo, const QStringList &pValoresPadrao,
                                            const QStringList &pValoresPadraoConteudo)
 {
-    if (!TPF_ControleUsuario::Permissao(pModulo, TPrmssTp_Novo)) {
-        TPF_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
-        return 0;
-    }
-    TfCad_CadastroGenericoSimples f(nullptr, std::move(pClass), pCampo, pValoresPadrao, pValoresPadraoConteudo);
-    f.setWindowTitle(pTitulo);
-    if (f.ShowModal() != 1)
-        return 0;
-    return f.FCadastro->Campo(QStringLiteral("ID"))->AsInteger();
+    if (T_Login::LayoutPDVNewTouch() && T_Login::LayoutPDVNewTouch()() && DadosGerais->SistemaTouchNew())
+        return T_CadastroGenericoSimplesFMX::Execute(std::move(pClass), pTitulo, pCampo, pModulo, pValoresPadrao,
+                                                     pValoresPadraoConteudo);
+    return executar<TfCad_CadastroGenericoSimples>(pModulo, [&] {
+        auto f = std::make_unique<TfCad_CadastroGenericoSimples>(nullptr, pClass, pCampo, pValoresPadrao,
+                                                                 pValoresPadraoConteudo);
+        f->setWindowTitle(pTitulo);
+        return f;
+    });
 }
 
 void TfCad_CadastroGenericoSimples::Btn_GravarClick()
 {
-    FCadastro->Campo(FCampo)->setAsString(DBEd_Descricao->text());
-    FCadastro->Gravar();
-    FCadastro->SendToDB();
+    FRegistro.Gravar(DBEd_Descricao->text());
     done(1);
 }
 
 void TfCad_CadastroGenericoSimples::Btn_CancelarClick()
 {
-    if (!TPF_Mensagem::ConfirmacaoFmt(QStringLiteral("Deseja cancelar a inclusão ou a edição %s?"),
-                                      {QStringLiteral("do registro")}, true))
-        return;
-    FCadastro->Cancelar();
-    done(2);
+    if (FRegistro.Cancelar())
+        done(2);
+}
+
+// ---------------------------------------------------------------- touch
+
+TfCad_CadastroGenericoSimplesFMX::TfCad_CadastroGenericoSimplesFMX(QWidget *pOwner, TBaseClass pClass,
+                                                                   const QString &pTitulo, const QString &pCampo,
+                                                                   const QStringList &pValoresPadrao,
+                                                                   const QStringList &pValoresPadraoConteudo)
+    : TModalTecladoTouchRetratilFMX(pOwner)
+{
+    setObjectName(QStringLiteral("fCad_CadastroGenericoSimplesFMX"));
+    setWindowTitle(pTitulo);
+    auto *raiz = new QVBoxLayout(this);
+    auto *escala = new QWidget(this);
+    escala->setObjectName(QStringLiteral("ScaledLayout1"));
+    raiz->addWidget(escala);
+    auto *coluna = new QVBoxLayout(escala);
+    auto *titulo = new QLabel(pTitulo.isEmpty() ? QStringLiteral("Entrada de dados") : pTitulo, escala);
+    titulo->setObjectName(QStringLiteral("TxtVw_Titulo"));
+    coluna->addWidget(titulo);
+    coluna->addWidget(new QLabel(QStringLiteral("Informe o valor solicitado e confirme"), escala));
+    FConteudo = new QWidget(escala);
+    auto *linha = new QHBoxLayout(FConteudo);
+    FEditor = new QWidget(FConteudo);
+    linha->addWidget(FEditor, 1);
+    coluna->addWidget(FConteudo, 1);
+    auto *editor = new QVBoxLayout(FEditor);
+    editor->addWidget(new QLabel(QStringLiteral("DESCRIÇÃO"), FEditor));
+    Ed_Valor = new QLineEdit(FEditor);
+    Ed_Valor->setObjectName(QStringLiteral("Ed_Valor"));
+    Ed_Valor->setPlaceholderText(QStringLiteral("Informe a descrição"));
+    editor->addWidget(Ed_Valor);
+    editor->addStretch();
+    coluna->addLayout(BotoesGravarCancelar(escala, Btn_Confirmar, Btn_Cancelar, QStringLiteral("Gravar"),
+                                           QStringLiteral("Cancelar")));
+    Btn_Confirmar->setObjectName(QStringLiteral("Btn_Confirmar"));
+    connect(Btn_Confirmar, &QPushButton::clicked, this,
+            TExcecaoAplicacao::Protegido(this, [this] { Btn_ConfirmarClick(); }));
+    connect(Btn_Cancelar, &QPushButton::clicked, this,
+            TExcecaoAplicacao::Protegido(this, [this] { Btn_CancelarClick(); }));
+    connect(Ed_Valor, &QLineEdit::returnPressed, this,
+            TExcecaoAplicacao::Protegido(this, [this] { Btn_ConfirmarClick(); }));
+    TPF_InterfaceFMX::SetupInterfacePDV(this);
+    FRegistro.Criar(this, pClass, pCampo, pValoresPadrao, pValoresPadraoConteudo);
+    Ed_Valor->setText(FRegistro.Texto());
+    Ed_Valor->selectAll();
+    Ed_Valor->setFocus();
+    Loaded();
+}
+
+void TfCad_CadastroGenericoSimplesFMX::Btn_ConfirmarClick()
+{
+    FRegistro.Gravar(Ed_Valor->text());
+    FecharComAnimacao(1);
+}
+
+void TfCad_CadastroGenericoSimplesFMX::Btn_CancelarClick()
+{
+    if (FRegistro.Cancelar())
+        FecharComAnimacao(2);
+}
+
+int T_CadastroGenericoSimplesFMX::Execute(TBaseClass pClass, const QString &pTitulo, const QString &pCampo,
+                                          const TSysModulo &pModulo, const QStringList &pValoresPadrao,
+                                          const QStringList &pValoresPadraoConteudo)
+{
+    return executar<TfCad_CadastroGenericoSimplesFMX>(pModulo, [&] {
+        return std::make_unique<TfCad_CadastroGenericoSimplesFMX>(nullptr, pClass, pTitulo, pCampo, pValoresPadrao,
+                                                                  pValoresPadraoConteudo);
+    });
 }
 
 // ---------------------------------------------------------------- observations

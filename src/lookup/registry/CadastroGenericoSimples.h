@@ -8,12 +8,14 @@
 #include "common/TipoComum.h"
 #include "data/BaseSistema.h"
 #include "ui/dialogs/ModalEscurecer.h"
+#include "ui/touch/ModalFullScreenFMX.h"
 
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
+class QLineEdit;
 class QPushButton;
 
 namespace nx::widgets {
@@ -29,16 +31,36 @@ TBaseClass ClasseBase()
     return [](QObject *pOwner) -> TBaseSistema * { return make<T>(pOwner); };
 }
 
+// The new record both forms edit: made from the class, presets applied,
+// saved with the typed text, or cancelled after the standard question.
+class TRegistroGenericoSimples {
+public:
+    void Criar(QObject *pDono, const TBaseClass &pClass, const QString &pCampo, const QStringList &pValoresPadrao,
+               const QStringList &pValoresPadraoConteudo);
+    QString Texto() const;
+    void Gravar(const QString &pTexto);
+    // True when the user confirmed and the record was cancelled.
+    bool Cancelar();
+    int ID() const;
+    TBaseSistema *Cadastro() const { return FCadastro; }
+
+private:
+    QPointer<TBaseSistema> FCadastro;
+    QString FCampo;
+};
+
 class TfCad_CadastroGenericoSimples : public TModal {
     Q_OBJECT
 public:
     TfCad_CadastroGenericoSimples(QWidget *pOwner, TBaseClass pClass, const QString &pCampo,
                                   const QStringList &pValoresPadrao, const QStringList &pValoresPadraoConteudo);
 
+    // Under the new touch point-of-sale layout the touch form answers.
     static int Execute(TBaseClass pClass, const QString &pTitulo, const QString &pCampo, const TSysModulo &pModulo,
                        const QStringList &pValoresPadrao = {}, const QStringList &pValoresPadraoConteudo = {});
 
-    TBaseSistema *Cadastro() const { return FCadastro; }
+    TBaseSistema *Cadastro() const { return FRegistro.Cadastro(); }
+    int ID() const { return FRegistro.ID(); }
     void Btn_GravarClick();
     void Btn_CancelarClick();
 
@@ -47,8 +69,39 @@ public:
     QPushButton *Btn_Cancelar = nullptr;
 
 private:
-    QPointer<TBaseSistema> FCadastro;
-    QString FCampo;
+    TRegistroGenericoSimples FRegistro;
+};
+
+class TfCad_CadastroGenericoSimplesFMX : public TModalTecladoTouchRetratilFMX {
+    Q_OBJECT
+public:
+    TfCad_CadastroGenericoSimplesFMX(QWidget *pOwner, TBaseClass pClass, const QString &pTitulo, const QString &pCampo,
+                                     const QStringList &pValoresPadrao, const QStringList &pValoresPadraoConteudo);
+
+    TBaseSistema *Cadastro() const { return FRegistro.Cadastro(); }
+    int ID() const { return FRegistro.ID(); }
+    void Btn_ConfirmarClick();
+    void Btn_CancelarClick();
+
+    QLineEdit *Ed_Valor = nullptr;
+    QPushButton *Btn_Confirmar = nullptr;
+    QPushButton *Btn_Cancelar = nullptr;
+
+protected:
+    QWidget *GetEditorCard() const override { return FEditor; }
+    QWidget *GetTecladoContainer() const override { return FConteudo; }
+
+private:
+    TRegistroGenericoSimples FRegistro;
+    QWidget *FConteudo = nullptr;
+    QWidget *FEditor = nullptr;
+};
+
+class T_CadastroGenericoSimplesFMX {
+public:
+    T_CadastroGenericoSimplesFMX() = delete;
+    static int Execute(TBaseClass pClass, const QString &pTitulo, const QString &pCampo, const TSysModulo &pModulo,
+                       const QStringList &pValoresPadrao = {}, const QStringList &pValoresPadraoConteudo = {});
 };
 
 class TCad_Observacao : public TBaseSistema {
