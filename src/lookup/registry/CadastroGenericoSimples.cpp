@@ -1,5 +1,5 @@
 #include "lookup/registry/CadastroGenericoSimples.h"
-#include "lookup/registry/BotoesRegistro.h"
+#include "lookup/registry/LayoutRegistro.h"
 
 #include "common/Constante.h"
 #include "common/DadosGerais.h"
@@ -132,22 +132,14 @@ TfCad_CadastroGenericoSimplesFMX::TfCad_CadastroGenericoSimplesFMX(QWidget *pOwn
 {
     setObjectName(QStringLiteral("fCad_CadastroGenericoSimplesFMX"));
     setWindowTitle(pTitulo);
-    auto *raiz = new QVBoxLayout(this);
-    auto *escala = new QWidget(this);
-    escala->setObjectName(QStringLiteral("ScaledLayout1"));
-    raiz->addWidget(escala);
-    auto *coluna = new QVBoxLayout(escala);
-    auto *titulo = new QLabel(pTitulo.isEmpty() ? QStringLiteral("Entrada de dados") : pTitulo, escala);
-    titulo->setObjectName(QStringLiteral("TxtVw_Titulo"));
-    coluna->addWidget(titulo);
-    coluna->addWidget(new QLabel(QStringLiteral("Informe o valor solicitado e confirme"), escala));
-    FConteudo = new QWidget(escala);
-    auto *linha = new QHBoxLayout(FConteudo);
-    FEditor = new QWidget(FConteudo);
-    linha->addWidget(FEditor, 1);
-    coluna->addWidget(FConteudo, 1);
-    auto *editor = new QVBoxLayout(FEditor);
-    editor->addWidget(new QLabel(QStringLiteral("DESCRIÇÃO"), FEditor));
+    const TMolduraTouch m = MolduraTouch(this, pTitulo.isEmpty() ? QStringLiteral("Entrada de dados") : pTitulo,
+                                         QStringLiteral("Informe o valor solicitado e confirme"),
+                                         QStringLiteral("DESCRIÇÃO"));
+    FConteudo = m.Conteudo;
+    FEditor = m.Cartao;
+    auto *editor = m.Editor;
+    auto *coluna = m.Coluna;
+    auto *escala = m.Pai;
     Ed_Valor = new QLineEdit(FEditor);
     Ed_Valor->setObjectName(QStringLiteral("Ed_Valor"));
     Ed_Valor->setPlaceholderText(QStringLiteral("Informe a descrição"));

@@ -1,5 +1,5 @@
 #include "lookup/registry/CamposAdicionais.h"
-#include "lookup/registry/BotoesRegistro.h"
+#include "lookup/registry/LayoutRegistro.h"
 
 #include "common/Exceptions.h"
 #include "data/AbsDtSet.h"

@@ -4,7 +4,7 @@
 #include "common/Exceptions.h"
 #include "data/MemoLookup.h"
 #include "data/PF_DataBase.h"
-#include "lookup/registry/BotoesRegistro.h"
+#include "lookup/registry/LayoutRegistro.h"
 #include "lookup/registry/CadastroGenericoSimples.h"
 #include "shell/PF_ControleUsuario.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -187,22 +187,13 @@ TfCad_PDVJustificativaCancelamentoFMX::TfCad_PDVJustificativaCancelamentoFMX(QWi
     setObjectName(QStringLiteral("fCad_PDVJustificativaCancelamentoFMX"));
     const QString caption = TJustificativaPDV::Caption(pTipo, false);
     setWindowTitle(caption);
-    auto *raiz = new QVBoxLayout(this);
-    auto *escala = new QWidget(this);
-    escala->setObjectName(QStringLiteral("ScaledLayout1"));
-    raiz->addWidget(escala);
-    auto *coluna = new QVBoxLayout(escala);
-    auto *titulo = new QLabel(caption, escala);
-    titulo->setObjectName(QStringLiteral("TxtVw_Titulo"));
-    coluna->addWidget(titulo);
-    coluna->addWidget(new QLabel(QStringLiteral("Observacao e justificativa do PDV"), escala));
-    FConteudo = new QWidget(escala);
-    auto *linha = new QHBoxLayout(FConteudo);
-    FEditor = new QWidget(FConteudo);
-    linha->addWidget(FEditor, 1);
-    coluna->addWidget(FConteudo, 1);
-    auto *editor = new QVBoxLayout(FEditor);
-    editor->addWidget(new QLabel(QStringLiteral("JUSTIFICATIVA PDV"), FEditor));
+    const TMolduraTouch m = MolduraTouch(this, caption, QStringLiteral("Observacao e justificativa do PDV"),
+                                         QStringLiteral("JUSTIFICATIVA PDV"));
+    FConteudo = m.Conteudo;
+    FEditor = m.Cartao;
+    auto *editor = m.Editor;
+    auto *coluna = m.Coluna;
+    auto *escala = m.Pai;
     editor->addWidget(new QLabel(QStringLiteral("Observacao padrao"), FEditor));
     CmbBox_Observacao = new TNolvexTouchComboBox(FEditor);
     CmbBox_Observacao->setObjectName(QStringLiteral("CmbBox_Observacao"));
