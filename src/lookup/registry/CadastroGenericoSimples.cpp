@@ -132,21 +132,15 @@ TfCad_CadastroGenericoSimplesFMX::TfCad_CadastroGenericoSimplesFMX(QWidget *pOwn
 {
     setObjectName(QStringLiteral("fCad_CadastroGenericoSimplesFMX"));
     setWindowTitle(pTitulo);
-    const TMolduraTouch m = MolduraTouch(this, pTitulo.isEmpty() ? QStringLiteral("Entrada de dados") : pTitulo,
-                                         QStringLiteral("Informe o valor solicitado e confirme"),
-                                         QStringLiteral("DESCRIÇÃO"));
-    FConteudo = m.Conteudo;
-    FEditor = m.Cartao;
-    auto *editor = m.Editor;
-    auto *coluna = m.Coluna;
-    auto *escala = m.Pai;
-    Ed_Valor = new QLineEdit(FEditor);
+    FMoldura = MolduraTouch(this, pTitulo.isEmpty() ? QStringLiteral("Entrada de dados") : pTitulo,
+                            QStringLiteral("Informe o valor solicitado e confirme"), QStringLiteral("DESCRIÇÃO"));
+    Ed_Valor = new QLineEdit(FMoldura.Cartao);
     Ed_Valor->setObjectName(QStringLiteral("Ed_Valor"));
     Ed_Valor->setPlaceholderText(QStringLiteral("Informe a descrição"));
-    editor->addWidget(Ed_Valor);
-    editor->addStretch();
-    coluna->addLayout(BotoesGravarCancelar(escala, Btn_Confirmar, Btn_Cancelar, QStringLiteral("Gravar"),
-                                           QStringLiteral("Cancelar")));
+    FMoldura.Editor->addWidget(Ed_Valor);
+    FMoldura.Editor->addStretch();
+    FMoldura.Coluna->addLayout(BotoesGravarCancelar(FMoldura.Pai, Btn_Confirmar, Btn_Cancelar, QStringLiteral("Gravar"),
+                                                    QStringLiteral("Cancelar")));
     Btn_Confirmar->setObjectName(QStringLiteral("Btn_Confirmar"));
     connect(Btn_Confirmar, &QPushButton::clicked, this,
             TExcecaoAplicacao::Protegido(this, [this] { Btn_ConfirmarClick(); }));

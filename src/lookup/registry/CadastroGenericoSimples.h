@@ -7,6 +7,7 @@
 
 #include "common/TipoComum.h"
 #include "data/BaseSistema.h"
+#include "lookup/registry/LayoutRegistro.h"
 #include "ui/dialogs/ModalEscurecer.h"
 #include "ui/touch/ModalFullScreenFMX.h"
 
@@ -88,13 +89,12 @@ public:
     QPushButton *Btn_Cancelar = nullptr;
 
 protected:
-    QWidget *GetEditorCard() const override { return FEditor; }
-    QWidget *GetTecladoContainer() const override { return FConteudo; }
+    QWidget *GetEditorCard() const override { return FMoldura.Cartao; }
+    QWidget *GetTecladoContainer() const override { return FMoldura.Conteudo; }
 
 private:
     TRegistroGenericoSimples FRegistro;
-    QWidget *FConteudo = nullptr;
-    QWidget *FEditor = nullptr;
+    TMolduraTouch FMoldura;
 };
 
 class T_CadastroGenericoSimplesFMX {

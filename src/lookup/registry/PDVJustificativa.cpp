@@ -187,19 +187,16 @@ TfCad_PDVJustificativaCancelamentoFMX::TfCad_PDVJustificativaCancelamentoFMX(QWi
     setObjectName(QStringLiteral("fCad_PDVJustificativaCancelamentoFMX"));
     const QString caption = TJustificativaPDV::Caption(pTipo, false);
     setWindowTitle(caption);
-    const TMolduraTouch m = MolduraTouch(this, caption, QStringLiteral("Observacao e justificativa do PDV"),
-                                         QStringLiteral("JUSTIFICATIVA PDV"));
-    FConteudo = m.Conteudo;
-    FEditor = m.Cartao;
-    auto *editor = m.Editor;
-    auto *coluna = m.Coluna;
-    auto *escala = m.Pai;
-    editor->addWidget(new QLabel(QStringLiteral("Observacao padrao"), FEditor));
-    CmbBox_Observacao = new TNolvexTouchComboBox(FEditor);
+    FMoldura = MolduraTouch(this, caption, QStringLiteral("Observacao e justificativa do PDV"),
+                            QStringLiteral("JUSTIFICATIVA PDV"));
+    QWidget *cartao = FMoldura.Cartao;
+    QVBoxLayout *editor = FMoldura.Editor;
+    editor->addWidget(new QLabel(QStringLiteral("Observacao padrao"), cartao));
+    CmbBox_Observacao = new TNolvexTouchComboBox(cartao);
     CmbBox_Observacao->setObjectName(QStringLiteral("CmbBox_Observacao"));
     editor->addWidget(CmbBox_Observacao);
-    montarTexto(FEditor, editor, Mm_Justificativa, FTipoObservacao);
-    coluna->addLayout(BotoesGravarCancelar(escala, Btn_Gravar, Btn_Cancelar, QStringLiteral("Gravar"), QStringLiteral("Cancelar")));
+    montarTexto(cartao, editor, Mm_Justificativa, FTipoObservacao);
+    FMoldura.Coluna->addLayout(BotoesGravarCancelar(FMoldura.Pai, Btn_Gravar, Btn_Cancelar, QStringLiteral("Gravar"), QStringLiteral("Cancelar")));
     connect(Btn_Gravar, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Btn_GravarClick(); }));
     connect(Btn_Cancelar, &QPushButton::clicked, this, [this] { FecharComAnimacao(2); });
     CmbBox_Observacao->OnTextChanged = [this](QObject *) {

@@ -6,6 +6,7 @@
 // characters after trimming; an item's removal accepts any text.
 
 #include "common/TipoComum.h"
+#include "lookup/registry/LayoutRegistro.h"
 #include "ui/dialogs/ModalEscurecer.h"
 #include "ui/touch/ModalFullScreenFMX.h"
 
@@ -85,15 +86,14 @@ public:
     QPushButton *Btn_Cancelar = nullptr;
 
 protected:
-    QWidget *GetEditorCard() const override { return FEditor; }
-    QWidget *GetTecladoContainer() const override { return FConteudo; }
+    QWidget *GetEditorCard() const override { return FMoldura.Cartao; }
+    QWidget *GetTecladoContainer() const override { return FMoldura.Conteudo; }
 
 private:
     void EscolhaEspecial();
     TJustificativaTipo FTipo;
     TObservacaoTipo FTipoObservacao;
-    QWidget *FConteudo = nullptr;
-    QWidget *FEditor = nullptr;
+    TMolduraTouch FMoldura;
     bool FCarregando = false;
 };
 
