@@ -203,6 +203,17 @@ TEST_F(ConsultaBancoTest, DisplayTextHandlersAndTheTouchFamily)
     EXPECT_EQ(TConsultaGenerica::Executar(regioes()).toInt(), 3);
     EXPECT_EQ(cartoes, 1);
     EXPECT_EQ(TConsultaGenerica::DialogosEmCache(TFamiliaConsulta::Touch).size(), 1);
+
+    // With the automatic search the cards of its rows are there when it shows.
+    TConsultaDeclarada automatica = regioes(QStringLiteral("Automática"));
+    automatica.ConsultaAutomatico = true;
+    teste::NoProximoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TfCns_GenericaTouch *>(w);
+        cartoes = int(d->Cartoes().size());
+        d->BtBtn_Fechar->click();
+    });
+    EXPECT_FALSE(TConsultaGenerica::Executar(automatica).isValid());
+    EXPECT_EQ(cartoes, 4);
 }
 
 // ---------------------------------------------------------------- registrations

@@ -57,6 +57,8 @@ TBarraFiltroConsulta::TBarraFiltroConsulta(QWidget *pPai, const QString &pRotulo
         connect(d, &QLineEdit::editingFinished, this,
                 TExcecaoAplicacao::Protegido(d, [d] { TPF_Interface::ExitDateValid(d); }));
     }
+    for (QWidget *valor : EditsDeValor())
+        valor->setMinimumWidth(160);
     Ed_TextValorCampo->installEventFilter(this);
     NumEd_IntValorCampo->installEventFilter(this);
 }

@@ -159,7 +159,8 @@ void TfCns_Generica::SetLayout()
     } else if (!FPDV) {
         const QScreen *tela = QGuiApplication::primaryScreen();
         const int largura = tela ? tela->availableGeometry().width() : 1024;
-        resize(largura < soma ? int(largura * 0.8) : soma + 45, height());
+        // The filter bar stays whole.
+        resize(qMax(largura < soma ? int(largura * 0.8) : soma + 45, Panel->sizeHint().width()), height());
     }
     if (DBGrid->ColumnCount() == 1 && DBGrid->Columns(0).Width < 1800)
         DBGrid->Columns(0).Width = 1800;

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -49,7 +50,9 @@ void TLyt_ConsultaGenericaTouch::PanelCreate(QWidget *pControl, nx::db::DataSet 
         throw TExceptionErroInterno(QStringLiteral("Query não instanciada em TLyt_ConsultaGenericaTouch!"));
     pControl->installEventFilter(this);
     pControl->setAutoFillBackground(true);
-    pControl->setStyleSheet(QStringLiteral("background-color: %1;").arg(nx::widgets::toQColor(CoresSistemaAtual.CorFundo).name()));
+    QPalette fundo = pControl->palette();
+    fundo.setColor(QPalette::Window, nx::widgets::toQColor(CoresSistemaAtual.CorFundo));
+    pControl->setPalette(fundo);
     auto *dados = new QWidget(pControl);
     dados->setObjectName(pControl->objectName() + QStringLiteral("Pn_Dados"));
     dados->setGeometry(8, 8, qMax(0, pControl->width() - 16), qMax(0, pControl->height() - 16));
@@ -252,7 +255,11 @@ void TfCns_GenericaTouch::PnGridClick(QWidget *pCartao)
 
 void TfCns_GenericaTouch::FormShow(QObject *Sender)
 {
-    if (!vFiltros.isEmpty())
+    // Rows of an earlier search are not shown; those of the automatic
+    // search that just ran are.
+    if (FConsultaAutomatico)
+        CarregarCartoes();
+    else if (!vFiltros.isEmpty())
         RecriarCartoes();
     Panel->Limpar();
     if (!FConsultaAutomatico)

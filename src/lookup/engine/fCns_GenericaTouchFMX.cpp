@@ -217,6 +217,10 @@ TfCns_GenericaTouchFMX::TfCns_GenericaTouchFMX(QWidget *AOwner, bool pPaginada,
     texto(QStringLiteral("Período Final"))->setObjectName(QStringLiteral("Lbl_DtFim"));
     Ed_DtFim = edit("Ed_DtFim");
     Ed_FiltroComMascara = edit("Ed_FiltroComMascara");
+    for (QWidget *w : {static_cast<QWidget *>(CmbBox_FiltrarPor), static_cast<QWidget *>(CmbBox_TextTipo)})
+        w->setMinimumSize(180, 44);
+    for (QLineEdit *e : {Ed_TextValorCampo, Ed_NumValorCampo, Ed_DtIni, Ed_DtFim, Ed_FiltroComMascara})
+        e->setMinimumSize(160, 44);
     editor->addWidget(Vw_Filtros);
 
     auto *rolagem = new QScrollArea(FVw_Editor);
