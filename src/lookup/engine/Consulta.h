@@ -60,6 +60,15 @@ struct TConsultaColuna {
 };
 
 struct TConsultaFiltro {
+    TConsultaFiltro() = default;
+    // A row of a declared lookup names the first four; the others are rare.
+    TConsultaFiltro(QString pDescricao, QString pField, QString pFieldSQL, TFiltroTipo pTipoFiltro = TpFltr_Texto,
+                    QString pMascara = {}, QString pFieldSQLEstoque = {})
+        : Descricao(std::move(pDescricao)), Field(std::move(pField)), FieldSQL(std::move(pFieldSQL)),
+          TipoFiltro(pTipoFiltro), Mascara(std::move(pMascara)), FieldSQLEstoque(std::move(pFieldSQLEstoque))
+    {
+    }
+
     QString Descricao;       // caption in the list of filters
     QString Field;           // result column; key of the remembered value
     QString FieldSQL;        // expression the condition is built on
