@@ -153,9 +153,8 @@ const TLigacao kTabela[] = {
     {"T_Validacao::PermissaoAdministrador",
      [] { T_Validacao::PermissaoAdministrador() = &TPF_ControleUsuario::PermissaoAdministrador; },
      [] { return bool(T_Validacao::PermissaoAdministrador()); }},
-    // The simplified registrations of the lookup engine and the e-mail and
-    // WhatsApp senders of the messaging services do not exist yet.
-    {"T_DynamicLabelDbAdd::AbrirCadastroSimplificado", nullptr, nullptr},
+    // The e-mail and WhatsApp senders of the messaging services do not exist
+    // yet.
     {"TOtr_ExportarDados::EnviarEmail", nullptr, nullptr},
     {"TOtr_ExportarDados::EnviarWhatsApp", nullptr, nullptr},
 

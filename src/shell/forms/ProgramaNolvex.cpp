@@ -1,4 +1,5 @@
 #include "shell/forms/ProgramaNolvex.h"
+#include "shell/forms/ExtensoesPrograma.h"
 
 #include "common/Constante.h"
 #include "config/CorPadrao.h"
@@ -222,7 +223,7 @@ QStringList TProgramaNolvex::InicializadoresPendentes()
 {
     QStringList r;
     for (const TInicializador &i : Inicializadores())
-        if (!i.Inicializar)
+        if (!i.Inicializar && !TExtensoesPrograma::InicializadorDe(i.Nome))
             r << QLatin1String(i.Nome);
     return r;
 }
@@ -235,9 +236,12 @@ std::function<void(const TProgramaNolvex::TInicializador &)> &TProgramaNolvex::E
 
 void TProgramaNolvex::InicializarSistema()
 {
-    for (const TInicializador &i : Inicializadores())
-        if (i.Inicializar)
-            ExecutorInicializacao()(i);
+    for (const TInicializador &i : Inicializadores()) {
+        // The classes of the layers above the shell register themselves.
+        const TInicializador efetivo{i.Nome, i.Inicializar ? i.Inicializar : TExtensoesPrograma::InicializadorDe(i.Nome)};
+        if (efetivo.Inicializar)
+            ExecutorInicializacao()(efetivo);
+    }
     TfCad_UsuarioSenha::INICIALIZAR();
 }
 
@@ -245,6 +249,7 @@ void TProgramaNolvex::Preparar()
 {
     TLigacoesPrograma::LigarTodas();
     LigarUtilitarios();
+    TExtensoesPrograma::LigarTodas();
     TSinaisEncerramento::Instalar();
     carregarTraducoes();
 }

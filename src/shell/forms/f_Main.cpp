@@ -1,4 +1,5 @@
 #include "shell/forms/f_Main.h"
+#include "shell/forms/ExtensoesPrograma.h"
 
 #include "common/Exceptions.h"
 #include "platform/settings/IniFile.h"
@@ -257,6 +258,32 @@ void TfMain::montarMenu()
     item(relCadastros, QStringLiteral("Cliente por Grupo com Serviços Utilizados"), "MnIt_ClienteServicoUtilizado",
          abrir("TfRel_ClienteServicoUtilizado"))
         ->setData(1);
+    montarMenuExtensoes();
+}
+
+QMenu *TfMain::menuDeCaminho(const QString &pCaminho)
+{
+    QMenu *atual = nullptr;
+    for (const QString &titulo : pCaminho.split(u'/')) {
+        const QList<QAction *> acoes = atual ? atual->actions() : MainMenu->actions();
+        QMenu *achado = nullptr;
+        for (QAction *a : acoes)
+            if (a->menu() && a->menu()->title() == titulo)
+                achado = a->menu();
+        if (!achado)
+            achado = atual ? atual->addMenu(titulo) : MainMenu->addMenu(titulo);
+        atual = achado;
+    }
+    return atual;
+}
+
+void TfMain::montarMenuExtensoes()
+{
+    for (const TExtensoesPrograma::TItemMenu &i : TExtensoesPrograma::ItensMenu()) {
+        QAction *a = menuDeCaminho(i.Menu)->addAction(i.Caption);
+        a->setObjectName(i.Nome);
+        frm_BarraModular->RegistrarItem(a, [this, evento = i.Evento] { TExcecaoAplicacao::Protegido(this, evento)(); });
+    }
 }
 
 // ---------------------------------------------------------------- showing

@@ -46,11 +46,11 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
     }
     const QStringList esperados{
         "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
-        "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
-        "T_SysControlleds", "TPF_InterfaceFMX", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity",
+        "TConsultaGenerica", "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization",
+        "TPF_Interface", "T_SysControlleds", "TPF_InterfaceFMX", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity",
         "TOtr_NolvexRemoteUtils", "TTrd_Alert", "T_SysControlledInicializationInternetStatus", "TSysCfgNolvexGlobals",
-        "TPermissaoPadrao", "TDM_LoadImages", "T_Login", "TDPIAwarenessInitialization",
-        "TAnalyticsSenderTiposInitialization"};
+        "TPermissaoPadrao", "TDM_LoadImages", "TTipoCadastroSimplificadoInitialization", "TfCad_CadastroInfoSimplificado",
+        "T_Login", "TDPIAwarenessInitialization", "TAnalyticsSenderTiposInitialization"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
     const std::pair<const char *, void (*)()> ligados[] = {
@@ -85,7 +85,9 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    EXPECT_EQ(pendentes.size(), 18);
+    // The lookups above the shell register three of them.
+    EXPECT_EQ(pendentes.size(), 15);
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("TConsultaGenerica")));
     EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
     EXPECT_TRUE(pendentes.contains(QStringLiteral("TOtr_GlobalAlert")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));

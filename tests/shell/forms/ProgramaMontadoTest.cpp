@@ -40,6 +40,9 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QProcess>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -109,6 +112,27 @@ protected:
         tr.commit();
     }
 
+    // The first column of the first row of a select on the demo database,
+    // from outside the program (invalid when no row).
+    QVariant consultar(const QString &pSQL, const QVariantList &pValores)
+    {
+        nx::fb::ConnectParams p;
+        p.database = FBanco;
+        p.user = QStringLiteral("SYSDBA");
+        p.password = GetTextoInternoLogin();
+        nx::fb::Attachment a(p);
+        nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
+        tr.start();
+        nx::fb::Statement st(tr, pSQL);
+        for (int i = 0; i < pValores.size(); ++i)
+            st.setParam(i, VariantToValue(pValores.at(i)));
+        st.openCursor(tr);
+        const QVariant r = st.fetch() ? ValueToVariant(st.value(0)) : QVariant();
+        st.closeCursor();
+        tr.commit();
+        return r;
+    }
+
     // Runs the program with the steps; its exit code. Every message the
     // program shows is kept in FMensagens and closed.
     int rodar(QList<TPasso> pPassos)
@@ -117,6 +141,8 @@ protected:
         QTimer motorista;
         QObject::connect(&motorista, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && FTratarModal && FTratarModal(modal))
+                return;
             if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
                 if (FResponder && FResponder(modal))
                     return;
@@ -231,6 +257,8 @@ protected:
     QTemporaryDir FPasta;
     QString FBanco;
     QString FSenhaAdmin;
+    // A dialog the test fills in itself instead of closing it (true: handled).
+    std::function<bool(QWidget *)> FTratarModal;
     QStringList FMensagens;
     // Answers a dialog the program shows (true: answered); the others are
     // read and closed.
@@ -249,6 +277,40 @@ TEST_F(ProgramaMontadoTest, TheStartUpSetsEveryHookOfItsTable)
     EXPECT_TRUE(TLigacoesPrograma::Pendentes().contains(QStringLiteral("TAbsDataBase::SetReconectarAlertas")));
     // Qt's own dialogs speak Portuguese.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
+}
+
+TEST_F(ProgramaMontadoTest, TheSimplifiedRegistrationOpensFromTheMenuAndSaves)
+{
+    bool gravado = false;
+    FTratarModal = [&gravado](QWidget *pModal) {
+        if (pModal->objectName() != QStringLiteral("fCad_CadastroInfoSimplificado") || gravado)
+            return false;
+        pModal->findChild<QLineEdit *>(QStringLiteral("DBEd_Descricao"))->setText(QStringLiteral("CENTRO'OESTE"));
+        auto *gravar = pModal->findChild<QPushButton *>(QStringLiteral("Btn_Gravar"));
+        QMetaObject::invokeMethod(gravar, [gravar] { gravar->click(); }, Qt::QueuedConnection);
+        gravado = true;
+        return true;
+    };
+    const QList<TPasso> passos = {
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [] {
+            TfMain *m = principal();
+            QAction *item = m ? m->findChild<QAction *>(QStringLiteral("MnIt_CadSimplificado1")) : nullptr;
+            if (!item)
+                return false;
+            QMetaObject::invokeMethod(item, [item] { item->trigger(); }, Qt::QueuedConnection);
+            return true;
+        },
+        [&gravado] { return gravado && !QApplication::activeModalWidget(); },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
+    // The grids' "Localizar" action has its service.
+    EXPECT_TRUE(bool(TPF_Interface::GridLocalizar));
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = ?"), {QStringLiteral("CENTRO'OESTE")})
+                  .toInt(),
+              1);
 }
 
 TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
@@ -280,20 +342,7 @@ TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
         EXPECT_EQ(DadosGerais->UsuarioAtual().ID, 0) << c.nome << ": the session ends with the program";
     }
     // The legacy row moved to the salted form at its login.
-    nx::fb::ConnectParams p;
-    p.database = FBanco;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = GetTextoInternoLogin();
-    nx::fb::Attachment a(p);
-    nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
-    tr.start();
-    nx::fb::Statement st(tr, QStringLiteral("SELECT NEW_TIPO_SENHA FROM SYS_USUARIO WHERE ID = ?"));
-    st.setParam(0, VariantToValue(legado));
-    st.openCursor(tr);
-    ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(ValueToVariant(st.value(0)).toInt(), 1);
-    st.closeCursor();
-    tr.commit();
+    EXPECT_EQ(consultar(QStringLiteral("SELECT NEW_TIPO_SENHA FROM SYS_USUARIO WHERE ID = ?"), {legado}).toInt(), 1);
 }
 
 // The start-up tasks run at their events: the connectivity watcher before
