@@ -20,7 +20,12 @@
 #include "shell/PermissaoPadrao.h"
 #include "shell/ShellServicos.h"
 #include "shell/SysController.h"
+#include "services/google/Otr_GoogleAPI.h"
+#include "services/mail/EMail.h"
+#include "services/mail/Otr_GoogleEmailAPI.h"
+#include "services/mail/Otr_MicrosoftAPI.h"
 #include "shell/forms/DM_LoadImages.h"
+#include "shell/forms/LigacoesMensageria.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/SinaisEncerramento.h"
 #include "shell/forms/VerificacaoBanco.h"
@@ -90,6 +95,8 @@ void carregarTraducoes()
 // the next login (or the end of the process) starts from nothing held.
 void encerrarSessao()
 {
+    // Sends under way end first; the Google link works on the connection.
+    EncerrarMensageria();
     TBaseDadosPadrao::Padrao()->Desconectar(true);
     TBaseDadosCEP::BD()->Desconectar(true);
     DadosGerais->UsuarioAtual() = TUsuarioVO();
@@ -166,7 +173,7 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"TPF_Interface", &TPF_Interface::INICIALIZAR},
         {"T_SysControlleds", &T_SysControlleds::INICIALIZAR},
         {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
-        {"T_EMail", nullptr},
+        {"T_EMail", &T_EMail::INICIALIZAR},
         {"T_Navegador", nullptr},
         {"TOtr_GNREWebService", nullptr},
         {"T_QuricolCode", nullptr},
@@ -192,9 +199,9 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         // changes nothing.
         {"TDPIAwarenessInitialization", &TDPIAwarenessInitialization::INICIALIZAR},
         {"TAnalyticsSenderTiposInitialization", nullptr},
-        {"TOtr_GoogleAPI", nullptr},
-        {"TOtr_MicrosoftAPI", nullptr},
-        {"TOtr_GoogleEmailAPI", nullptr},
+        {"TOtr_GoogleAPI", &TOtr_GoogleAPI::INICIALIZAR},
+        {"TOtr_MicrosoftAPI", &TOtr_MicrosoftAPI::INICIALIZAR},
+        {"TOtr_GoogleEmailAPI", &TOtr_GoogleEmailAPI::INICIALIZAR},
         {"T_ConstruirMenuDinamico", nullptr},
     };
     static_assert(std::size(lista) == 43);

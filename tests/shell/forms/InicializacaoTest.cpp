@@ -7,6 +7,10 @@
 #include "config/SysCfgNolvexGlobals.h"
 #include "data/ControleTBaseRegistro.h"
 #include "data/BaseDadosPadrao.h"
+#include "services/google/Otr_GoogleAPI.h"
+#include "services/mail/EMail.h"
+#include "services/mail/Otr_GoogleEmailAPI.h"
+#include "services/mail/Otr_MicrosoftAPI.h"
 #include "shell/Login.h"
 #include "shell/PermissaoPadrao.h"
 #include "shell/SysController.h"
@@ -43,8 +47,8 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
     const QStringList esperados{
         "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
         "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
-        "T_SysControlleds", "TPF_InterfaceFMX", "TOtr_OnClickSecurity", "TOtr_NolvexRemoteUtils", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages",
-        "T_Login", "TDPIAwarenessInitialization"};
+        "T_SysControlleds", "TPF_InterfaceFMX", "T_EMail", "TOtr_OnClickSecurity", "TOtr_NolvexRemoteUtils", "TSysCfgNolvexGlobals", "TPermissaoPadrao", "TDM_LoadImages",
+        "T_Login", "TDPIAwarenessInitialization", "TOtr_GoogleAPI", "TOtr_MicrosoftAPI", "TOtr_GoogleEmailAPI"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
     const std::pair<const char *, void (*)()> ligados[] = {
@@ -58,6 +62,10 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         {"T_Login", &T_Login::INICIALIZAR},
         {"TPF_InterfaceTouch", &TPF_InterfaceTouch::INICIALIZAR},
         {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
+        {"T_EMail", &T_EMail::INICIALIZAR},
+        {"TOtr_GoogleAPI", &TOtr_GoogleAPI::INICIALIZAR},
+        {"TOtr_MicrosoftAPI", &TOtr_MicrosoftAPI::INICIALIZAR},
+        {"TOtr_GoogleEmailAPI", &TOtr_GoogleEmailAPI::INICIALIZAR},
         {"TOtr_NolvexRemoteUtils", &TOtr_NolvexRemoteUtils::INICIALIZAR},
     };
     for (const auto &[nome, funcao] : ligados) {
@@ -76,7 +84,7 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    EXPECT_EQ(pendentes.size(), 23);
+    EXPECT_EQ(pendentes.size(), 19);
     EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
     EXPECT_TRUE(pendentes.contains(QStringLiteral("TTrd_Alert")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));
