@@ -103,6 +103,11 @@ struct TCorpoSmtp {
     }
 };
 
+size_t descartar(char *, size_t pTamanho, size_t pItens, void *)
+{
+    return pTamanho * pItens;
+}
+
 // Shows "Enviando Login e Senha" when the session reaches the login.
 int depurar(CURL *, curl_infotype pTipo, char *pDados, size_t pTamanho, void *pProgresso)
 {
@@ -127,6 +132,7 @@ public:
         curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, FErro);
         curl_easy_setopt(FCurl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
         curl_easy_setopt(FCurl, CURLOPT_TIMEOUT_MS, 80000L);
+        curl_easy_setopt(FCurl, CURLOPT_WRITEFUNCTION, &descartar);
         curl_easy_setopt(FCurl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(FCurl, CURLOPT_SSL_VERIFYHOST, 2L);
         FCa = QFile::encodeName(THttpCliente::ArquivoCA());
@@ -373,7 +379,10 @@ TEMailConfig contaPredefinida(const QString &pSecao, const QString &pNome, TEmai
     c.EMail = TConfiguracaoServicos::Ler(pSecao, QStringLiteral("EMAIL"));
     c.Usuario = c.EMail;
     c.ServidorSMTP = TConfiguracaoServicos::Ler(pSecao, QStringLiteral("HOST"));
-    c.Porta = 587;
+    bool numero = false;
+    c.Porta = TConfiguracaoServicos::Ler(pSecao, QStringLiteral("PORTA")).toInt(&numero);
+    if (!numero)
+        c.Porta = 587;
     c.Senha = T_EMail::getControlerC(TConfiguracaoServicos::Ler(pSecao, QStringLiteral("SENHA")));
     c.Autenticacao = true;
     c.TipoAutenticacao = pTipo;

@@ -16,7 +16,7 @@
 //
 // Predefined accounts: installation settings [EMAIL_PADRAO] (the no-reply
 // account) and [EMAIL_PONTO] (the time-clock account), keys HOST, EMAIL and
-// SENHA.
+// SENHA, and PORTA when not 587.
 
 #include "services/mail/EMailTipo.h"
 

@@ -7,8 +7,8 @@
 //
 //   [SERVICOS]      service addresses (scheme and host, no path); see the
 //                   clients for their keys and defaults
-//   [EMAIL_PADRAO]  the no-reply account:   HOST, EMAIL, SENHA
-//   [EMAIL_PONTO]   the time-clock account: HOST, EMAIL, SENHA
+//   [EMAIL_PADRAO]  the no-reply account:   HOST, EMAIL, SENHA (PORTA)
+//   [EMAIL_PONTO]   the time-clock account: HOST, EMAIL, SENHA (PORTA)
 //   [API_UTIL]      the maker's utility API: HOST, HOST_HOMOLOGACAO,
 //                   CHAVE_CREDENCIAIS and one <controller>_USUARIO and
 //                   <controller>_SENHA pair per controller
