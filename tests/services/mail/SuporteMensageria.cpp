@@ -19,30 +19,40 @@
 
 namespace teste {
 
-void MensageriaTest::SetUp()
+void ConfiguracaoTest::SetUp()
 {
     ASSERT_TRUE(FPasta.isValid());
     nx::Paths::SetBaseFolder(FPasta.path());
     TConfiguracaoInstalacao::Criar(nx::Paths::InstallSettingsFile(), TConfiguracaoInstalacao::GerarSegredos());
+    THttpCliente::ArquivoCA() = Certificado::Servidor().Arquivo;
+    TCredenciaisOAuth::Google().Limpar();
+    TCredenciaisOAuth::Microsoft().Limpar();
+    if (!DadosGerais)
+        TDadosGerais::INICIALIZAR();
+    DadosGerais->setHomologacaoAPIUtil(false);
+}
+
+void ConfiguracaoTest::TearDown()
+{
+    THttpCliente::ArquivoCA().clear();
+}
+
+void MensageriaTest::SetUp()
+{
+    ConfiguracaoTest::SetUp();
     nx::test::TempDatabase::Options opcoes;
     opcoes.afterCreate = [](nx::fb::Attachment &a) {
         nx::test::applyMigrations(a);
         nx::test::applyMigrationsAndDemo(a);
     };
     FBanco = std::make_unique<nx::test::TempDatabase>(opcoes);
-    if (!DadosGerais)
-        TDadosGerais::INICIALIZAR();
     DadosGerais->setEmpresaID(1);
     DadosGerais->UsuarioAtual() = TUsuarioVO();
     DadosGerais->UsuarioAtual().ID = 1;
-    DadosGerais->setHomologacaoAPIUtil(false);
     TConexao c;
     c.Alias = FBanco->path();
     c.User = QStringLiteral("SYSDBA");
     ASSERT_TRUE(TBaseDadosPadrao::Padrao()->Conectar(c));
-    THttpCliente::ArquivoCA() = Certificado::Servidor().Arquivo;
-    TCredenciaisOAuth::Google().Limpar();
-    TCredenciaisOAuth::Microsoft().Limpar();
     T_EMail::ProgressEvent() = nullptr;
 }
 
@@ -51,7 +61,7 @@ void MensageriaTest::TearDown()
     T_EMail::AguardarSegundoPlano();
     TOtr_GoogleAPI::FINALIZAR();
     TBaseDadosPadrao::Padrao()->Desconectar(true);
-    THttpCliente::ArquivoCA().clear();
+    ConfiguracaoTest::TearDown();
 }
 
 void Configurar(const QString &pSecao, const QString &pChave, const QString &pValor)
@@ -86,7 +96,7 @@ QVariant MensageriaTest::Consultar(const QString &pSQL, const QVariantList &pVal
     return v;
 }
 
-QString MensageriaTest::Arquivo(const QString &pNome, const QByteArray &pConteudo)
+QString ConfiguracaoTest::Arquivo(const QString &pNome, const QByteArray &pConteudo)
 {
     const QString caminho = FPasta.filePath(pNome);
     QFile f(caminho);

@@ -19,7 +19,19 @@ namespace teste {
 // Writes a key of the installation settings file.
 void Configurar(const QString &pSecao, const QString &pChave, const QString &pValor);
 
-class MensageriaTest : public ::testing::Test {
+// The base folder with fresh secrets and the test certificate as the
+// trust anchor, for clients that need no database.
+class ConfiguracaoTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A file of the test's folder with these bytes; its path.
+    QString Arquivo(const QString &pNome, const QByteArray &pConteudo);
+
+    QTemporaryDir FPasta;
+};
+
+class MensageriaTest : public ConfiguracaoTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -28,10 +40,7 @@ protected:
     void Executar(const QString &pSQL, const QVariantList &pValores = {});
     // The first column of the first row; invalid when no row.
     QVariant Consultar(const QString &pSQL, const QVariantList &pValores = {});
-    // A file of the test's folder with these bytes; its path.
-    QString Arquivo(const QString &pNome, const QByteArray &pConteudo);
 
-    QTemporaryDir FPasta;
     std::unique_ptr<nx::test::TempDatabase> FBanco;
 };
 
