@@ -162,6 +162,8 @@ void TLoginNavegador::responder(QTcpSocket *pSocket, const QByteArray &pLinhaSta
 {
     pSocket->write("HTTP/1.1 " + pLinhaStatus + "\r\nContent-Type: text/html; charset=UTF-8\r\nContent-Length: "
                    + QByteArray::number(pCorpo.size()) + "\r\nConnection: close\r\n\r\n" + pCorpo);
+    // The page goes out now: the listener may stop right after this.
+    pSocket->waitForBytesWritten(2000);
     pSocket->disconnectFromHost();
 }
 
