@@ -4,7 +4,7 @@
 // real browser is another process), and the Google and Microsoft token,
 // mail and profile endpoints on one local HTTPS server.
 
-#include "ServidoresTeste.h"
+#include "support/ServidoresTeste.h"
 
 #include <QString>
 #include <QUrl>

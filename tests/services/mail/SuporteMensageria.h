@@ -5,7 +5,7 @@
 // connection on it, the session of that user and company, and the test
 // certificate as the only trust anchor of the web clients.
 
-#include "ServidoresTeste.h"
+#include "support/ServidoresTeste.h"
 #include "support/TempDatabase.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ServidoresTeste.h"
+#include "support/ServidoresTeste.h"
 
 #include <QFile>
 #include <QProcess>
