@@ -85,6 +85,14 @@ void TfOtr_PesquisaSimples::filtrar(const QString &pTexto)
             mostrar = TPF_String::SemAcento(Grid->item(l, c)->text()).toUpper().contains(procurado);
         Grid->setRowHidden(l, !mostrar);
     }
+    // The current row is always one the user sees.
+    if (Grid->currentRow() >= 0 && !Grid->isRowHidden(Grid->currentRow()))
+        return;
+    for (int l = 0; l < Grid->rowCount(); ++l)
+        if (!Grid->isRowHidden(l)) {
+            Grid->selectRow(l);
+            return;
+        }
 }
 
 void TfOtr_PesquisaSimples::escolher()

@@ -11,6 +11,7 @@
 #include "data/BaseDadosPadrao.h"
 #include "platform/widgets/Edits.h"
 #include "services/consulta/PesquisaServicos.h"
+#include "services/consulta/fOtr_PesquisaSimples.h"
 #include "services/google/forms/fOtr_GoogleDriveSend.h"
 #include "services/mail/EMail.h"
 #include "services/mail/forms/fOtr_EMailSend.h"
@@ -23,7 +24,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace teste {
 namespace {
@@ -236,6 +239,28 @@ TEST_F(DialogosTest, TheWhatsappDialogCutsTheTextMasksTheNumberAndOpensTheChat)
     EXPECT_EQ(FAbertos[0], QStringLiteral("https://chat.exemplo/send?phone=5511987654321&text=Ol%C3%A1%20%26%20at%C3%A9%0APedido%2010"));
     EXPECT_EQ(dialogo.result(), int(QDialog::Accepted));
     EXPECT_TRUE(dialogo.Btn_Enviar->isEnabled());
+}
+
+TEST_F(DialogosTest, WithoutTheLookupEngineAPlainListChoosesTheRow)
+{
+    TPesquisaDef d;
+    d.Caption = QStringLiteral("Consulta de E-Mails");
+    d.Select = QStringLiteral("select * from EMAIL");
+    d.Condicao = TLookupCondicao(QStringLiteral("FK_SYS_USUARIO is null or FK_SYS_USUARIO = :USUARIO"),
+                                 {{QStringLiteral("USUARIO"), 1}});
+    d.Ordem = QStringLiteral("NOME");
+    d.CampoResultado = QStringLiteral("ID");
+    d.Colunas = {{QStringLiteral("Nome"), QStringLiteral("NOME"), 200}, {QStringLiteral("E-Mail"), QStringLiteral("EMAIL"), 260}};
+    TfOtr_PesquisaSimples lista(d);
+    ASSERT_EQ(lista.Grid->rowCount(), 2); // the other user's account is not there
+    EXPECT_EQ(lista.Grid->item(0, 0)->text(), QStringLiteral("Ana"));
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(lista.Ed_Filtro, QStringLiteral("EQUIPE"));
+        QTest::keyClick(&lista, Qt::Key_Return);
+    });
+    EXPECT_EQ(lista.Executar(), QVariant(3));
+    EXPECT_FALSE(lista.Grid->isRowHidden(1));
+    EXPECT_TRUE(lista.Grid->isRowHidden(0));
 }
 
 TEST_F(DialogosTest, RenamingAFileForTheDriveKeepsItsExtension)

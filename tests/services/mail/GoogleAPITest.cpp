@@ -6,6 +6,8 @@
 
 #include "common/TipoComum.h"
 #include "services/google/Otr_GoogleAPI.h"
+#include "services/google/forms/fOtr_GoogleDriveSend.h"
+#include "shell/ModalVigia.h"
 #include "services/mail/SegredosConta.h"
 #include "services/net/NavegadorExterno.h"
 #include "services/oauth/fOtr_GoogleAPILoginCallBack.h"
@@ -302,6 +304,19 @@ TEST_F(GoogleAPITest, CalendarEventsAreReplacedAndContactsCreatedOrUpdated)
     ASSERT_TRUE(FGoogle->EnviarOuAtualizarContato(QStringLiteral("Bia"), QString(), QString(), QString(), QString(),
                                                   QString(), QString(), QString(), QStringLiteral("uuid-8"), QDate(), {}, {}));
     EXPECT_EQ(FServidor.Requisicoes().last().Caminho, QStringLiteral("/v1/people:createContact"));
+}
+
+TEST_F(GoogleAPITest, TheDriveDialogClosesByItselfWhenTheProfileCannotBeRead)
+{
+    vincular();
+    responder([](const RequisicaoHttp &) { return RespostaHttp::Json(500, "{}"); });
+    shelltest::ModalVigia vigia(nullptr, [](QWidget *w) {
+        if (!qobject_cast<TfOtr_GoogleDriveSend *>(w))
+            w->close();
+    });
+    TfOtr_GoogleDriveSendClass::SendArquivo(Arquivo(QStringLiteral("a.pdf"), "x"));
+    EXPECT_TRUE(vigia.Mensagens.contains(QStringLiteral("Não foi possível realizar o login no google")));
+    EXPECT_TRUE(FServidor.Em(QStringLiteral("/upload")).isEmpty());
 }
 
 } // namespace
