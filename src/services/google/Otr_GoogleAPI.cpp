@@ -11,7 +11,6 @@
 #include "services/oauth/LoginNavegador.h"
 #include "services/oauth/TrocaToken.h"
 #include "ui/PF_Mensagem.h"
-#include "ui/dialogs/f_Progress.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +26,19 @@ std::unique_ptr<TOtr_GoogleAPI> &instancia()
     static std::unique_ptr<TOtr_GoogleAPI> i;
     return i;
 }
+
+// Shows a progress text for a scope; hides it on every way out.
+class TProgressoEscopo {
+public:
+    TProgressoEscopo(TOtr_GoogleAPI *pGoogle, const QString &pTexto) : FGoogle(pGoogle)
+    {
+        FGoogle->ExibirMensagemProgresso(pTexto);
+    }
+    ~TProgressoEscopo() { FGoogle->OcultarProgresso(); }
+
+private:
+    TOtr_GoogleAPI *FGoogle;
+};
 
 QString statusOuErro(const THttpResposta &pResposta)
 {
@@ -72,34 +84,16 @@ const QStringList &TOtr_GoogleAPI::Escopos()
     return escopos;
 }
 
-QString TOtr_GoogleAPI::getClientId()
-{
-    return TCredenciaisOAuth::Google().ClientId();
-}
-
-QString TOtr_GoogleAPI::getClientSecret()
-{
-    return TCredenciaisOAuth::Google().ClientSecret();
-}
-
 // ---------------------------------------------------------------- messages
 
 void TOtr_GoogleAPI::ExibirMensagemProgresso(const QString &pMensagem)
 {
-    if (!ExibirProgress)
-        return;
-    if (!FProgress) {
-        FProgress = std::make_unique<Tf_Progress>();
-        FProgress->setProgressBarVisivel(false);
-    }
-    FProgress->setMensagem(pMensagem);
-    FProgress->Show();
+    FProgress.Exibir(pMensagem, ExibirProgress);
 }
 
 void TOtr_GoogleAPI::OcultarProgresso()
 {
-    if (ExibirProgress && FProgress)
-        FProgress->Hide();
+    FProgress.Ocultar(ExibirProgress);
 }
 
 void TOtr_GoogleAPI::MostrarErro(const QString &pMensagem)
@@ -199,20 +193,11 @@ bool TOtr_GoogleAPI::TrocarConta()
 bool TOtr_GoogleAPI::GetAccessToken()
 {
     OcultarProgresso();
-    HTTPServer = std::make_unique<TLoginNavegador>();
-    FPort = HTTPServer->Abrir();
-    if (FPort < 0) {
-        HTTPServer.reset();
-        MostrarErro(QStringLiteral("Não foi possível aguardar o retorno do login: nenhuma porta livre de %1 a %2.")
-                        .arg(TLoginNavegador::PrimeiraPorta)
-                        .arg(TLoginNavegador::UltimaPorta));
-        return false;
-    }
-    HTTPServer->OnRetorno = [this](const TRetornoLogin &pRetorno) { return HTTPServerCommandGet(pRetorno); };
-    const QString url = oauthgoogle::UrlAutorizacao(Escopos(), HTTPServer->Redirecionamento());
-    const bool ok = HTTPServer->Executar(QUrl(url + HTTPServer->ParametrosSeguranca()));
-    HTTPServer.reset();
-    return ok;
+    return TLoginNavegador::Login(
+        HTTPServer, FPort,
+        [](const TLoginNavegador &pLogin) { return oauthgoogle::UrlAutorizacao(Escopos(), pLogin.Redirecionamento()); },
+        [this](const TRetornoLogin &pRetorno) { return HTTPServerCommandGet(pRetorno); },
+        [this](const QString &pErro) { MostrarErro(pErro); });
 }
 
 TPaginaRetorno TOtr_GoogleAPI::HTTPServerCommandGet(const TRetornoLogin &pRetorno)
@@ -222,12 +207,7 @@ TPaginaRetorno TOtr_GoogleAPI::HTTPServerCommandGet(const TRetornoLogin &pRetorn
     if (!pRetorno.TextoParametros.contains(QLatin1String("auth/drive"))
         || !pRetorno.TextoParametros.contains(QLatin1String("auth/contacts")))
         return TPaginaRetorno::Consentimento;
-    const QString codigo = pRetorno.Valor(QStringLiteral("code"));
-    if (codigo.isEmpty())
-        return TPaginaRetorno::SemCodigo;
-    TrocarCodigoPorToken(codigo);
-    HTTPServer->Concluir();
-    return TPaginaRetorno::Sucesso;
+    return HTTPServer->TrocarCodigo(pRetorno, [this](const QString &pCodigo) { TrocarCodigoPorToken(pCodigo); });
 }
 
 void TOtr_GoogleAPI::TrocarCodigoPorToken(const QString &pCode)
@@ -287,11 +267,7 @@ THttpResposta TOtr_GoogleAPI::requisitar(const QByteArray &pMetodo, const QStrin
 
 bool TOtr_GoogleAPI::LoadPerfil()
 {
-    ExibirMensagemProgresso(QStringLiteral("Carregando Perfil..."));
-    struct TOcultar {
-        TOtr_GoogleAPI *G;
-        ~TOcultar() { G->OcultarProgresso(); }
-    } ocultar{this};
+    const TProgressoEscopo progresso(this, QStringLiteral("Carregando Perfil..."));
     if (FAccessToken.isEmpty()) {
         MostrarErro(kSemToken);
         return false;
@@ -379,11 +355,7 @@ QString TOtr_GoogleAPI::ObterPastaDrive(const QString &pNome)
 
 void TOtr_GoogleAPI::SendFile(const QString &pFilePath, const QString &pFileName, bool pAbrirNaveador)
 {
-    ExibirMensagemProgresso(QStringLiteral("Enviando Arquivo..."));
-    struct TOcultar {
-        TOtr_GoogleAPI *G;
-        ~TOcultar() { G->OcultarProgresso(); }
-    } ocultar{this};
+    const TProgressoEscopo progresso(this, QStringLiteral("Enviando Arquivo..."));
     if (FAccessToken.isEmpty()) {
         MostrarErro(kSemToken);
         return;

@@ -12,6 +12,7 @@
 
 #include "data/Base.h"
 #include "services/net/HttpCliente.h"
+#include "services/net/ProgressoServico.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -22,7 +23,6 @@
 #include <memory>
 
 class TLoginNavegador;
-class Tf_Progress;
 struct TRetornoLogin;
 enum class TPaginaRetorno;
 
@@ -42,8 +42,6 @@ public:
     static void FINALIZAR();
 
     static const QStringList &Escopos();
-    static QString getClientId();
-    static QString getClientSecret();
 
     // Links the user, or reuses the stored link without checking it.
     bool Autenticar(int pUserId);
@@ -118,6 +116,6 @@ private:
     QString FName;
     QString FEmail;
     QImage FPicture;
-    std::unique_ptr<Tf_Progress> FProgress;
+    TProgressoServico FProgress;
     THttpCliente FHttp;
 };

@@ -4,9 +4,9 @@
 #include "services/mail/Otr_GoogleEmailAPI.h"
 #include "services/mail/Otr_MicrosoftAPI.h"
 #include "services/net/HttpCliente.h"
+#include "services/net/JsonServicos.h"
 #include "services/oauth/TrocaToken.h"
 #include "ui/PF_Mensagem.h"
-#include "ui/dialogs/f_Progress.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -59,29 +59,15 @@ bool TOtr_EmailApiBase::VerificarConta(QString &pAccessToken, QString &pRefreshT
 bool TOtr_EmailApiBase::GetAccessToken()
 {
     OcultarProgresso();
-    HTTPServer = std::make_unique<TLoginNavegador>();
-    FPort = HTTPServer->Abrir();
-    if (FPort < 0) {
-        HTTPServer.reset();
-        RegistrarErro(QStringLiteral("Não foi possível aguardar o retorno do login: nenhuma porta livre de %1 a %2.")
-                          .arg(TLoginNavegador::PrimeiraPorta)
-                          .arg(TLoginNavegador::UltimaPorta));
-        return false;
-    }
-    HTTPServer->OnRetorno = [this](const TRetornoLogin &pRetorno) { return HTTPServerCommandGet(pRetorno); };
-    const bool ok = HTTPServer->Executar(QUrl(GetUrlAutorizacao() + HTTPServer->ParametrosSeguranca()));
-    HTTPServer.reset();
-    return ok;
+    return TLoginNavegador::Login(
+        HTTPServer, FPort, [this](const TLoginNavegador &) { return GetUrlAutorizacao(); },
+        [this](const TRetornoLogin &pRetorno) { return HTTPServerCommandGet(pRetorno); },
+        [this](const QString &pErro) { RegistrarErro(pErro); });
 }
 
 TPaginaRetorno TOtr_EmailApiBase::HTTPServerCommandGet(const TRetornoLogin &pRetorno)
 {
-    const QString codigo = pRetorno.Valor(QStringLiteral("code"));
-    if (codigo.isEmpty())
-        return TPaginaRetorno::SemCodigo;
-    TrocarCodigoPorToken(codigo);
-    HTTPServer->Concluir();
-    return TPaginaRetorno::Sucesso;
+    return HTTPServer->TrocarCodigo(pRetorno, [this](const QString &pCodigo) { TrocarCodigoPorToken(pCodigo); });
 }
 
 QString TOtr_EmailApiBase::EnderecoRedirecionamento() const
@@ -114,6 +100,40 @@ void TOtr_EmailApiBase::LerTokensDaTroca(const THttpResposta &pResposta)
     FRefreshToken = r.RefreshToken;
 }
 
+QString TOtr_EmailApiBase::ConsultarEmail(const QString &pAccessToken, const QString &pRefreshToken, const QString &pUrl,
+                                          const TCabecalhosHttp &pCabecalhos, std::initializer_list<const char *> pMembros)
+{
+    FErro.clear();
+    FAccessToken = pAccessToken;
+    FRefreshToken = pRefreshToken;
+    if (FAccessToken.isEmpty()) {
+        RegistrarErro(QStringLiteral("Access Token não informado"));
+        return {};
+    }
+    // One renewal at most: a renewed token that is refused again fails.
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        const THttpResposta r =
+            Requisitar("GET", pUrl, {}, pCabecalhos + TCabecalhosHttp{{"Authorization", "Bearer " + FAccessToken.toUtf8()}});
+        if (r.Status == 200) {
+            const TJsonServico json = JsonDe(r.Corpo);
+            for (const char *membro : pMembros)
+                if (const QString email = JsonTexto(json, membro); !email.isEmpty())
+                    return email;
+            RegistrarErro(QStringLiteral("E-mail não encontrado no retorno da API."));
+            return {};
+        }
+        if (r.Status != 401 || tentativa > 0) {
+            RegistrarErro(QStringLiteral("Erro ao obter e-mail: ") + (r.Status == 0 ? r.Erro : r.StatusTexto));
+            return {};
+        }
+        if (!RenovarToken(false)) {
+            RegistrarErro(QStringLiteral("Falha ao renovar Access Token."));
+            return {};
+        }
+    }
+    return {};
+}
+
 bool TOtr_EmailApiBase::EscoposConcedidos(const QString &pEscopos, const QStringList &pExigidos)
 {
     const QStringList concedidos = pEscopos.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -125,21 +145,12 @@ bool TOtr_EmailApiBase::EscoposConcedidos(const QString &pEscopos, const QString
 
 void TOtr_EmailApiBase::ExibirMensagemProgresso(const QString &pMensagem)
 {
-    if (!naThreadPrincipal() || !ExibirProgress)
-        return;
-    if (!FProgress) {
-        FProgress = std::make_unique<Tf_Progress>();
-        FProgress->setProgressBarVisivel(false);
-    }
-    FProgress->setMensagem(pMensagem);
-    FProgress->Show();
+    FProgress.Exibir(pMensagem, ExibirProgress);
 }
 
 void TOtr_EmailApiBase::OcultarProgresso()
 {
-    if (!naThreadPrincipal() || !ExibirProgress || !FProgress)
-        return;
-    FProgress->Hide();
+    FProgress.Ocultar(ExibirProgress);
 }
 
 void TOtr_EmailApiBase::RegistrarErro(const QString &pMensagem)

@@ -12,16 +12,17 @@
 // a refusal.
 
 #include "services/mail/EMailTipo.h"
+#include "services/net/ProgressoServico.h"
 #include "services/oauth/LoginNavegador.h"
 
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
 class THttpCliente;
 struct THttpResposta;
-class Tf_Progress;
 
 class TOtr_EmailApiBase : public QObject {
     Q_OBJECT
@@ -74,6 +75,11 @@ protected:
     // The shared answer to the code exchange (both providers read the same
     // members and report the same texts).
     void LerTokensDaTroca(const THttpResposta &pResposta);
+    // The account's address from the first non-empty of pMembros of the
+    // answer to a GET of pUrl; a refused token is renewed once.
+    QString ConsultarEmail(const QString &pAccessToken, const QString &pRefreshToken, const QString &pUrl,
+                           const QList<QPair<QByteArray, QByteArray>> &pCabecalhos,
+                           std::initializer_list<const char *> pMembros);
     // True when every scope is in the answer's blank-separated "scope".
     static bool EscoposConcedidos(const QString &pEscopos, const QStringList &pExigidos);
 
@@ -86,5 +92,5 @@ protected:
 
 private:
     std::unique_ptr<THttpCliente> FHttp;
-    std::unique_ptr<Tf_Progress> FProgress;
+    TProgressoServico FProgress;
 };

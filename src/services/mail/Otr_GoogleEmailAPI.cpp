@@ -40,16 +40,6 @@ void TOtr_GoogleEmailAPI::INICIALIZAR()
     TCredenciaisOAuth::Google().Limpar();
 }
 
-QString TOtr_GoogleEmailAPI::getClientId()
-{
-    return TCredenciaisOAuth::Google().ClientId();
-}
-
-QString TOtr_GoogleEmailAPI::getClientSecret()
-{
-    return TCredenciaisOAuth::Google().ClientSecret();
-}
-
 QString TOtr_GoogleEmailAPI::GetUrlAutorizacao()
 {
     return oauthgoogle::UrlAutorizacao(Escopos(), EnderecoRedirecionamento());
@@ -97,34 +87,8 @@ bool TOtr_GoogleEmailAPI::RenovarToken(bool pInterativo)
 
 QString TOtr_GoogleEmailAPI::getEmail(const QString &pAccessToken, const QString &pRefreshToken)
 {
-    FErro.clear();
-    FAccessToken = pAccessToken;
-    FRefreshToken = pRefreshToken;
-    if (FAccessToken.isEmpty()) {
-        RegistrarErro(QStringLiteral("Access Token não informado"));
-        return {};
-    }
-    // One renewal at most: a renewed token that is refused again fails.
-    for (int tentativa = 0; tentativa < 2; ++tentativa) {
-        const THttpResposta r = Requisitar("GET", enderecos::GoogleApi() + QStringLiteral("/oauth2/v1/userinfo?alt=json"),
-                                           {}, {{"Authorization", portador(FAccessToken)}});
-        if (r.Status == 200) {
-            const TJsonServico json = JsonDe(r.Corpo);
-            if (JsonTem(json, "email"))
-                return JsonTexto(json, "email");
-            RegistrarErro(QStringLiteral("E-mail não encontrado no retorno da API."));
-            return {};
-        }
-        if (r.Status != 401 || tentativa > 0) {
-            RegistrarErro(QStringLiteral("Erro ao obter e-mail: ") + (r.Status == 0 ? r.Erro : r.StatusTexto));
-            return {};
-        }
-        if (!RenovarToken(false)) {
-            RegistrarErro(QStringLiteral("Falha ao renovar Access Token."));
-            return {};
-        }
-    }
-    return {};
+    return ConsultarEmail(pAccessToken, pRefreshToken, enderecos::GoogleApi() + QStringLiteral("/oauth2/v1/userinfo?alt=json"),
+                          {}, {"email"});
 }
 
 bool TOtr_GoogleEmailAPI::SendEmail(const QString &pAccessToken, const QString &pRefreshToken,

@@ -22,8 +22,6 @@ public:
 
     // The process starts without the application's credentials.
     static void INICIALIZAR();
-    static QString getClientId();
-    static QString getClientSecret();
 
 protected:
     QString GetUrlAutorizacao() override;

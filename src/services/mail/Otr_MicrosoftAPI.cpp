@@ -45,16 +45,6 @@ void TOtr_MicrosoftAPI::INICIALIZAR()
     TCredenciaisOAuth::Microsoft().Limpar();
 }
 
-QString TOtr_MicrosoftAPI::getClientId()
-{
-    return TCredenciaisOAuth::Microsoft().ClientId();
-}
-
-QString TOtr_MicrosoftAPI::getClientSecret()
-{
-    return TCredenciaisOAuth::Microsoft().ClientSecret();
-}
-
 QString TOtr_MicrosoftAPI::tokenUrl() const
 {
     return enderecos::MicrosoftLogin() + QStringLiteral("/consumers/oauth2/v2.0/token");
@@ -63,7 +53,7 @@ QString TOtr_MicrosoftAPI::tokenUrl() const
 QString TOtr_MicrosoftAPI::GetUrlAutorizacao()
 {
     return enderecos::MicrosoftLogin() + QStringLiteral("/consumers/oauth2/v2.0/authorize?client_id=")
-           + THttpCliente::Codificar(getClientId()) + QStringLiteral("&response_type=code&redirect_uri=")
+           + THttpCliente::Codificar(TCredenciaisOAuth::Microsoft().ClientId()) + QStringLiteral("&response_type=code&redirect_uri=")
            + THttpCliente::Codificar(EnderecoRedirecionamento()) + QStringLiteral("&response_mode=query&scope=")
            + THttpCliente::Codificar(QLatin1String(Escopos)) + QStringLiteral("&prompt=login");
 }
@@ -73,7 +63,7 @@ void TOtr_MicrosoftAPI::TrocarCodigoPorToken(const QString &pCode)
     ExibirMensagemProgresso(QStringLiteral("Autenticando..."));
     try {
         LerTokensDaTroca(Requisitar("POST", tokenUrl(),
-                                    formulario({{QStringLiteral("client_id"), getClientId()},
+                                    formulario({{QStringLiteral("client_id"), TCredenciaisOAuth::Microsoft().ClientId()},
                                                 {QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
                                                 {QStringLiteral("code"), pCode},
                                                 {QStringLiteral("redirect_uri"), EnderecoRedirecionamento()},
@@ -90,7 +80,7 @@ bool TOtr_MicrosoftAPI::RenovarToken(bool pInterativo)
     try {
         const THttpResposta r =
             Requisitar("POST", tokenUrl(),
-                       formulario({{QStringLiteral("client_id"), getClientId()},
+                       formulario({{QStringLiteral("client_id"), TCredenciaisOAuth::Microsoft().ClientId()},
                                    {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
                                    {QStringLiteral("refresh_token"), FRefreshToken},
                                    {QStringLiteral("redirect_uri"), EnderecoRedirecionamento()}}),
@@ -118,36 +108,8 @@ bool TOtr_MicrosoftAPI::RenovarToken(bool pInterativo)
 
 QString TOtr_MicrosoftAPI::getEmail(const QString &pAccessToken, const QString &pRefreshToken)
 {
-    FErro.clear();
-    FAccessToken = pAccessToken;
-    FRefreshToken = pRefreshToken;
-    if (FAccessToken.isEmpty()) {
-        RegistrarErro(QStringLiteral("Access Token não informado"));
-        return {};
-    }
-    // One renewal at most: a renewed token that is refused again fails.
-    for (int tentativa = 0; tentativa < 2; ++tentativa) {
-        const THttpResposta r = Requisitar("GET", enderecos::MicrosoftGraph() + QStringLiteral("/v1.0/me"), {},
-                                           {{"Authorization", "Bearer " + FAccessToken.toUtf8()},
-                                            {"Content-Type", "application/json"}});
-        if (r.Status == 200) {
-            const TJsonServico json = JsonDe(r.Corpo);
-            for (const char *membro : {"mail", "userPrincipalName"})
-                if (const QString email = JsonTexto(json, membro); !email.isEmpty())
-                    return email;
-            RegistrarErro(QStringLiteral("E-mail não encontrado no retorno da API."));
-            return {};
-        }
-        if (r.Status != 401 || tentativa > 0) {
-            RegistrarErro(QStringLiteral("Erro ao obter e-mail: ") + (r.Status == 0 ? r.Erro : r.StatusTexto));
-            return {};
-        }
-        if (!RenovarToken(false)) {
-            RegistrarErro(QStringLiteral("Falha ao renovar Access Token."));
-            return {};
-        }
-    }
-    return {};
+    return ConsultarEmail(pAccessToken, pRefreshToken, enderecos::MicrosoftGraph() + QStringLiteral("/v1.0/me"),
+                          {{"Content-Type", "application/json"}}, {"mail", "userPrincipalName"});
 }
 
 QByteArray TOtr_MicrosoftAPI::CorpoEnvio(const QString &pAssunto, const QString &pMensagem, bool pIsHTML,

@@ -11,16 +11,14 @@ public:
 
     static constexpr const char *Escopos = "offline_access User.Read Mail.Send";
 
-    QString getEmail(const QString &pAccessToken, const QString &pRefreshToken) override;
+    // The process starts without the application's credentials.
+    static void INICIALIZAR();
+
     bool SendEmail(const QString &pAccessToken, const QString &pRefreshToken, const QString &pAssunto,
                    const QString &pMensagem, bool pIsHTML, TEMailPrioridade pPrioridade,
                    const TDestinatario &pDestinatario, const TDestinatario &pResponderPara, const TDestinatario &pCopia,
                    const TDestinatario &pCopiaOculta, const TAnexos &pAnexos) override;
-
-    // The process starts without the application's credentials.
-    static void INICIALIZAR();
-    static QString getClientId();
-    static QString getClientSecret();
+    QString getEmail(const QString &pAccessToken, const QString &pRefreshToken) override;
 
     // The send request's body (raises TExceptionValidacao naming an
     // attachment that cannot be read).

@@ -114,6 +114,37 @@ bool TLoginNavegador::Executar(const QUrl &pAutorizacao)
     return FConcluido;
 }
 
+bool TLoginNavegador::Login(std::unique_ptr<TLoginNavegador> &pListener, int &pPorta,
+                            const std::function<QString(const TLoginNavegador &)> &pEndereco,
+                            std::function<TPaginaRetorno(const TRetornoLogin &)> pRetorno,
+                            const std::function<void(const QString &)> &pErro)
+{
+    pListener = std::make_unique<TLoginNavegador>();
+    pPorta = pListener->Abrir();
+    if (pPorta < 0) {
+        pListener.reset();
+        pErro(QStringLiteral("Não foi possível aguardar o retorno do login: nenhuma porta livre de %1 a %2.")
+                  .arg(PrimeiraPorta)
+                  .arg(UltimaPorta));
+        return false;
+    }
+    pListener->OnRetorno = std::move(pRetorno);
+    const bool ok = pListener->Executar(QUrl(pEndereco(*pListener) + pListener->ParametrosSeguranca()));
+    pListener.reset();
+    return ok;
+}
+
+TPaginaRetorno TLoginNavegador::TrocarCodigo(const TRetornoLogin &pRetorno,
+                                             const std::function<void(const QString &)> &pTrocar)
+{
+    const QString codigo = pRetorno.Valor(QStringLiteral("code"));
+    if (codigo.isEmpty())
+        return TPaginaRetorno::SemCodigo;
+    pTrocar(codigo);
+    Concluir();
+    return TPaginaRetorno::Sucesso;
+}
+
 void TLoginNavegador::Concluir()
 {
     if (!FDialogo)

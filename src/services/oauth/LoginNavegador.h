@@ -62,10 +62,22 @@ public:
     // Opens the address in the browser and shows the waiting dialog; true
     // when Concluir ran before the user cancelled. Stops listening.
     bool Executar(const QUrl &pAutorizacao);
+    // The usual answer to a redirect: without "code" the page that says so;
+    // otherwise pTrocar exchanges the code, the wait ends with OK and the
+    // browser gets the success page.
+    TPaginaRetorno TrocarCodigo(const TRetornoLogin &pRetorno, const std::function<void(const QString &)> &pTrocar);
     // Closes the waiting dialog with OK (the login's callback).
     void Concluir();
     void Fechar();
 
+    // The whole browser login of a client: a new listener in pListener (the
+    // client's handler reaches it there), the port in pPorta, the address
+    // pEndereco builds opened, the wait; the listener is gone afterwards.
+    // Without a free port pErro gets the reason and nothing is opened.
+    static bool Login(std::unique_ptr<TLoginNavegador> &pListener, int &pPorta,
+                      const std::function<QString(const TLoginNavegador &)> &pEndereco,
+                      std::function<TPaginaRetorno(const TRetornoLogin &)> pRetorno,
+                      const std::function<void(const QString &)> &pErro);
     // The reply page (UTF-8 HTML).
     static QByteArray Pagina(TPaginaRetorno pPagina);
     // The parameter text of a query (one decoded "name=value" per line).

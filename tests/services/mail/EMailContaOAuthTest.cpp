@@ -57,8 +57,9 @@ TEST_F(EMailContaOAuthTest, LoadingAnAccountRenewsItsTokensAndKeepsThemOnlyEncip
         EXPECT_EQ(config.RefreshToken, c.renovacao) << c.nome;
         EXPECT_EQ(DecifrarToken(guardado("ACCESS_TOKEN")), c.acesso) << c.nome;
         EXPECT_EQ(DecifrarToken(guardado("REFRESH_TOKEN")), c.renovacao) << c.nome;
-        if (!c.acesso.isEmpty())
+        if (!c.acesso.isEmpty()) {
             EXPECT_FALSE(guardado("ACCESS_TOKEN").contains(c.acesso)) << c.nome;
+        }
     }
 }
 

@@ -3,9 +3,8 @@
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
 #include "data/BaseDadosPadrao.h"
-#include "data/VariantValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
+#include "data/AbsQuery.h"
+#include "data/AbsTransaction.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "services/google/Otr_GoogleAPI.h"
@@ -71,28 +70,22 @@ void Configurar(const QString &pSecao, const QString &pChave, const QString &pVa
 
 void MensageriaTest::Executar(const QString &pSQL, const QVariantList &pValores)
 {
-    auto a = FBanco->attach();
-    nx::fb::Transaction tr(*a);
-    tr.start();
-    nx::fb::Statement st(tr, pSQL);
-    for (int i = 0; i < pValores.size(); ++i)
-        st.setParam(i, VariantToValue(pValores.at(i)));
-    st.execute(tr);
-    tr.commit();
+    TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, pSQL, pValores);
 }
 
 QVariant MensageriaTest::Consultar(const QString &pSQL, const QVariantList &pValores)
 {
-    auto a = FBanco->attach();
-    nx::fb::Transaction tr(*a);
-    tr.start();
-    nx::fb::Statement st(tr, pSQL);
+    std::unique_ptr<TAbsTransaction> tr(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+    TAbsTransactionGuard guarda(*tr);
+    std::unique_ptr<TAbsQuery> q(tr->GetNewAbsQuery());
+    q->setParamBindMode(TAbsQuery::TParamBindMode::ByNumber);
+    q->SQL().setText(pSQL);
     for (int i = 0; i < pValores.size(); ++i)
-        st.setParam(i, VariantToValue(pValores.at(i)));
-    st.openCursor(tr);
-    const QVariant v = st.fetch() ? ValueToVariant(st.value(0)) : QVariant();
-    st.closeCursor();
-    tr.commit();
+        q->Params(i).setValue(pValores.at(i));
+    q->Open();
+    const QVariant v = q->Eof() || q->Fields(0).IsNull() ? QVariant() : q->Fields(0).AsVariant();
+    q->Close();
+    guarda.Commit();
     return v;
 }
 

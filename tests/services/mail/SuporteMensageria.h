@@ -36,7 +36,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A statement through an attachment of its own (committed).
+    // A statement on the default connection, committed; the i-th value is
+    // the i-th parameter.
     void Executar(const QString &pSQL, const QVariantList &pValores = {});
     // The first column of the first row; invalid when no row.
     QVariant Consultar(const QString &pSQL, const QVariantList &pValores = {});

@@ -4,12 +4,8 @@
 // command line. From the menus the user registers a sending account, sends
 // an e-mail through it to a local SMTP server, and sends a WhatsApp text.
 
-#include "common/ConfiguracaoInstalacao.h"
-#include "data/VariantValue.h"
+#include "ProgramaDemo.h"
 #include "platform/db/Field.h"
-#include "platform/firebird/Attachment.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/DBControls.h"
@@ -20,24 +16,15 @@
 #include "services/mail/forms/fOtr_EMailSend.h"
 #include "services/net/NavegadorExterno.h"
 #include "services/whatsapp/forms/fOtr_WhatsappSend.h"
-#include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_Main.h"
 #include "support/ServidoresTeste.h"
-#include "ui/ExcecaoAplicacao.h"
-#include "ui/Otr_MostraAtualizacoes.h"
-#include "util/PF_Versao.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -45,9 +32,7 @@
 
 namespace {
 
-const QString kBin = QStringLiteral(NX_BINARY_DIR "/bin");
-
-using TPasso = std::function<bool()>;
+using shelltest::TPasso;
 
 TfMain *principal()
 {
@@ -87,35 +72,10 @@ class MensageriaPrograma : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FPasta.isValid());
-        nx::Paths::SetBaseFolder(FPasta.path());
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("NOLVEX_HOME"), FPasta.path());
-        QProcess segredos;
-        segredos.start(QStringLiteral("bash"),
-                       {QStringLiteral(NX_SOURCE_DIR "/scripts/make-install-settings.sh"), FPasta.path()});
-        ASSERT_TRUE(segredos.waitForFinished(30000));
-        FBanco = FPasta.filePath(QStringLiteral("DEMO.FDB"));
-        QFile ini(nx::Paths::MainConfigFile());
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        QTextStream(&ini) << "[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\nLOGIN_TIPO=0\r\n\r\n"
-                          << "[BASE_01]\r\nDADOS_ALIAS=Demo\r\nDADOS_IP=\r\nDADOS_PATH=" << FBanco
-                          << "\r\nEMPRESA_DEFAULT=1\r\n";
-        ini.close();
-        QProcess ferramenta;
-        ferramenta.setProcessEnvironment(ambiente);
-        ferramenta.start(kBin + QStringLiteral("/nolvex-db"), {QStringLiteral("create"), QStringLiteral("--demo"), FBanco});
-        ASSERT_TRUE(ferramenta.waitForFinished(120000));
-        ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
-        const QString senha = nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
-                                  .ReadString(QStringLiteral("DEMO"), QStringLiteral("SENHA"));
-        nx::IniFile(nx::Paths::SearchIniFile())
-            .WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao),
-                         TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion()), QStringLiteral("S"));
+        QString senha;
+        ASSERT_TRUE(shelltest::PrepararProgramaDemo(FPasta, FBanco, senha));
         nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
             .WriteString(QStringLiteral("SERVICOS"), QStringLiteral("WHATSAPP_URL"), QStringLiteral("https://chat.exemplo"));
-        static const bool iniciado = (TProgramaNolvex::InicializarSistema(), true);
-        (void)iniciado;
         Tf_Login::ArgumentosLinhaComando() = [senha] { return QStringList({QStringLiteral("admin"), senha}); };
         AbrirNoNavegador() = [this](const QUrl &pUrl) { FAbertos << pUrl.toString(QUrl::FullyEncoded); };
     }
@@ -127,52 +87,12 @@ protected:
         nx::Paths::SetBaseFolder(QString());
     }
 
-    QVariant consultar(const QString &pSQL)
+    // The messaging dialogs are left to the steps.
+    int rodar(const QList<TPasso> &pPassos)
     {
-        nx::fb::ConnectParams p;
-        p.database = FBanco;
-        p.user = QStringLiteral("SYSDBA");
-        p.password = GetTextoInternoLogin();
-        nx::fb::Attachment a(p);
-        nx::fb::Transaction tr(a);
-        tr.start();
-        nx::fb::Statement st(tr, pSQL);
-        st.openCursor(tr);
-        const QVariant v = st.fetch() ? ValueToVariant(st.value(0)) : QVariant();
-        st.closeCursor();
-        tr.commit();
-        return v;
-    }
-
-    // Runs the program with the steps; its exit code. Messages are kept and
-    // closed; the messaging dialogs are left to the steps.
-    int rodar(QList<TPasso> pPassos)
-    {
-        int passo = 0;
-        QTimer motorista;
-        QObject::connect(&motorista, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && !qobject_cast<TfOtr_EMailSend *>(modal)
-                && !qobject_cast<TfOtr_WhatsappSend *>(modal)) {
-                if (auto *t = modal->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-                    FMensagens << t->toPlainText();
-                else if (auto *l = modal->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-                    FMensagens << l->text();
-                modal->close();
-                return;
-            }
-            if (passo < pPassos.size() && pPassos[passo]())
-                ++passo;
+        return shelltest::RodarPrograma(pPassos, FMensagens, [](QWidget *pModal) {
+            return qobject_cast<TfOtr_EMailSend *>(pModal) || qobject_cast<TfOtr_WhatsappSend *>(pModal);
         });
-        motorista.start(50);
-        QTimer limite;
-        limite.setSingleShot(true);
-        QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        limite.start(90000);
-        const int codigo = TProgramaNolvex::Executar(*static_cast<TAplicacaoNolvex *>(QCoreApplication::instance()));
-        EXPECT_EQ(passo, pPassos.size()) << "steps reached: " << passo << "; messages: "
-                                         << FMensagens.join(QStringLiteral(" | ")).toStdString();
-        return codigo;
     }
 
     QTemporaryDir FPasta;
@@ -241,7 +161,7 @@ TEST_F(MensageriaPrograma, AnAccountRegisteredFromTheMenuSendsTheEmailDialogsMes
         },
     });
     EXPECT_EQ(codigo, 0);
-    const QString senha = consultar(QStringLiteral("SELECT SENHA FROM EMAIL WHERE ID = 1")).toString();
+    const QString senha = shelltest::ConsultarNoBanco(FBanco, QStringLiteral("SELECT SENHA FROM EMAIL WHERE ID = 1")).toString();
     EXPECT_FALSE(senha.isEmpty());
     EXPECT_FALSE(senha.contains(QLatin1String("senha-smtp")));
     ASSERT_EQ(smtp.Mensagens().size(), 1);

@@ -13,27 +13,22 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Edits.h"
+#include "ProgramaDemo.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_Main.h"
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
-#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/ImagemTema.h"
 #include "ui/PF_Interface.h"
 #include "util/PF_Criptografia.h"
-#include "util/PF_Versao.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QLabel>
 #include <QMdiArea>
-#include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -42,44 +37,13 @@
 
 namespace {
 
-const QString kBin = QStringLiteral(NX_BINARY_DIR "/bin");
-
-// One step of the user: true once it is done.
-using TPasso = std::function<bool()>;
+using shelltest::TPasso;
 
 class ProgramaMontadoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FPasta.isValid());
-        nx::Paths::SetBaseFolder(FPasta.path());
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("NOLVEX_HOME"), FPasta.path());
-        QProcess segredos;
-        segredos.start(QStringLiteral("bash"),
-                       {QStringLiteral(NX_SOURCE_DIR "/scripts/make-install-settings.sh"), FPasta.path()});
-        ASSERT_TRUE(segredos.waitForFinished(30000));
-        FBanco = FPasta.filePath(QStringLiteral("DEMO.FDB"));
-        QFile ini(nx::Paths::MainConfigFile());
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        QTextStream(&ini) << "[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\nLOGIN_TIPO=0\r\n\r\n"
-                          << "[BASE_01]\r\nDADOS_ALIAS=Demo\r\nDADOS_IP=\r\nDADOS_PATH=" << FBanco
-                          << "\r\nEMPRESA_DEFAULT=1\r\n";
-        ini.close();
-        QProcess ferramenta;
-        ferramenta.setProcessEnvironment(ambiente);
-        ferramenta.start(kBin + QStringLiteral("/nolvex-db"), {QStringLiteral("create"), QStringLiteral("--demo"), FBanco});
-        ASSERT_TRUE(ferramenta.waitForFinished(120000));
-        ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
-        FSenhaAdmin = nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
-                          .ReadString(QStringLiteral("DEMO"), QStringLiteral("SENHA"));
-        // The news of this version were already seen.
-        nx::IniFile(nx::Paths::SearchIniFile())
-            .WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao),
-                         TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion()), QStringLiteral("S"));
-        // Once per process, as the program does.
-        static const bool iniciado = (TProgramaNolvex::InicializarSistema(), true);
-        (void)iniciado;
+        ASSERT_TRUE(shelltest::PrepararProgramaDemo(FPasta, FBanco, FSenhaAdmin));
         // No arguments: the user types.
         Tf_Login::ArgumentosLinhaComando() = [] { return QStringList(); };
     }
@@ -87,48 +51,15 @@ protected:
     // A statement on the demo database from outside the program.
     void executar(const QString &pSQL, const QVariantList &pValores = {})
     {
-        nx::fb::ConnectParams p;
-        p.database = FBanco;
-        p.user = QStringLiteral("SYSDBA");
-        p.password = GetTextoInternoLogin();
-        nx::fb::Attachment a(p);
-        nx::fb::Transaction tr(a);
-        tr.start();
-        nx::fb::Statement st(tr, pSQL);
-        for (int i = 0; i < pValores.size(); ++i)
-            st.setParam(i, VariantToValue(pValores.at(i)));
-        st.execute(tr);
-        tr.commit();
+        shelltest::ExecutarNoBanco(FBanco, pSQL, pValores);
     }
 
     // Runs the program with the steps; its exit code. Every message the
     // program shows is kept in FMensagens and closed.
     int rodar(QList<TPasso> pPassos)
     {
-        int passo = 0;
-        QTimer motorista;
-        QObject::connect(&motorista, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
-                if (auto *t = modal->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")))
-                    FMensagens << t->toPlainText();
-                else if (auto *l = modal->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem")))
-                    FMensagens << l->text();
-                modal->close();
-                return;
-            }
-            if (passo < pPassos.size() && pPassos[passo]())
-                ++passo;
-        });
-        motorista.start(50);
-        QTimer limite;
-        limite.setSingleShot(true);
-        QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        limite.start(90000);
-        TAplicacaoNolvex *app = static_cast<TAplicacaoNolvex *>(QCoreApplication::instance());
-        const int codigo = TProgramaNolvex::Executar(*app);
-        EXPECT_EQ(passo, pPassos.size()) << "steps not reached";
-        return codigo;
+        return shelltest::RodarPrograma(pPassos, FMensagens,
+                                        [](QWidget *pModal) { return qobject_cast<Tf_Login *>(pModal) != nullptr; });
     }
 
     static Tf_Login *login()
