@@ -18,6 +18,9 @@
 #include "shell/SentryReporter.h"
 #include "shell/tarefas/ServicosTarefas.h"
 #include "shell/ShellServicos.h"
+#include "shell/forms/LigacoesMensageria.h"
+#include "shell/forms/RecuperaSenha.h"
+#include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/VerificacaoBanco.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
@@ -190,9 +193,15 @@ const TLigacao kTabela[] = {
      [] { return bool(T_Login::SuportaDashboard2()); }},
     {"T_Login::LayoutPDVNewTouch", [] { T_Login::LayoutPDVNewTouch() = &layoutPDVNewTouch; },
      [] { return bool(T_Login::LayoutPDVNewTouch()); }},
-    // The e-mail service, the browser window, the alert centre, the global
-    // search and the dynamic-report menu do not exist yet.
-    {"T_RecuperaSenha::EnviarEmail", nullptr, nullptr},
+    // The e-mail service and the messaging windows.
+    {"T_RecuperaSenha::EnviarEmail", &LigarRecuperacaoSenha, [] { return bool(T_RecuperaSenha::EnviarEmail()); }},
+    {"TRegistroFormularios::TfCad_Email", &RegistrarFormulariosMensageria,
+     [] { return TRegistroFormularios::Classe(QStringLiteral("TfCad_Email")) != nullptr; }},
+    // The shell's internet status (T_SysControlledInicializationInternetStatus)
+    // does not exist yet; the utility API's calls proceed without it.
+    {"TOtr_ApiUtilNolvex::StatusInternet", nullptr, nullptr},
+    // The browser window, the alert centre, the global search and the
+    // dynamic-report menu do not exist yet.
     {"TfMain::Servicos::AbrirNavegador", nullptr, nullptr},
     {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
     {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, nullptr},

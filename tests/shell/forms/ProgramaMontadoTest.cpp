@@ -15,6 +15,7 @@
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Edits.h"
 #include "shell/ModalVigia.h"
+#include "ProgramaDemo.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
@@ -27,11 +28,9 @@
 #include "support/QtPrinters.h"
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
-#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/ImagemTema.h"
 #include "ui/PF_Interface.h"
 #include "util/PF_Criptografia.h"
-#include "util/PF_Versao.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +43,6 @@
 #include <QLineEdit>
 #include <QAction>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -53,44 +51,13 @@
 
 namespace {
 
-const QString kBin = QStringLiteral(NX_BINARY_DIR "/bin");
-
-// One step of the user: true once it is done.
-using TPasso = std::function<bool()>;
+using shelltest::TPasso;
 
 class ProgramaMontadoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FPasta.isValid());
-        nx::Paths::SetBaseFolder(FPasta.path());
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("NOLVEX_HOME"), FPasta.path());
-        QProcess segredos;
-        segredos.start(QStringLiteral("bash"),
-                       {QStringLiteral(NX_SOURCE_DIR "/scripts/make-install-settings.sh"), FPasta.path()});
-        ASSERT_TRUE(segredos.waitForFinished(30000));
-        FBanco = FPasta.filePath(QStringLiteral("DEMO.FDB"));
-        QFile ini(nx::Paths::MainConfigFile());
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        QTextStream(&ini) << "[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\nLOGIN_TIPO=0\r\n\r\n"
-                          << "[BASE_01]\r\nDADOS_ALIAS=Demo\r\nDADOS_IP=\r\nDADOS_PATH=" << FBanco
-                          << "\r\nEMPRESA_DEFAULT=1\r\n";
-        ini.close();
-        QProcess ferramenta;
-        ferramenta.setProcessEnvironment(ambiente);
-        ferramenta.start(kBin + QStringLiteral("/nolvex-db"), {QStringLiteral("create"), QStringLiteral("--demo"), FBanco});
-        ASSERT_TRUE(ferramenta.waitForFinished(120000));
-        ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
-        FSenhaAdmin = nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
-                          .ReadString(QStringLiteral("DEMO"), QStringLiteral("SENHA"));
-        // The news of this version were already seen.
-        nx::IniFile(nx::Paths::SearchIniFile())
-            .WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao),
-                         TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion()), QStringLiteral("S"));
-        // Once per process, as the program does.
-        static const bool iniciado = (TProgramaNolvex::InicializarSistema(), true);
-        (void)iniciado;
+        ASSERT_TRUE(shelltest::PrepararProgramaDemo(FPasta, FBanco, FSenhaAdmin));
         // No arguments: the user types.
         Tf_Login::ArgumentosLinhaComando() = [] { return QStringList(); };
     }
@@ -98,18 +65,7 @@ protected:
     // A statement on the demo database from outside the program.
     void executar(const QString &pSQL, const QVariantList &pValores = {})
     {
-        nx::fb::ConnectParams p;
-        p.database = FBanco;
-        p.user = QStringLiteral("SYSDBA");
-        p.password = GetTextoInternoLogin();
-        nx::fb::Attachment a(p);
-        nx::fb::Transaction tr(a);
-        tr.start();
-        nx::fb::Statement st(tr, pSQL);
-        for (int i = 0; i < pValores.size(); ++i)
-            st.setParam(i, VariantToValue(pValores.at(i)));
-        st.execute(tr);
-        tr.commit();
+        shelltest::ExecutarNoBanco(FBanco, pSQL, pValores);
     }
 
     // The first column of the first row of a select on the demo database,
