@@ -429,7 +429,7 @@ TEMailConfig T_EMail::GetConfig(int pEmailID, TAbsTransaction *pTransaction)
         return GetConfigPadrao(QStringLiteral("Nolvex Não Responder"));
     std::unique_ptr<TAbsTransaction> propria;
     if (!pTransaction) {
-        propria.reset(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+        propria = TBaseDadosPadrao::BD()->GetNewAbsTransaction();
         pTransaction = propria.get();
     }
     TAbsTransactionGuard guarda(*pTransaction);

@@ -29,6 +29,8 @@ struct THttpResposta {
     // The first header of that name (case ignored); empty when absent.
     QByteArray Cabecalho(const QByteArray &pNome) const;
     bool Sucesso() const { return Status >= 200 && Status < 300; }
+    // An answer arrived, whatever its status.
+    bool Respondeu() const { return Status != 0; }
 };
 
 class THttpCliente {

@@ -29,8 +29,10 @@
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/ImagemTema.h"
+#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/PF_Interface.h"
 #include "util/PF_Criptografia.h"
+#include "util/PF_Versao.h"
 
 #include <QAbstractButton>
 #include <QApplication>
