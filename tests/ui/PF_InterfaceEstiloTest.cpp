@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,18 +147,26 @@ TEST(PF_InterfaceEstiloTest, TheClickGuardIgnoresASecondTapWhileTheFirstRuns)
         if (cliques == 1) // a second tap arrives while the handler lets events run
             QTest::mouseClick(botao, Qt::LeftButton);
     });
-    TOtr_OnClickSecurity::Guardar(botao);
-    TOtr_OnClickSecurity::Guardar(botao);
+    TOtr_OnClickSecurity *guarda = TOtr_OnClickSecurity::Guardar(botao);
+    EXPECT_EQ(TOtr_OnClickSecurity::Guardar(botao), guarda);
     EXPECT_EQ(botao->findChildren<TOtr_OnClickSecurity *>().size(), 1);
+    // The guard opens a few milliseconds after the handler returned; on a
+    // loaded machine that may take longer than any fixed wait.
+    const auto aguardarGuarda = [guarda] {
+        const QDeadlineTimer prazo(5000);
+        while (guarda->Flag() && !prazo.hasExpired())
+            QTest::qWait(5);
+        return !guarda->Flag();
+    };
     form.show();
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(cliques, 1);
-    QTest::qWait(20);
+    ASSERT_TRUE(aguardarGuarda());
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(cliques, 2) << "after the first handler returned the guard opens again";
 
     TOtr_OnClickSecurity::AddFormBloqueado(&form);
-    QTest::qWait(20);
+    ASSERT_TRUE(aguardarGuarda());
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(cliques, 2);
     TOtr_OnClickSecurity::RmvFormBloqueado(&form);

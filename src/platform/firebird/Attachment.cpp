@@ -134,10 +134,15 @@ void Attachment::setForcedWrites(bool on)
 {
     if (!m_handle)
         throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    setForcedWrites(m_params, on);
+}
+
+void Attachment::setForcedWrites(const ConnectParams &params, bool on)
+{
     // The setting travels in the parameters of an attachment: a short one
     // of its own changes it for every attachment of the file.
     Attachment setter;
-    setter.open(m_params, nullptr, on ? 1 : 0);
+    setter.open(params, nullptr, on ? 1 : 0);
     setter.detach();
 }
 

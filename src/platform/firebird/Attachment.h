@@ -102,6 +102,10 @@ public:
     // Switches the database's forced (synchronous) writes on or off. It is
     // a setting of the database file, kept when the last attachment goes.
     void setForcedWrites(bool on);
+    // The same through an attachment of its own, for a database nobody else
+    // has open: the engine reopens the file to change the setting, which is
+    // best done while no other attachment of the process writes to it.
+    static void setForcedWrites(const ConnectParams &params, bool on);
 
     bool isConnected() const { return m_handle != nullptr; }
     // Asks the server for an answer; false when the attachment is lost.

@@ -138,8 +138,8 @@ int create(const Command &cmd, QTextStream &out)
         updater.upgrade(progress);
         if (cmd.demo)
             updater.loadDemoData(progress);
-        attachment.setForcedWrites(true);
         attachment.detach();
+        nx::fb::Attachment::setForcedWrites(cmd.params, true);
         if (cmd.demo && installation().finishDemo)
             installation().finishDemo(cmd.params, out);
     } catch (...) {

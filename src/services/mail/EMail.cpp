@@ -123,7 +123,8 @@ public:
         : FCurl((THttpCliente::IniciarBiblioteca(), curl_easy_init())),
           FSenha(T_EMail::getController(pConfig.Senha).toUtf8())
     {
-        const bool implicito = pConfig.Autenticacao && pConfig.TipoAutenticacao < EmailAut_TLS;
+        const T_EMail::TSeguranca seguranca = T_EMail::Seguranca(pConfig);
+        const bool implicito = seguranca == T_EMail::TSeguranca::Implicita;
         FUrl = (implicito ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) + pConfig.ServidorSMTP
                + QLatin1Char(':') + QString::number(pConfig.Porta);
         const QByteArray url = FUrl.toUtf8();
@@ -138,7 +139,7 @@ public:
         FCa = QFile::encodeName(THttpCliente::ArquivoCA());
         if (!FCa.isEmpty())
             curl_easy_setopt(FCurl, CURLOPT_CAINFO, FCa.constData());
-        if (pConfig.Autenticacao && pConfig.TipoAutenticacao == EmailAut_TLS) {
+        if (seguranca == T_EMail::TSeguranca::StartTls) {
             curl_easy_setopt(FCurl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
             curl_easy_setopt(FCurl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
         }
@@ -421,6 +422,15 @@ TEMailConfig T_EMail::GetConfigPadrao(const QString &pEmpresaNome)
 TEMailConfig T_EMail::GetConfigPonto(const QString &pNome)
 {
     return contaPredefinida(QStringLiteral("EMAIL_PONTO"), pNome, EmailAut_TLS);
+}
+
+T_EMail::TSeguranca T_EMail::Seguranca(const TEMailConfig &pConfig)
+{
+    if (!pConfig.Autenticacao)
+        return TSeguranca::Nenhuma;
+    if (pConfig.TipoAutenticacao == EmailAut_TLS || pConfig.Porta == 587)
+        return TSeguranca::StartTls;
+    return TSeguranca::Implicita;
 }
 
 TEMailConfig T_EMail::GetConfig(int pEmailID, TAbsTransaction *pTransaction)

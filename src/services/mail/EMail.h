@@ -45,6 +45,12 @@ public:
     static TEMailConfig ConfigDaLinha(const std::function<QVariant(const char *pColuna)> &pValor);
     static TEMailConfig GetConfigPonto(const QString &pNome);
 
+    // How an SMTP session of the account secures itself. The kinds below
+    // TLS ask for TLS from the start, except on the submission port 587,
+    // where servers only speak STARTTLS: there STARTTLS is required.
+    enum class TSeguranca { Nenhuma, Implicita, StartTls };
+    static TSeguranca Seguranca(const TEMailConfig &pConfig);
+
     // Sends every message in the calling thread; pExibeMsg shows progress.
     // Raises on the first failure; later messages are not sent.
     static void Enviar(const TEMailConfig &pConfig, const TMensagens &pEmails, bool pExibeMsg);

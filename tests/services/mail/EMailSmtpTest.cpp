@@ -300,3 +300,27 @@ TEST(EMailEnderecoTest, AddressCheck)
 
 } // namespace
 } // namespace teste
+
+TEST(EMailSegurancaTest, TheSubmissionPortAlwaysUsesStartTls)
+{
+    struct Caso {
+        bool autenticacao;
+        TEmailAutenticacao tipo;
+        int porta;
+        T_EMail::TSeguranca esperada;
+    };
+    using S = T_EMail::TSeguranca;
+    const Caso casos[] = {
+        {false, EmailAut_Padrao, 587, S::Nenhuma},   {false, EmailAut_TLS, 465, S::Nenhuma},
+        {true, EmailAut_Padrao, 465, S::Implicita},  {true, EmailAut_SASL, 2525, S::Implicita},
+        {true, EmailAut_Padrao, 587, S::StartTls},   {true, EmailAut_Nenhuma, 587, S::StartTls},
+        {true, EmailAut_TLS, 465, S::StartTls},      {true, EmailAut_TLS, 587, S::StartTls},
+    };
+    for (const Caso &c : casos) {
+        TEMailConfig conta;
+        conta.Autenticacao = c.autenticacao;
+        conta.TipoAutenticacao = c.tipo;
+        conta.Porta = c.porta;
+        EXPECT_EQ(T_EMail::Seguranca(conta), c.esperada) << c.autenticacao << ' ' << c.tipo << ' ' << c.porta;
+    }
+}
