@@ -356,11 +356,20 @@ TEST_F(ConsultasVendaTest, AnItemOfQuantityZeroHasANetValueOfZero)
     auto *c = nova<TCns_PedidoItemLiberacao>();
     c->setFK_Pedido(1);
     ASSERT_NO_THROW(c->Abrir());
+    // The item's own columns come first (PEDIDO_ITEM has a stored
+    // PERCENTUAL_DESCONTO too): the computed one is the last of that name.
+    const auto calculado = [c](const QString &pNome) {
+        for (int i = c->Query()->FieldCount() - 1; i >= 0; --i)
+            if (c->Query()->Fields(i).FieldName() == pNome)
+                return c->Query()->Fields(i).AsFloat();
+        return -1.0;
+    };
     c->Query()->First();
-    EXPECT_EQ(c->Valor(QStringLiteral("VALOR_UNITARIO_LIQUIDO")).toDouble(), 0.0);
-    EXPECT_EQ(c->Valor(QStringLiteral("PERCENTUAL_DESCONTO")).toDouble(), 0.0);
+    EXPECT_EQ(calculado(QStringLiteral("VALOR_UNITARIO_LIQUIDO")), 0.0);
+    EXPECT_EQ(calculado(QStringLiteral("PERCENTUAL_DESCONTO")), 0.0);
     c->Query()->Next();
-    EXPECT_DOUBLE_EQ(c->Valor(QStringLiteral("VALOR_UNITARIO_LIQUIDO")).toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(calculado(QStringLiteral("VALOR_UNITARIO_LIQUIDO")), 7.5);
+    EXPECT_DOUBLE_EQ(calculado(QStringLiteral("PERCENTUAL_DESCONTO")), 25.0);
 }
 
 TEST_F(ConsultasVendaTest, AQueryOnALentTransactionNeverCommitsTheOwnersWork)
