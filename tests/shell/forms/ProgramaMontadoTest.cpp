@@ -42,6 +42,7 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QAction>
 #include <QTemporaryDir>
@@ -269,6 +270,38 @@ TEST_F(ProgramaMontadoTest, TheSimplifiedRegistrationOpensFromTheMenuAndSaves)
     EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = ?"), {QStringLiteral("CENTRO'OESTE")})
                   .toInt(),
               1);
+}
+
+TEST_F(ProgramaMontadoTest, TheOrdersSalesProcessOpensFromTheMenu)
+{
+    bool visto = false;
+    FTratarModal = [&visto](QWidget *pModal) {
+        if (pModal->objectName() != QStringLiteral("fCns_ProcessoVendaPedido") || visto)
+            return false;
+        pModal->findChild<QLineEdit *>(QStringLiteral("Ed_Pedido"))->setText(QStringLiteral("1"));
+        pModal->findChild<QPushButton *>(QStringLiteral("Btn_Consultar"))->click();
+        // No steps configured: the start and the cancellation.
+        auto *nome = pModal->findChild<QLabel *>(QStringLiteral("Lbl_Processo2"));
+        visto = nome && nome->text() == QStringLiteral("Ped. Cancelado");
+        QMetaObject::invokeMethod(pModal, [pModal] { pModal->close(); }, Qt::QueuedConnection);
+        return true;
+    };
+    const QList<TPasso> passos = {
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [] {
+            TfMain *m = principal();
+            QAction *item = m ? m->findChild<QAction *>(QStringLiteral("MnIt_ProcessoVendaPedido")) : nullptr;
+            if (!item)
+                return false;
+            QMetaObject::invokeMethod(item, [item] { item->trigger(); }, Qt::QueuedConnection);
+            return true;
+        },
+        [&visto] { return visto && !QApplication::activeModalWidget(); },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
