@@ -5,10 +5,9 @@
 #include "data/BaseDadosCEP.h"
 #include "data/PF_DataBase.h"
 #include "platform/db/Field.h"
+#include "services/mail/EMail.h"
 #include "util/PF_String.h"
 #include "util/PF_Validacao.h"
-
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -17,13 +16,6 @@ using nx::db::Field;
 namespace {
 
 const QString kUfExterior = QStringLiteral("EX");
-
-// An address of the usual form name@domain.tld, without blanks.
-bool emailValido(const QString &pEmail)
-{
-    static const QRegularExpression forma(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
-    return forma.match(pEmail.trimmed()).hasMatch();
-}
 
 } // namespace
 
@@ -157,7 +149,7 @@ void TCad_CadastroEnderecoFiscal::ValidaRegistro()
         falha(nullptr, "UF do Endereço Invalido");
     if (TPF_String::GetNumber(cep->AsString()).size() < 8)
         falha(cep, "Por Favor Preencha o CEP !");
-    if (!email->AsString().trimmed().isEmpty() && !emailValido(email->AsString()))
+    if (!email->AsString().trimmed().isEmpty() && !T_EMail::ValidarEmail(email->AsString().trimmed()))
         falha(email, "O E-Mail digitado é inválido!");
     exige(cep, "Por Favor Preencha o CEP !");
     if (doc->IsNull())
