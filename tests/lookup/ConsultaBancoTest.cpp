@@ -16,6 +16,8 @@
 #include "lookup/registry/CadastroInfoSimplificado.h"
 #include "lookup/registry/CamposAdicionais.h"
 #include "lookup/registry/PDVJustificativa.h"
+#include "services/consulta/PesquisaServicos.h"
+#include "shell/forms/ExtensoesPrograma.h"
 #include "lookup/engine/fCns_GenericaTouchFMX.h"
 #include "ui/touch/NolvexTouchComboBox.h"
 #include "platform/db/DataSet.h"
@@ -119,6 +121,40 @@ TEST_F(ConsultaBancoTest, AFixtureLookupFiltersSortsAndReturnsTheChosenId)
     const TConsultaDef def = regioes().Definicao;
     EXPECT_EQ(TOtr_Consulta::GetIniStr(TOtr_Consulta::Secao(def), TOtr_Consulta::ChaveConfiguracao(def) + "_INDEX", {}),
               QStringLiteral("0"));
+}
+
+TEST_F(ConsultaBancoTest, TheMessagingLookupsRunOnTheEngineWithTheirBoundCondition)
+{
+    TExtensoesPrograma::LigarTodas();
+    ASSERT_TRUE(TPesquisaServicos::Executor());
+    TPesquisaDef def;
+    def.Caption = QStringLiteral("Regiões para o e-mail");
+    def.Select = QStringLiteral("select ID, DESCRICAO from REGIAO");
+    def.Condicao = TLookupCondicao(QStringLiteral("ID <> :FORA"), {{QStringLiteral("FORA"), 1}});
+    def.Ordem = QStringLiteral("DESCRICAO");
+    def.CampoResultado = QStringLiteral("ID");
+    def.Colunas = {{QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 200}};
+    def.Filtros = {TPesquisaFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")),
+                   TPesquisaFiltro(QStringLiteral("Código"), QStringLiteral("ID"), true)};
+    QStringList vistas;
+    QString titulo;
+    teste::NoProximoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TfCns_Generica *>(w);
+        ASSERT_TRUE(d) << "the engine's classic dialog, not the plain list";
+        titulo = d->windowTitle();
+        d->Panel->CmbBox_FiltrarPor->setCurrentIndex(0);
+        d->Panel->CmbBox_TextTipo->setCurrentIndex(Contem);
+        d->Panel->Ed_TextValorCampo->setText(QStringLiteral("NOR"));
+        teclar(d->Panel->Ed_TextValorCampo, Qt::Key_Return);
+        vistas = linhas(d->ConsultaDataSet());
+        d->ConsultaDataSet()->First();
+        teclar(d->DBGrid, Qt::Key_Return);
+    });
+    const QVariant id = TPesquisaServicos::Executar(def);
+    EXPECT_TRUE(titulo.contains(def.Caption)) << titulo.toStdString();
+    // NORTE (id 1) is left out by the caller's bound condition.
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("NORDESTE")});
+    EXPECT_EQ(id.toInt(), 2);
 }
 
 TEST_F(ConsultaBancoTest, TypedQuotesAndSqlSearchAsPlainText)

@@ -5,12 +5,15 @@
 #include "services/mail/EMail.h"
 #include "services/mail/forms/fCad_Email.h"
 #include "services/mail/forms/fOtr_EMailSend.h"
+#include "services/printing/RDPrintModelPrinter.h"
 #include "services/whatsapp/forms/fOtr_WhatsappSend.h"
 #include "shell/forms/RecuperaSenha.h"
 #include "shell/forms/RegistroFormularios.h"
+#include "shell/forms/fCfg_CoresSistema.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPixmap>
 
 void LigarRecuperacaoSenha()
 {
@@ -25,6 +28,33 @@ void LigarRecuperacaoSenha()
         mensagem.Mensagem = pEmail.CorpoHtml;
         T_EMail::EnviarSegundoPlano(conta, {mensagem}, pEventos);
     };
+}
+
+void LigarContaGoogle()
+{
+    TContaGoogleServico &g = TfCfg_CoresSistema::ContaGoogle();
+    g.UsuarioVinculado = [](int pUsuario) { return TOtr_GoogleAPI::getInstance()->UsuarioVinculado(pUsuario); };
+    g.Autenticar = [](int pUsuario) { return TOtr_GoogleAPI::getInstance()->Autenticar(pUsuario); };
+    g.LoadPerfil = [](int pUsuario, QString &pNome, QString &pEmail, QPixmap &pFoto) {
+        TOtr_GoogleAPI *api = TOtr_GoogleAPI::getInstance();
+        if ((api->UserId() != pUsuario && !api->UsuarioVinculado(pUsuario)) || !api->LoadPerfil())
+            return false;
+        pNome = api->Name();
+        pEmail = api->Email();
+        pFoto = QPixmap::fromImage(api->Picture());
+        return true;
+    };
+    g.Deslogar = [](int pUsuario) {
+        TOtr_GoogleAPI *api = TOtr_GoogleAPI::getInstance();
+        // Only the user's own link is removed.
+        if (api->UserId() == pUsuario || api->UsuarioVinculado(pUsuario))
+            api->Deslogar();
+    };
+}
+
+void LigarEnvioRelatorioEmail()
+{
+    T_RDPrintModelPrinter::EnviarEmail() = [](const QString &pArquivoPdf) { TOtr_EMailSendClass::SendEmail(pArquivoPdf); };
 }
 
 void RegistrarFormulariosMensageria()

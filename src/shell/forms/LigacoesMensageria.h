@@ -7,6 +7,12 @@
 // background through the parameters' default account, or the
 // installation's no-reply account.
 void LigarRecuperacaoSenha();
+// TfCfg_CoresSistema::ContaGoogle: the settings window's Google page works
+// on the process's Google link.
+void LigarContaGoogle();
+// T_RDPrintModelPrinter::EnviarEmail: a printed report's PDF goes into the
+// e-mail dialog as its attachment.
+void LigarEnvioRelatorioEmail();
 // The account screen's class in the form registry.
 void RegistrarFormulariosMensageria();
 

@@ -18,7 +18,9 @@
 #include "shell/SentryReporter.h"
 #include "shell/tarefas/ServicosTarefas.h"
 #include "shell/ShellServicos.h"
+#include "services/printing/RDPrintModelPrinter.h"
 #include "shell/forms/LigacoesMensageria.h"
+#include "shell/forms/fCfg_CoresSistema.h"
 #include "shell/forms/RecuperaSenha.h"
 #include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/VerificacaoBanco.h"
@@ -195,6 +197,10 @@ const TLigacao kTabela[] = {
      [] { return bool(T_Login::LayoutPDVNewTouch()); }},
     // The e-mail service and the messaging windows.
     {"T_RecuperaSenha::EnviarEmail", &LigarRecuperacaoSenha, [] { return bool(T_RecuperaSenha::EnviarEmail()); }},
+    {"TfCfg_CoresSistema::ContaGoogle", &LigarContaGoogle,
+     [] { return bool(TfCfg_CoresSistema::ContaGoogle().Autenticar); }},
+    {"T_RDPrintModelPrinter::EnviarEmail", &LigarEnvioRelatorioEmail,
+     [] { return bool(T_RDPrintModelPrinter::EnviarEmail()); }},
     {"TRegistroFormularios::TfCad_Email", &RegistrarFormulariosMensageria,
      [] { return TRegistroFormularios::Classe(QStringLiteral("TfCad_Email")) != nullptr; }},
     // The shell's internet status (T_SysControlledInicializationInternetStatus)
