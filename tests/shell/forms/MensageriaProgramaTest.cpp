@@ -34,38 +34,16 @@ namespace {
 
 using shelltest::TPasso;
 
-TfMain *principal()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<TfMain *>(w); m && m->isVisible())
-            return m;
-    return nullptr;
-}
-
 template <typename T>
 T *aberto()
 {
     if (auto *modal = qobject_cast<T *>(QApplication::activeModalWidget()); modal && modal->isVisible())
         return modal;
-    if (TfMain *m = principal())
+    if (TfMain *m = shelltest::Principal())
         for (QWidget *f : m->Filhos())
             if (auto *t = qobject_cast<T *>(f))
                 return t;
     return nullptr;
-}
-
-TPasso menu(const char *pItem)
-{
-    return [pItem] {
-        TfMain *m = principal();
-        if (!m)
-            return false;
-        auto *acao = m->MainMenu->findChild<QAction *>(QLatin1String(pItem));
-        EXPECT_NE(acao, nullptr) << pItem;
-        if (acao)
-            QMetaObject::invokeMethod(acao, [acao] { acao->trigger(); }, Qt::QueuedConnection);
-        return true;
-    };
 }
 
 class MensageriaPrograma : public ::testing::Test {
@@ -109,7 +87,7 @@ TEST_F(MensageriaPrograma, AnAccountRegisteredFromTheMenuSendsTheEmailDialogsMes
         QMetaObject::invokeMethod(pBotao, [pBotao] { pBotao->click(); }, Qt::QueuedConnection);
     };
     const int codigo = rodar({
-        menu("MnIt_CadastroEmail"),
+        shelltest::Menu("MnIt_CadastroEmail"),
         [&] {
             TfCad_Email *cadastro = aberto<TfCad_Email>();
             if (!cadastro)
@@ -128,7 +106,7 @@ TEST_F(MensageriaPrograma, AnAccountRegisteredFromTheMenuSendsTheEmailDialogsMes
             return true;
         },
         [&] { return aberto<TfCad_Email>() && aberto<TfCad_Email>()->Lst_Contas->count() == 1; },
-        menu("MnIt_EnviarEmail"),
+        shelltest::Menu("MnIt_EnviarEmail"),
         [&] {
             TfOtr_EMailSend *dialogo = aberto<TfOtr_EMailSend>();
             if (!dialogo)
@@ -144,7 +122,7 @@ TEST_F(MensageriaPrograma, AnAccountRegisteredFromTheMenuSendsTheEmailDialogsMes
             return true;
         },
         [&] { return smtp.Mensagens().size() == 1 && !aberto<TfOtr_EMailSend>(); },
-        menu("MnIt_EnviarWhatsapp"),
+        shelltest::Menu("MnIt_EnviarWhatsapp"),
         [&] {
             TfOtr_WhatsappSend *dialogo = aberto<TfOtr_WhatsappSend>();
             if (!dialogo)
@@ -156,7 +134,7 @@ TEST_F(MensageriaPrograma, AnAccountRegisteredFromTheMenuSendsTheEmailDialogsMes
         },
         [&] { return !FAbertos.isEmpty() && !aberto<TfOtr_WhatsappSend>(); },
         [] {
-            principal()->close();
+            shelltest::Principal()->close();
             return true;
         },
     });

@@ -8,11 +8,14 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "shell/forms/ProgramaNolvex.h"
+#include "shell/forms/f_Main.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/Otr_MostraAtualizacoes.h"
 #include "util/PF_Versao.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -136,6 +139,28 @@ int RodarPrograma(const QList<TPasso> &pPassos, QStringList &pMensagens, const s
     EXPECT_EQ(passo, pPassos.size()) << "steps reached: " << passo << "; messages: "
                                      << pMensagens.join(QStringLiteral(" | ")).toStdString();
     return codigo;
+}
+
+TfMain *Principal()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<TfMain *>(w); m && m->isVisible())
+            return m;
+    return nullptr;
+}
+
+TPasso Menu(const char *pItem)
+{
+    return [pItem] {
+        TfMain *m = Principal();
+        if (!m)
+            return false;
+        auto *acao = m->MainMenu->findChild<QAction *>(QLatin1String(pItem));
+        EXPECT_NE(acao, nullptr) << pItem;
+        if (acao)
+            QMetaObject::invokeMethod(acao, [acao] { acao->trigger(); }, Qt::QueuedConnection);
+        return true;
+    };
 }
 
 } // namespace shelltest

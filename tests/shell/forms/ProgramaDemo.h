@@ -11,6 +11,7 @@
 #include <functional>
 
 class QWidget;
+class TfMain;
 
 namespace shelltest {
 
@@ -33,5 +34,12 @@ using TPasso = std::function<bool()>;
 // steps' own dialogs, the login.
 int RodarPrograma(const QList<TPasso> &pPassos, QStringList &pMensagens,
                   const std::function<bool(QWidget *)> &pResponder = {});
+
+// The visible main window of the running program; null before the login.
+TfMain *Principal();
+
+// A step that triggers the main menu's action of that object name (queued,
+// so a modal window it opens does not block the driver).
+TPasso Menu(const char *pItem);
 
 } // namespace shelltest
