@@ -1,0 +1,93 @@
+#pragma once
+// The main catalogue. Lookups that are only data are rows of the
+// catalogue ("TPF_Consulta.Name", run with TCatalogo::Executar); the
+// functions here take the lookups' arguments and build what depends on
+// them. Conditions are TLookupCondicao: program text with bound values.
+
+#include "common/TipoComumCadastro.h"
+#include "lookup/catalog/Catalogo.h"
+
+class TPF_Consulta {
+public:
+    TPF_Consulta() = delete;
+
+    // Parties.
+    static int Cadastro(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro = true,
+                        bool pConsultaAutomatica = false, bool pAtivo = true, TAbsTransaction *pTransaction = nullptr,
+                        bool pListarAtivoInativo = false, bool pDestacarNegativado = false);
+    static int Empresa(const TLookupCondicao &pWhere = {}, bool pAddFiltro = true);
+    static int Empresas(const TLookupCondicao &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction);
+    static int Cliente(const TLookupCondicao &pWhere = {}, bool pAtivo = true, bool pListarAtivoInativo = false,
+                       bool pDestacarNegativado = false);
+    static int Fornecedor(const TLookupCondicao &pWhere = {}, bool pAtivo = true);
+    static int Transportadora(const TLookupCondicao &pWhere = {}, bool pAddFiltro = true,
+                              bool pConsultaAutomatica = false);
+    static int Transportadora2(const TLookupCondicao &pWhere = {}, bool pAddFiltro = true,
+                               bool pConsultaAutomatica = false);
+    static int Transportadora3(const TLookupCondicao &pWhere = {}, bool pAddFiltro = true,
+                               bool pConsultaAutomatica = false);
+    static int FornecedorExterno(const TLookupCondicao &pWhere = {});
+    static int Funcionario(const TLookupCondicao &pWhere = {});
+    static int Tecnico(const TLookupCondicao &pWhere = {});
+    static int ClientePorContabilista(int pContabilista);
+    static int Representante();
+    static int Vendedor(int pTipoVendedor, int pEmpresa);
+    static int VendedorInterno();
+    static int VendedorExterno();
+    // The chosen row's pFieldResult; the integer 0 for a null value.
+    static QVariant VendedorComLogin(int pEmpresa, const QString &pFieldResult);
+    static int ClienteFornecedor(const TLookupCondicao &pWhere = {});
+    static int ClientePorEndereco(const TLookupCondicao &pWhere = {}, bool pConsultaAutomatica = false);
+    static int ClientePorEnderecoMod2(const TLookupCondicao &pWhere = {}, bool pConsultaAutomatica = false);
+    static QString CNPJLiberado(int pCadastroID);
+    static int EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd);
+    static int EnderecoEntrega(int pIdCliente);
+
+    // Products.
+    static int Produto(const TLookupCondicao &pWhere = {});
+    static int Servico(const TLookupCondicao &pWhere = {});
+    static int ProdutoTrocasPreco(int pTabelaPrecoPadrao);
+    static QString ProdutoReferenciaSemPrecoPorFornecedor(int pFornecedor);
+    static int ProdutoFornecedor(int pIDFornecedor);
+    static int ProdutoFornecedorFiscal(int pIDFornecedor, int pIDEmpresa);
+    static QString ProdutoFornecedorEstoqueMinimo(int pIDFornecedor, int pIDEmpresa);
+    static QString ProdutoAllNroLotes(int pEmpresaID, int pProdutoID);
+    static QString ProdutoNroLotes(int pEmpresaID, int pProdutoID);
+    static int ProdutoNroLote(int pEmpresaID, const TLookupCondicao &pWhere = {});
+    static int ProdutoUnidadeConversaoSigla(int pProdutoId);
+    static int ProdutoMarca(const QString &pTitulo = {});
+    static int ProdutoSubgrupo(const TLookupCondicao &pWhere = {});
+    static int ProdutoGradeItem(const TLookupCondicao &pWhere, int pIdGrade, int pProdutoStatus);
+    static int MovimentacaoFiscalProduto(bool pIndustria, int pProdutoID, int pMes, int pAno);
+    static int FornecedorPorProduto(int pIDProduto);
+    // Discontinued lookups: raise TExceptionRecursoNaoDisponivel.
+    static int PrincipioAtivo();
+    static int DCB();
+    static int Laboratorio();
+
+    // Products with price (table pTabelaPrecoId) and stock (company
+    // pEmpresaSaldo): the stock restriction and the balance columns follow
+    // the configured TConsultaSaldoEstoque.
+    static QString ProdutoCodigoBarra(int pTabelaPrecoId, const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    static QString ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const TLookupCondicao &pWhere = {});
+    static QString ProdutoPreco(int pTabelaPrecoId, const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    static QString ProdutoReferencia(int pTabelaPrecoId, const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    static QString ProdutoReferenciaComGrade(int pTabelaPrecoId, const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    static QString ProdutoComGrade(int pTabelaPrecoId, const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    static QString ProdutoCodigoBarraTodos(int pTabelaPrecoId, const TLookupCondicao &pWhere = {});
+    static QString ProdutoBalancaTodos(int pTabelaPrecoId, const TLookupCondicao &pWhere = {});
+    static int ProdutoRefeicao(const TLookupCondicao &pWhere = {});
+    static QString ProdutoDescricao(int pTabelaPrecoId, const TLookupCondicao &pWhere = {});
+    static QString ProdutoEmpresaEstoque(const TLookupCondicao &pWhere, int pEmpresaSaldo, int pTabelaPrecoID);
+    static QString ProdutoEmpresaEstoquePorReferencia(const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    static QString ProdutoEmpresaEstoqueProdutoPreco(const TLookupCondicao &pWhere, int pEmpresaSaldo,
+                                                     int pTabelaPrecoID);
+
+    // The declarations behind the price-and-stock lookups (tests).
+    static TConsultaDeclarada DeclararProdutoPreco(QStringView pNome, int pTabelaPrecoId, int pEmpresaSaldo);
+    // The balance columns "SaldoEmpresa<id>" of the configured companies.
+    static TArrayOfConsultaColuna ColunasSaldo(int pEmpresaSaldo, QString &pExpressoes);
+    // True when the configuration restricts to products with stock.
+    static bool ApenasComEstoque();
+    static bool ExibeSaldo();
+};
