@@ -10,6 +10,10 @@
 #include "lookup/catalog/Catalogo.h"
 #include "lookup/catalog/PF_Consulta.h"
 #include "lookup/catalog/PF_ConsultaComum.h"
+#include "config/SysCfg.h"
+#include "config/SysCfgGlobals.h"
+#include "config/SysCfgSistema.h"
+#include "data/PF_DataBase.h"
 
 #include <QRegularExpression>
 
@@ -99,6 +103,80 @@ TEST_F(CatalogoPreparaTest, EveryCatalogueStatementPreparesWithAllItsFilters)
     }
     EXPECT_GT(preparadas, 0);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " falhas\n" << falhas.join(QStringLiteral("\n\n")).toStdString();
+}
+
+// The caller's condition joined as the engine joins it.
+TConsultaDeclarada comCondicao(TConsultaDeclarada pD, const TLookupCondicao &pWhere)
+{
+    if (!pWhere.Texto.isEmpty())
+        TPF_DataBase::Filtro(pD.Definicao.SQLFiltro, pWhere.Texto);
+    for (auto it = pWhere.Valores.cbegin(); it != pWhere.Valores.cend(); ++it)
+        pD.Definicao.SQLFiltroValores.insert(it.key(), it.value());
+    return pD;
+}
+
+TEST_F(CatalogoPreparaTest, StatementsBuiltFromTheArgumentsPrepareInEveryStockMode)
+{
+    // Two active companies, so the balance columns are made.
+    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) "
+                                     "values (9001, 'LOJA A', 'A', 'S', 1)"));
+    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) "
+                                     "values (9002, 'LOJA B', 'B', 'S', 1)"));
+    quint8 &modo = GSysCfg()->Geral()->CfgDefault()->EstoqueSaldoConsultar;
+    const quint8 antes = modo;
+    const TLookupCondicao fornecedor(QStringLiteral("PF.FK_FORNECEDOR = :FORN"), {{QStringLiteral("FORN"), 3}});
+    const TLookupCondicao tabela(QStringLiteral("(PP.FK_TABELA_PRECO = :TAB)"), {{QStringLiteral("TAB"), 1}});
+    QStringList falhas;
+    for (quint8 m = 0; m <= 4; ++m) {
+        modo = m;
+        const QList<std::pair<QString, TConsultaDeclarada>> casos{
+            {QStringLiteral("ComSaldo"),
+             comCondicao(TPF_Consulta::DeclararComSaldo(u"TPF_Consulta.ProdutoEmpresaEstoque", fornecedor, 9001, 1),
+                         fornecedor)},
+            {QStringLiteral("ComSaldoPadrao"),
+             TPF_Consulta::DeclararComSaldo(u"TPF_Consulta.ProdutoEmpresaEstoquePrecoPadrao", {}, 9001, 0)},
+            {QStringLiteral("ComSaldoReferencia"),
+             TPF_Consulta::DeclararComSaldo(u"TPF_Consulta.ProdutoEmpresaEstoquePorReferencia", {}, 9002, 0)},
+            {QStringLiteral("ComSaldoPreco"),
+             TPF_Consulta::DeclararComSaldo(u"TPF_Consulta.ProdutoEmpresaEstoqueProdutoPreco", {}, 9002, 1)},
+            {QStringLiteral("ComSaldoPrecoTodas"),
+             TPF_Consulta::DeclararComSaldo(u"TPF_Consulta.ProdutoEmpresaEstoqueProdutoPrecoTodas", {}, 9002, 0)},
+            {QStringLiteral("PorReferenciaComGrade"), TPF_Consulta::DeclararPorReferenciaComGrade(tabela, 9001)},
+            {QStringLiteral("PorReferenciaComGradeFornecedor"),
+             TPF_Consulta::DeclararPorReferenciaComGrade(
+                 TLookupCondicao(fornecedor.Texto + QStringLiteral(" and ") + tabela.Texto,
+                                 {{QStringLiteral("FORN"), 3}, {QStringLiteral("TAB"), 1}}),
+                 9001)},
+            {QStringLiteral("ComGrade"), TPF_Consulta::DeclararComGrade(false, 1, fornecedor, 9001)},
+            {QStringLiteral("ReferenciaComGrade"), TPF_Consulta::DeclararComGrade(true, 1, {}, 9001)},
+            {QStringLiteral("CodigoBarra"),
+             comCondicao(TPF_Consulta::DeclararProdutoPreco(u"TPF_Consulta.ProdutoCodigoBarra", 1, 9001), fornecedor)},
+            {QStringLiteral("Preco"), TPF_Consulta::DeclararProdutoPreco(u"TPF_Consulta.ProdutoPreco", 1, 9001)},
+            {QStringLiteral("Cadastro"), TPF_ConsultaComum::DeclararCadastro(QStringLiteral("X"), true, false, true, false, false)},
+            {QStringLiteral("CadastroNegativado"),
+             TPF_ConsultaComum::DeclararCadastro(QStringLiteral("X"), true, false, false, true, true)},
+        };
+        // Balance columns: of the chosen company in modes 0 and 2, of every
+        // company in mode 4, none in modes 1 and 3; modes 2 and 3 keep only
+        // products with stock.
+        QStringList saldos;
+        for (const TConsultaColuna &c : casos.first().second.Colunas)
+            if (c.Field.startsWith(QLatin1String("SaldoEmpresa")))
+                saldos << c.Field + QLatin1Char('=') + c.Caption;
+        const QStringList esperado = m == 4 ? QStringList{QStringLiteral("SaldoEmpresa9001=A"), QStringLiteral("SaldoEmpresa9002=B")}
+                                     : (m == 0 || m == 2) ? QStringList{QStringLiteral("SaldoEmpresa9001=A")}
+                                                          : QStringList{};
+        EXPECT_EQ(saldos, esperado) << "modo " << int(m);
+        EXPECT_EQ(casos.first().second.Definicao.SQLFiltro.contains(QLatin1String("SP_GET_PRODUTO_SALDO")), m == 2 || m == 3)
+            << "modo " << int(m);
+        for (const auto &[nome, d] : casos) {
+            const QString erro = preparar(d);
+            if (!erro.isEmpty())
+                falhas << QStringLiteral("modo %1 %2: %3").arg(m).arg(nome, erro);
+        }
+    }
+    modo = antes;
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\n\n")).toStdString();
 }
 
 } // namespace

@@ -336,6 +336,16 @@ int TPF_Consulta::ProdutoMarca(const QString &pTitulo)
     return TCatalogo::Executar(d, TResultadoConsulta::Inteiro).toInt();
 }
 
+int TPF_Consulta::Marca(const QString &pTitulo)
+{
+    return ProdutoMarca(pTitulo);
+}
+
+int TPF_Consulta::ValePresenteLote(const TLookupCondicao &)
+{
+    return 0;
+}
+
 int TPF_Consulta::ProdutoSubgrupo(const TLookupCondicao &pWhere)
 {
     TConsultaDeclarada d = TCatalogo::Declarar(u"TPF_Consulta.ProdutoSubgrupo");
@@ -383,6 +393,19 @@ int TPF_Consulta::Laboratorio()
 }
 
 // ---- products with price and stock
+
+TConsultaDeclarada TPF_Consulta::DeclararComGrade(bool pReferencia, int pTabelaPrecoId, const TLookupCondicao &pWhere,
+                                                  int pEmpresaSaldo)
+{
+    TConsultaDeclarada d = TCatalogo::Declarar(pReferencia ? u"TPF_Consulta.ProdutoReferenciaComGrade"
+                                                           : u"TPF_Consulta.ProdutoComGrade");
+    QVariantMap v;
+    d.Definicao.SQLSelect = comGrade(pReferencia, pTabelaPrecoId, pWhere, v);
+    if (ApenasComEstoque())
+        v.insert(QStringLiteral("EMPRESA"), pEmpresaSaldo);
+    d.Definicao.SQLFiltroValores = v;
+    return d;
+}
 
 bool TPF_Consulta::ApenasComEstoque()
 {
@@ -437,22 +460,30 @@ TConsultaDeclarada TPF_Consulta::DeclararProdutoPreco(QStringView pNome, int pTa
     return d;
 }
 
+TConsultaDeclarada TPF_Consulta::DeclararComSaldo(QStringView pNome, const TLookupCondicao &pWhere, int pEmpresaSaldo,
+                                                  int pTabelaPrecoID)
+{
+    TConsultaDeclarada d = DeclararProdutoPreco(pNome, pTabelaPrecoID, pEmpresaSaldo);
+    QString expressoes;
+    d.Colunas << ColunasSaldo(pEmpresaSaldo, expressoes);
+    QString &s = d.Definicao.SQLSelect;
+    qsizetype at = s.indexOf(QStringLiteral("\r  from produto pr"), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        at = s.indexOf(QStringLiteral("\rfrom PRODUTO Pr"));
+    s.insert(at, expressoes);
+    if (pWhere.Texto.contains(QStringLiteral("FK_FORNECEDOR"), Qt::CaseInsensitive)
+        && !s.contains(QStringLiteral("PRODUTO_FORNECEDOR")))
+        s += QStringLiteral("\r  left join PRODUTO_FORNECEDOR   PF on  (PF.FK_PRODUTO = Pr.ID)");
+    return d;
+}
+
 namespace {
 
 QString comSaldo(QStringView pNome, const TLookupCondicao &pWhere, int pEmpresaSaldo, int pTabelaPrecoID)
 {
-    TConsultaDeclarada d = TPF_Consulta::DeclararProdutoPreco(pNome, pTabelaPrecoID, pEmpresaSaldo);
-    QString expressoes;
-    d.Colunas << TPF_Consulta::ColunasSaldo(pEmpresaSaldo, expressoes);
-    QString &s = d.Definicao.SQLSelect;
-    s.insert(s.indexOf(QStringLiteral("\r  from produto pr"), 0, Qt::CaseInsensitive) >= 0
-                 ? s.indexOf(QStringLiteral("\r  from produto pr"), 0, Qt::CaseInsensitive)
-                 : s.indexOf(QStringLiteral("\rfrom PRODUTO Pr")),
-             expressoes);
-    if (pWhere.Texto.contains(QStringLiteral("FK_FORNECEDOR"), Qt::CaseInsensitive)
-        && !s.contains(QStringLiteral("PRODUTO_FORNECEDOR")))
-        s += QStringLiteral("\r  left join PRODUTO_FORNECEDOR   PF on  (PF.FK_PRODUTO = Pr.ID)");
-    return TCatalogo::Executar(d, TCatalogo::Linha(pNome).Tipo, pWhere).toString();
+    return TCatalogo::Executar(TPF_Consulta::DeclararComSaldo(pNome, pWhere, pEmpresaSaldo, pTabelaPrecoID),
+                               TCatalogo::Linha(pNome).Tipo, pWhere)
+        .toString();
 }
 
 } // namespace
@@ -485,24 +516,14 @@ QString TPF_Consulta::ProdutoReferencia(int pTabelaPrecoId, const TLookupCondica
 
 QString TPF_Consulta::ProdutoReferenciaComGrade(int pTabelaPrecoId, const TLookupCondicao &pWhere, int pEmpresaSaldo)
 {
-    TConsultaDeclarada d = TCatalogo::Declarar(u"TPF_Consulta.ProdutoReferenciaComGrade");
-    QVariantMap v;
-    d.Definicao.SQLSelect = comGrade(true, pTabelaPrecoId, pWhere, v);
-    if (ApenasComEstoque())
-        v.insert(QStringLiteral("EMPRESA"), pEmpresaSaldo);
-    d.Definicao.SQLFiltroValores = v;
-    return TCatalogo::Executar(d, TResultadoConsulta::Texto).toString();
+    return TCatalogo::Executar(DeclararComGrade(true, pTabelaPrecoId, pWhere, pEmpresaSaldo), TResultadoConsulta::Texto)
+        .toString();
 }
 
 QString TPF_Consulta::ProdutoComGrade(int pTabelaPrecoId, const TLookupCondicao &pWhere, int pEmpresaSaldo)
 {
-    TConsultaDeclarada d = TCatalogo::Declarar(u"TPF_Consulta.ProdutoComGrade");
-    QVariantMap v;
-    d.Definicao.SQLSelect = comGrade(false, pTabelaPrecoId, pWhere, v);
-    if (ApenasComEstoque())
-        v.insert(QStringLiteral("EMPRESA"), pEmpresaSaldo);
-    d.Definicao.SQLFiltroValores = v;
-    return TCatalogo::Executar(d, TResultadoConsulta::Texto).toString();
+    return TCatalogo::Executar(DeclararComGrade(false, pTabelaPrecoId, pWhere, pEmpresaSaldo), TResultadoConsulta::Texto)
+        .toString();
 }
 
 QString TPF_Consulta::ProdutoCodigoBarraTodos(int pTabelaPrecoId, const TLookupCondicao &pWhere)
@@ -546,4 +567,71 @@ QString TPF_Consulta::ProdutoEmpresaEstoqueProdutoPreco(const TLookupCondicao &p
     return comSaldo(pTabelaPrecoID != 0 ? u"TPF_Consulta.ProdutoEmpresaEstoqueProdutoPreco"
                                         : u"TPF_Consulta.ProdutoEmpresaEstoqueProdutoPrecoTodas",
                     pWhere, pEmpresaSaldo, pTabelaPrecoID);
+}
+
+TConsultaDeclarada TPF_Consulta::DeclararPorReferenciaComGrade(const TLookupCondicao &pWhere, int pEmpresaSaldo)
+{
+    TConsultaDeclarada d = TCatalogo::Declarar(u"TPF_Consulta.ProdutoEmpresaEstoquePorReferenciaComGrade");
+    QString expressoes;
+    const TArrayOfConsultaColuna saldos = ColunasSaldo(pEmpresaSaldo, expressoes);
+    d.Colunas << saldos;
+    QString nomes, zeros;
+    for (const TConsultaColuna &c : saldos) {
+        nomes += QLatin1Char(',') + c.Field;
+        zeros += QStringLiteral("\r,(0) ") + c.Field;
+    }
+    const bool fornecedor = pWhere.Texto.contains(QStringLiteral("PF.FK_FORNECEDOR"), Qt::CaseInsensitive);
+    QString c = QStringLiteral("referencia IS NOT NULL AND referencia <> '' AND PR.STATUS =0");
+    QVariantMap valores = pWhere.Valores;
+    if (ApenasComEstoque()) {
+        c += QStringLiteral("\rand ((select SALDO from SP_GET_PRODUTO_SALDO(:EMPRESA, Pr.ID)) > 0)");
+        valores.insert(QStringLiteral("EMPRESA"), pEmpresaSaldo);
+    }
+    QString s = QStringLiteral("select ID, REFERENCIA, CODIGO_BARRA, OBSERVACAO, DESCRICAO, MARCA, VALOR_VENDA") + nomes
+                + QStringLiteral(" FROM (\r select pr.id ID\r       ,Pr.referencia REFERENCIA\r       ,Pr.observacao "
+                                 "OBSERVACAO\r       ,ProdCb.codigo_barra CODIGO_BARRA\r       ,pr.descricao "
+                                 "DESCRICAO\r       ,pm.descricao MARCA\r       ,pp.valor VALOR_VENDA\r")
+                + expressoes
+                + QStringLiteral("\r  from produto pr\r  left join  (Select MAx(CB.codigo_barra)codigo_barra, "
+                                 "CB.fk_produto from PRODUTO_CODIGO_BARRA CB where COD_BAR_CAIXA <> 'S' group by 2) "
+                                 "ProdCB on (ProdCB.fk_produto = pr.ID)\r  left join PRODUTO_PRECO  PP on "
+                                 "(PP.FK_PRODUTO = Pr.ID)\r   left join PRODUTO_MARCA  PM on (Pr.FK_PRODUTO_MARCA = Pm. ID)");
+    if (fornecedor)
+        s += QStringLiteral("\r  left join PRODUTO_FORNECEDOR   PF on  (PF.FK_PRODUTO = Pr.ID)");
+    s += QStringLiteral("\rwhere ") + JuntarCondicoes({pWhere.Texto, c});
+    s += QStringLiteral("\r\runion\rselect distinct\r      PG.id, PG.REFERENCIA,(Null) CODIGO_BARRA, PG.OBSERVACAO, "
+                        "PG.DESCRICAO, PM.DESCRICAO MARCA, PP.VALOR VALOR_VENDA\r")
+         + zeros
+         + QStringLiteral("\rfrom produto_grade pg\rinner join PRODUTO_GRADE_VALOR pp on  (PP.FK_PRODUTO_GRADE = "
+                          "Pg.ID)\rleft join  PRODUTO_MARCA       PM on  (Pg.FK_PRODUTO_MARCA = Pm. ID)");
+    if (fornecedor)
+        s += QStringLiteral("\r  left join PRODUTO_GRADE_FORNECEDOR   PF on  (PF.FK_PRODUTO_GRADE = Pg.ID)");
+    s += QStringLiteral("\rwhere referencia IS NOT NULL AND referencia <> '' AND Pg.STATUS =0");
+    // The variants are priced by the caller's own price-table condition.
+    const qsizetype at = pWhere.Texto.toUpper().indexOf(QStringLiteral("(PP.FK_TABELA_PRECO ="));
+    if (at >= 0) {
+        const qsizetype fim = pWhere.Texto.indexOf(QLatin1Char(')'), at);
+        if (fim > at)
+            s += QStringLiteral("\r and ") + pWhere.Texto.mid(at, fim - at + 1);
+    }
+    s += QStringLiteral("\r)");
+    d.Definicao.SQLSelect = s;
+    d.Definicao.SQLFiltroValores = valores;
+    return d;
+}
+
+QString TPF_Consulta::ProdutoEmpresaEstoquePorReferenciaComGrade(const TLookupCondicao &pWhere, int pEmpresaSaldo)
+{
+    return TCatalogo::Executar(DeclararPorReferenciaComGrade(pWhere, pEmpresaSaldo), TResultadoConsulta::Texto)
+        .toString();
+}
+
+QString TPF_Consulta::ProdutoCodigoBarraSemPreco(const TLookupCondicao &pWhere)
+{
+    return TPF_ConsultaComum::ProdutoCodigoBarraSemPreco(pWhere);
+}
+
+QString TPF_Consulta::ProdutoReferenciaSemPreco(const TLookupCondicao &pWhere)
+{
+    return TPF_ConsultaComum::ProdutoReferenciaSemPreco(pWhere);
 }

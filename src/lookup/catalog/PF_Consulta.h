@@ -56,6 +56,9 @@ public:
     static int ProdutoNroLote(int pEmpresaID, const TLookupCondicao &pWhere = {});
     static int ProdutoUnidadeConversaoSigla(int pProdutoId);
     static int ProdutoMarca(const QString &pTitulo = {});
+    static int Marca(const QString &pTitulo = {});
+    // Has no dialog: nothing is ever chosen.
+    static int ValePresenteLote(const TLookupCondicao &pWhere = {});
     static int ProdutoSubgrupo(const TLookupCondicao &pWhere = {});
     static int ProdutoGradeItem(const TLookupCondicao &pWhere, int pIdGrade, int pProdutoStatus);
     static int MovimentacaoFiscalProduto(bool pIndustria, int pProdutoID, int pMes, int pAno);
@@ -80,11 +83,24 @@ public:
     static QString ProdutoDescricao(int pTabelaPrecoId, const TLookupCondicao &pWhere = {});
     static QString ProdutoEmpresaEstoque(const TLookupCondicao &pWhere, int pEmpresaSaldo, int pTabelaPrecoID);
     static QString ProdutoEmpresaEstoquePorReferencia(const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    // pWhere should hold the price table as "(PP.FK_TABELA_PRECO = :NAME)":
+    // the grid variants are priced by it.
+    static QString ProdutoEmpresaEstoquePorReferenciaComGrade(const TLookupCondicao &pWhere, int pEmpresaSaldo);
+    // Products without price (the invoice screens).
+    static QString ProdutoCodigoBarraSemPreco(const TLookupCondicao &pWhere = {});
+    static QString ProdutoReferenciaSemPreco(const TLookupCondicao &pWhere = {});
     static QString ProdutoEmpresaEstoqueProdutoPreco(const TLookupCondicao &pWhere, int pEmpresaSaldo,
                                                      int pTabelaPrecoID);
 
     // The declarations behind the price-and-stock lookups (tests).
     static TConsultaDeclarada DeclararProdutoPreco(QStringView pNome, int pTabelaPrecoId, int pEmpresaSaldo);
+    // The lookups with a balance column per company and the union of
+    // products and grid variants, as they will run.
+    static TConsultaDeclarada DeclararComSaldo(QStringView pNome, const TLookupCondicao &pWhere, int pEmpresaSaldo,
+                                               int pTabelaPrecoID);
+    static TConsultaDeclarada DeclararComGrade(bool pReferencia, int pTabelaPrecoId, const TLookupCondicao &pWhere,
+                                               int pEmpresaSaldo);
+    static TConsultaDeclarada DeclararPorReferenciaComGrade(const TLookupCondicao &pWhere, int pEmpresaSaldo);
     // The balance columns "SaldoEmpresa<id>" of the configured companies.
     static TArrayOfConsultaColuna ColunasSaldo(int pEmpresaSaldo, QString &pExpressoes);
     // True when the configuration restricts to products with stock.

@@ -35,6 +35,17 @@ public:
     static QString CadastroEMail(const TLookupCondicao &pWhere = {});
     static int ClienteCredito();
 
+    // Products without price: active, services left out (except by the
+    // shortest-barcode and per-supplier lookups).
+    static QString ProdutoCodigoBarraSemPreco(const TLookupCondicao &pWhere = {});
+    // With the configured use of references, only products that have one.
+    static QString ProdutoReferenciaSemPreco(const TLookupCondicao &pWhere = {});
+    static QString ProdutoIDSemPreco(const TLookupCondicao &pWhere = {});
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const TLookupCondicao &pWhere = {});
+    // pFornecedor 0: every supplier.
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(int pFornecedor);
+    static TLookupCondicao CondicaoReferenciaSemPreco(const TLookupCondicao &pWhere);
+
     // The condition of a set of roles: "((Cad.CHK_EMPRESA = 'S') or
     // (Cad.CHK_CLIENTE = 'S'))"; empty for an empty set.
     static QString CondicaoTipos(const TCadastroTipos &pCadastroTipos);
