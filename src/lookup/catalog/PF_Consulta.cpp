@@ -8,6 +8,7 @@
 #include "data/PF_DataBase.h"
 #include "lookup/catalog/PF_ConsultaComum.h"
 #include "platform/db/Field.h"
+#include "shell/forms/ExtensoesPrograma.h"
 
 namespace {
 
@@ -88,6 +89,22 @@ QString comGrade(bool pReferencia, int pTabelaPrecoId, const TLookupCondicao &pW
 }
 
 } // namespace
+
+namespace {
+bool inicializado = false;
+} // namespace
+
+void TPF_Consulta::INICIALIZAR()
+{
+    for (const TLinhaCatalogo *l : TCatalogo::Linhas())
+        (void)TCatalogo::Declarar(*l);
+    inicializado = true;
+}
+
+bool TPF_Consulta::Inicializado()
+{
+    return inicializado;
+}
 
 // ---- parties
 
@@ -635,3 +652,7 @@ QString TPF_Consulta::ProdutoReferenciaSemPreco(const TLookupCondicao &pWhere)
 {
     return TPF_ConsultaComum::ProdutoReferenciaSemPreco(pWhere);
 }
+
+namespace {
+const bool registrado = TExtensoesPrograma::Inicializador("TPF_Consulta", &TPF_Consulta::INICIALIZAR);
+} // namespace

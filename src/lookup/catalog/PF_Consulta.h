@@ -11,6 +11,11 @@ class TPF_Consulta {
 public:
     TPF_Consulta() = delete;
 
+    // Run once at start-up: declares every lookup of the catalogue, so a
+    // malformed row stops the program there rather than at a user's click.
+    static void INICIALIZAR();
+    static bool Inicializado();
+
     // Parties.
     static int Cadastro(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro = true,
                         bool pConsultaAutomatica = false, bool pAtivo = true, TAbsTransaction *pTransaction = nullptr,
