@@ -89,7 +89,8 @@ TEST_F(CatalogoPreparaTest, EveryCatalogueStatementPreparesWithAllItsFilters)
                                  {QStringLiteral("EMPRESA"), 1},    {QStringLiteral("PRODUTO"), 1},
                                  {QStringLiteral("FORNECEDOR"), 1}, {QStringLiteral("TABELA_PRECO"), 1},
                                  {QStringLiteral("GRADE"), 1},      {QStringLiteral("STATUS"), 0},
-                                 {QStringLiteral("MES"), 1},        {QStringLiteral("ANO"), 2024}};
+                                 {QStringLiteral("MES"), 1},        {QStringLiteral("ANO"), 2024},
+                                 {QStringLiteral("CLIENTE"), 1}};
     QStringList falhas;
     int preparadas = 0;
     for (const TLinhaCatalogo *l : TCatalogo::Linhas()) {
