@@ -90,7 +90,11 @@ TEST_F(CatalogoPreparaTest, EveryCatalogueStatementPreparesWithAllItsFilters)
                                  {QStringLiteral("FORNECEDOR"), 1}, {QStringLiteral("TABELA_PRECO"), 1},
                                  {QStringLiteral("GRADE"), 1},      {QStringLiteral("STATUS"), 0},
                                  {QStringLiteral("MES"), 1},        {QStringLiteral("ANO"), 2024},
-                                 {QStringLiteral("CLIENTE"), 1}};
+                                 {QStringLiteral("CLIENTE"), 1},    {QStringLiteral("PEDIDO"), 1},
+                                 {QStringLiteral("ATIVO"), 1},      {QStringLiteral("ATIVOS"), 1},
+                                 {QStringLiteral("ORIGEM"), 0},     {QStringLiteral("CONTA_CORRENTE"), 1},
+                                 {QStringLiteral("NOTA"), 1},       {QStringLiteral("FUNCIONARIO"), 1},
+                                 {QStringLiteral("CLASSIFICACAO"), 1}, {QStringLiteral("SUPORTE"), 1}};
     QStringList falhas;
     int preparadas = 0;
     for (const TLinhaCatalogo *l : TCatalogo::Linhas()) {

@@ -69,6 +69,19 @@ const TLinhaCatalogo kLinhas[] = {
      .Select = "select\rvp.*,\rcad.RAZAO_SOCIAL,\rTer.COD_TERMINAL\rfrom VENDA_PRE vp\rleft join CADASTRO Cad on (Cad.ID = vp.FK_CADASTRO)\rinner join TERMINAL Ter on (Ter.ID = vp.FK_TERMINAL)",
      .Ordem = "DATA_EMISSAO DESC",
      .Colunas = {{"PV", "NRO_PREVENDA", 150}, {"Razão social", "RAZAO_SOCIAL", 300}, {"Dt. Emissão", "DATA_EMISSAO", 75}, {"Nro. Caixa", "COD_TERMINAL", 60}, {"Total Pedido", "TOTAL_PEDIDO", 75}}},
+    {.Nome = "TPF_Consulta.ItensDoPedido",
+     .Caption = "Itens do Pedido",
+     .Select = " Select \r        Pr.ID,\r        Pr.DESCRICAO,\r        SUM(Ped.QUANTIDADE)QUANTIDADE\r from Pedido_Item Ped\r inner join produto pr on (ped.FK_PRODUTO = pr.ID)",
+     .Filtro = "(Ped.FK_PEDIDO = :PEDIDO)",
+     .Agrupamento = "1,2",
+     .Ordem = "Pr.DESCRICAO",
+     .Colunas = {{"Produto", "DESCRICAO", 300}, {"Cód.", "ID", 60}, {"Quantidade", "QUANTIDADE", 110}}},
+    {.Nome = "TPF_Consulta.PedidoEntregaDatas",
+     .Caption = "Selecione Data da Entrega",
+     .Select = "select DISTINCT Cast(PedEnt.DATA_HORA as date) DATA\rfrom PEDIDO_ENTREGA PedEnt\rinner join PEDIDO_ITEM PedItem on (PedEnt.FK_PEDIDO_ITEM = PedItem.ID)",
+     .Filtro = "(PedItem.FK_PEDIDO = :PEDIDO)",
+     .Ordem = "1",
+     .Colunas = {{"Abertura", "DATA", 200}}},
 };
 
 const bool registrado = TCatalogo::Registrar(kLinhas);
