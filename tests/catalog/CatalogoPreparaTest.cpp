@@ -94,7 +94,8 @@ TEST_F(CatalogoPreparaTest, EveryCatalogueStatementPreparesWithAllItsFilters)
                                  {QStringLiteral("ATIVO"), 1},      {QStringLiteral("ATIVOS"), 1},
                                  {QStringLiteral("ORIGEM"), 0},     {QStringLiteral("CONTA_CORRENTE"), 1},
                                  {QStringLiteral("NOTA"), 1},       {QStringLiteral("FUNCIONARIO"), 1},
-                                 {QStringLiteral("CLASSIFICACAO"), 1}, {QStringLiteral("SUPORTE"), 1}};
+                                 {QStringLiteral("CLASSIFICACAO"), 1}, {QStringLiteral("SUPORTE"), 1},
+                                 {QStringLiteral("TIPO"), QStringLiteral("[2]%")}};
     QStringList falhas;
     int preparadas = 0;
     for (const TLinhaCatalogo *l : TCatalogo::Linhas()) {

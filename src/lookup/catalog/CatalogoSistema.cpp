@@ -4,6 +4,10 @@
 
 namespace {
 
+#define USERS_BY_FUNCTION                                                                                               \
+    "Select distinct USU.ID, USU.NOME \rFrom   SYS_USUARIO USU\rINNER JOIN CADASTRO_FUNCIONARIO FUNC ON (FUNC.FK_CADASTRO = " \
+    "USU.FK_FUNCIONARIO)\rINNER JOIN CADASTRO_FUNCAO      CF   ON (FUNC.FK_FUNCAO   = CF.ID)"
+
 const TLinhaCatalogo kLinhas[] = {
     {.Nome = "TPF_Consulta.AgendaCategoria",
      .Caption = "Consulta de Categoria",
@@ -196,6 +200,44 @@ const TLinhaCatalogo kLinhas[] = {
      .Filtro = "(:EMPRESA = 0 or FK_EMPRESA = :EMPRESA or (:FUNCIONARIO = 1 and FUNC_MULTI_EMPRESA = 'S')) and STATUS = 0 and REP_TIPO = 0",
      .Ordem = "ID",
      .Colunas = {{"ID", "ID", 60}, {"Descricao", "DESCRICAO", 300}}},
+    {.Nome = "TPF_Consulta.UsuarioProgramador",
+     .Caption = "Consulta de Programador",
+     .Select = USERS_BY_FUNCTION,
+     .Filtro = "(CF.TIPO = 2) and (USU.STATUS = 0)",
+     .Ordem = "NOME",
+     .Colunas = {{"Código", "ID", 53}, {"Nome", "NOME", 300}},
+     .Filtros = {{"Nome", "T", "USU.NOME"}, {"Código", "I", "USU.ID"}}},
+    {.Nome = "TPF_Consulta.UsuarioTester",
+     .Caption = "Consulta de Tester",
+     .Select = USERS_BY_FUNCTION,
+     .Filtro = "(CF.TIPO = 5) and (USU.STATUS = 0)",
+     .Ordem = "NOME",
+     .Colunas = {{"Código", "ID", 53}, {"Nome", "NOME", 300}},
+     .Filtros = {{"Nome", "T", "USU.NOME"}, {"Código", "I", "USU.ID"}}},
+    {.Nome = "TPF_Consulta.UsuarioSuporte",
+     .Caption = "Consulta de Funcionários - Suporte",
+     .Select = "Select distinct Cad.* \rFrom   SYS_USUARIO USU\rINNER JOIN CADASTRO_FUNCIONARIO FUNC ON (FUNC.FK_CADASTRO = "
+               "USU.FK_FUNCIONARIO)\rINNER JOIN CADASTRO_FUNCAO      CF   ON (FUNC.FK_FUNCAO   = CF.ID)\rINNER JOIN CADASTRO  "
+               "           CAD  ON (FUNC.FK_CADASTRO = CAD.ID)",
+     .Filtro = "(CF.TIPO in (1,7,8,6)) and (USU.STATUS = 0)",
+     .Ordem = "Cad.RAZAO_SOCIAL",
+     .Colunas = {{"Código", "ID", 60}, {"CNPJ/CPF", "CNPJ_CPF", 110}, {"Razão Social", "RAZAO_SOCIAL", 260}, {"Fantasia", "FANTASIA", 260}},
+     .Filtros = {{"Razão Social", "T", "Cad.RAZAO_SOCIAL"}, {"Fantasia", "T", "Cad.FANTASIA"}, {"Código", "I", "Cad.ID"},
+                 {"CPF", "M", "Cad.CNPJ_CPF", "", kMascaraCPF}, {"CNPJ", "M", "Cad.CNPJ_CPF", "", kMascaraCNPJ}}},
+    // :TIPO is the kind's pattern, "[2]%" for kind 2: the brackets are plain characters of LIKE.
+    {.Nome = "TPF_Consulta.ServidorReplicador",
+     .Caption = "Consulta de Servidores",
+     .Select = "Select ID, DESCRICAO, IP, PORTA from REPLICADOR_SERVIDOR\rwhere DESCRICAO like :TIPO",
+     .Ordem = "ID",
+     .Colunas = {{"Código", "ID", 50}, {"Descrição", "DESCRICAO", 150}, {"IP", "IP", 250}}},
+    {.Nome = "TPF_Consulta.RelatorioDinamico",
+     .Caption = "Consulta de Relatório Dinâmicos",
+     .Select = "select SRel.*,(cli.ID||' - '||cli.FANTASIA) LKP_CLIENTE from SYS_RELATORIO SRel\rleft join CADASTRO cli on "
+               "cli.ID = SRel.FK_CLIENTE",
+     .Ordem = "SRel.DESCRICAO",
+     .Colunas = {{"Código", "ID", 50}, {"Cliente", "LKP_CLIENTE", 300}, {"Descrição", "DESCRICAO", 400}, {"Caminho", "NAVEGACAO_MENU", 420}},
+     .Filtros = {{"Descrição", "T", "SRel.DESCRICAO"}, {"Caminho", "T", "SRel.NAVEGACAO_MENU"},
+                 {"Cliente", "T", "(cli.ID||' - '||cli.FANTASIA) ", "LKP_CLIENTE"}, {"Código", "I", "SRel.ID"}}},
 };
 
 const bool registrado = TCatalogo::Registrar(kLinhas);

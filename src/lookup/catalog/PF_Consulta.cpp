@@ -653,6 +653,27 @@ QString TPF_Consulta::ProdutoReferenciaSemPreco(const TLookupCondicao &pWhere)
     return TPF_ConsultaComum::ProdutoReferenciaSemPreco(pWhere);
 }
 
+QString TPF_Consulta::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const TLookupCondicao &pWhere)
+{
+    return TPF_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(pWhere);
+}
+
+QString TPF_Consulta::ProdutoCodigoBarraSemPrecoPorFornecedor(int pFornecedor)
+{
+    return TPF_ConsultaComum::ProdutoCodigoBarraSemPrecoPorFornecedor(pFornecedor);
+}
+
+int TPF_Consulta::ServidorReplicador(int pTpReplicacao)
+{
+    return inteiro(u"TPF_Consulta.ServidorReplicador", {},
+                   {{QStringLiteral("TIPO"), QStringLiteral("[%1]%").arg(pTpReplicacao)}});
+}
+
+int TPF_Consulta::ClasseTerapeuta()
+{
+    descontinuada();
+}
+
 namespace {
 const bool registrado = TExtensoesPrograma::Inicializador("TPF_Consulta", &TPF_Consulta::INICIALIZAR);
 } // namespace

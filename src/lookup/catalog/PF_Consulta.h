@@ -94,6 +94,12 @@ public:
     // Products without price (the invoice screens).
     static QString ProdutoCodigoBarraSemPreco(const TLookupCondicao &pWhere = {});
     static QString ProdutoReferenciaSemPreco(const TLookupCondicao &pWhere = {});
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const TLookupCondicao &pWhere = {});
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(int pFornecedor);
+
+    // Replication servers of one kind (TTipoReplicacao ordinal).
+    static int ServidorReplicador(int pTpReplicacao);
+    static int ClasseTerapeuta();
     static QString ProdutoEmpresaEstoqueProdutoPreco(const TLookupCondicao &pWhere, int pEmpresaSaldo,
                                                      int pTabelaPrecoID);
 
