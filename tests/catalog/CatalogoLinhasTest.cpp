@@ -150,6 +150,19 @@ TEST_F(CatalogoLinhasTest, TheStockProceduresCountWhatTheOrderTypesMove)
     EXPECT_EQ(lotes, (QStringList{QStringLiteral("B=0"), QStringLiteral("A=3")})) << "earliest validity first";
 }
 
+TEST_F(CatalogoLinhasTest, OrderNumbersSortByTheNumberTheirTextHolds)
+{
+    const std::pair<const char *, qint64> casos[] = {
+        {"123", 123}, {"PV-00123/A", 123}, {"", 0}, {"SEM", 0}, {"2024.07", 202407}};
+    for (const auto &[texto, numero] : casos)
+        EXPECT_EQ(TBaseDadosPadrao::BD()
+                      ->GetLookup(1, QStringLiteral("1"), QStringLiteral("RDB$DATABASE"),
+                                  QStringLiteral("(select SAIDA from SP_GET_NUMBER('%1'))").arg(QLatin1String(texto)))
+                      .toLongLong(),
+                  numero)
+            << texto;
+}
+
 TEST_F(CatalogoLinhasTest, StockModesRestrictTheListAndAddBalanceColumns)
 {
     struct Caso {

@@ -159,6 +159,10 @@ TEST_F(CatalogoPreparaTest, StatementsBuiltFromTheArgumentsPrepareInEveryStockMo
              comCondicao(TPF_Consulta::DeclararProdutoPreco(u"TPF_Consulta.ProdutoCodigoBarra", 1, 9001), fornecedor)},
             {QStringLiteral("Preco"), TPF_Consulta::DeclararProdutoPreco(u"TPF_Consulta.ProdutoPreco", 1, 9001)},
             {QStringLiteral("Cadastro"), TPF_ConsultaComum::DeclararCadastro(QStringLiteral("X"), true, false, true, false, false)},
+            {QStringLiteral("Pedido"),
+             TPF_Consulta::DeclararPedido(QStringLiteral("X"), TLookupCondicao(QStringLiteral("TpPed.TIPO = 0 and Ped.STATUS = :S"),
+                                                                               {{QStringLiteral("S"), 1}}),
+                                          true, QString(), false, true)},
             {QStringLiteral("CadastroNegativado"),
              TPF_ConsultaComum::DeclararCadastro(QStringLiteral("X"), true, false, false, true, true)},
         };

@@ -4,6 +4,8 @@
 
 namespace {
 
+#define ORDER_NUMBER "(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))"
+
 const TLinhaCatalogo kLinhas[] = {
     {.Nome = "TPF_Consulta.UltimasFormasDePagamento",
      .Caption = "Ultimas Formas de Pagamento do Cliente",
@@ -82,6 +84,33 @@ const TLinhaCatalogo kLinhas[] = {
      .Filtro = "(PedItem.FK_PEDIDO = :PEDIDO)",
      .Ordem = "1",
      .Colunas = {{"Abertura", "DATA", 200}}},
+    {.Nome = "TPF_Consulta.PedidoCupom",
+     .Caption = "Consulta de Pedidos",
+     .Select = "select\r  Ped.ID, Ped.NRO_PEDIDO, Ped.ECF_CCF, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO, "
+               "Ped.STATUS, \r  Cad.RAZAO_SOCIAL,\r  TpPed.DESCRICAO,\r  Ter.COD_TERMINAL\rfrom PEDIDO Ped\rinner join "
+               "CADASTRO    Cad   on (Cad.ID   = Ped.FK_CADASTRO)\rinner join TIPO_PEDIDO TpPed on (TpPed.ID = "
+               "Ped.FK_TIPO_PEDIDO)\rleft  join Terminal    Ter   on (Ter.ID   = Ped.FK_TERMINAL)",
+     .Ordem = "Ped.DATA_EMISSAO desc, Ped.NRO_PEDIDO desc",
+     .Colunas = {{"Nro. Ped.", "NRO_PEDIDO", 50}, {"Nro. Cupom", "ECF_CCF", 70}, {"Razão social", "RAZAO_SOCIAL", 200},
+                 {"Dt. Emissão", "DATA_EMISSAO", 75}, {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75}, {"Total", "TOTAL_PEDIDO", 60},
+                 {"Nro. Caixa", "COD_TERMINAL", 60}, {"Status", "STATUS", 70}},
+     .Filtros = {{"Nro. Cupom", "I", "Ped.ECF_CCF"}, {"Nro. Pedido", "I", ORDER_NUMBER, "NRO_PEDIDO"}}},
+    {.Nome = "TPF_Consulta.PedidoNotaFiscal",
+     .Caption = "Consulta de Pedidos",
+     .Select = "select\r  Ped.ID,Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.SEU_NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
+               "Ped.TOTAL_PEDIDO, Ped.STATUS,\r  Cad.RAZAO_SOCIAL,\r  Cad.FANTASIA,\r  TpPed.DESCRICAO \rfrom PEDIDO "
+               "Ped\rinner join CADASTRO    Cad   on (Cad.ID   = Ped.FK_CADASTRO)\rinner join TIPO_PEDIDO TpPed on "
+               "(TpPed.ID = Ped.FK_TIPO_PEDIDO)\rleft  join NOTA_FISCAL Nt    on (Nt.FK_PEDIDO = Ped.ID)",
+     .Filtro = "((not exists (select id from nota_fiscal nf where nf.fk_pedido = Ped.ID)) or (nt.STATUS in (2))) and "
+               "(Ped.Status in (1,2,4))",
+     .Ordem = "Ped.DATA_EMISSAO desc, " ORDER_NUMBER " desc, Ped.NRO_Pedido desc",
+     .Colunas = {{"Nro. Ped.", "NRO_PEDIDO", 50}, {"Seu Nro. Ped.", "SEU_NRO_PEDIDO", 50}, {"Razão social", "RAZAO_SOCIAL", 250},
+                 {"Dt. Emissão", "DATA_EMISSAO", 75}, {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75}, {"Total", "TOTAL_PEDIDO", 60},
+                 {"Status", "STATUS", 70}},
+     .Filtros = {{"Nro. Pedido", "I", ORDER_NUMBER, "NRO_PEDIDO"},
+                 {"Seu Nro. Pedido", "I", "(select SAIDA from SP_GET_NUMBER(Ped.SEU_NRO_PEDIDO))", "SEU_NRO_PEDIDO"},
+                 {"Fantasia", "T", "Cad.FANTASIA"}, {"Razão social", "T", "Cad.RAZAO_SOCIAL"}},
+     .Automatica = true},
 };
 
 const bool registrado = TCatalogo::Registrar(kLinhas);

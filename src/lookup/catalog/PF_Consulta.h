@@ -48,6 +48,24 @@ public:
     static int EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd);
     static int EnderecoEntrega(int pIdCliente);
 
+    // Orders. The general lookup returns the column pCampoRetorno (ID when
+    // empty): invalid when nothing is chosen, 0 for a null value.
+    static QVariant Pedido(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro = true,
+                           const QString &pCampoRetorno = {}, bool pConsultaAutomatica = false, bool pExibeTipo = false);
+    static TConsultaDeclarada DeclararPedido(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro,
+                                             const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo);
+    // pWhere is glued to the fixed condition: it starts with its own "and".
+    static int PedidoVenda(const TLookupCondicao &pWhere = {}, bool pConsultaAutomatica = false);
+    static QVariant PedidoCompra(const TLookupCondicao &pWhere, const QString &pCampoRetorno);
+    static int PedidoCompraFornecedor(int pFornecedor);
+    static int PedidoEmissaoPropria(const TLookupCondicao &pWhere = {}, bool pConsultaAutomatica = false);
+    static int PedidoCupom(const QString &pTitulo, const TLookupCondicao &pWhere = {}, bool pAddFiltro = true);
+    static int PedidoNotaFiscal(const TLookupCondicao &pWhere = {});
+    // The order of the order lookups: newest first, by number.
+    static QString NumeroOrdem();
+    // "Digitação", "Aberto", "Baixado", "Cancelado", "Faturado"; "INDEFINIDO" otherwise.
+    static void TextoStatusPedido(nx::db::Field *pCampo, QString &pTexto, bool pDisplayText);
+
     // Products.
     static int Produto(const TLookupCondicao &pWhere = {});
     static int Servico(const TLookupCondicao &pWhere = {});
