@@ -13,6 +13,7 @@
 #include "config/SysCfg.h"
 #include "config/SysCfgGlobals.h"
 #include "config/SysCfgSistema.h"
+#include "config/SysCfgVenda.h"
 #include "data/PF_DataBase.h"
 
 #include <QRegularExpression>
@@ -163,6 +164,10 @@ TEST_F(CatalogoPreparaTest, StatementsBuiltFromTheArgumentsPrepareInEveryStockMo
              TPF_Consulta::DeclararPedido(QStringLiteral("X"), TLookupCondicao(QStringLiteral("TpPed.TIPO = 0 and Ped.STATUS = :S"),
                                                                                {{QStringLiteral("S"), 1}}),
                                           true, QString(), false, true)},
+            {QStringLiteral("PedidoVendedor"),
+             TPF_Consulta::DeclararPedidoVendedor(QStringLiteral("X"), {}, true, QStringLiteral("ID"))},
+            {QStringLiteral("PedidoComodato"),
+             TPF_Consulta::DeclararPedidoComodato(TLookupCondicao(QStringLiteral("Ped.FK_EMPRESA = :E"), {{QStringLiteral("E"), 1}}))},
             {QStringLiteral("CadastroNegativado"),
              TPF_ConsultaComum::DeclararCadastro(QStringLiteral("X"), true, false, false, true, true)},
         };
@@ -187,6 +192,31 @@ TEST_F(CatalogoPreparaTest, StatementsBuiltFromTheArgumentsPrepareInEveryStockMo
     }
     modo = antes;
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\n\n")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CatalogoPedidosTest, SellerColumnsFollowTheConfiguration)
+{
+    TSysCfgGeralVenda *venda = GSysCfg()->Geral()->Venda();
+    const bool externo = venda->VendedorExterno, obrigatorio = venda->VendedorObrigatorio;
+    struct Caso {
+        bool externo, obrigatorio;
+        QStringList campos;
+    };
+    for (const Caso &c : {Caso{true, false, {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR_EXTERNO")}},
+                          Caso{false, true, {QStringLiteral("VENDEDOR")}}, Caso{false, false, {}}}) {
+        venda->VendedorExterno = c.externo;
+        venda->VendedorObrigatorio = c.obrigatorio;
+        QStringList campos;
+        for (const TConsultaColuna &col : TPF_Consulta::ColunasVendedor())
+            campos << col.Field;
+        EXPECT_EQ(campos, c.campos) << c.externo << c.obrigatorio;
+    }
+    venda->VendedorExterno = externo;
+    venda->VendedorObrigatorio = obrigatorio;
 }
 
 } // namespace

@@ -111,6 +111,20 @@ const TLinhaCatalogo kLinhas[] = {
                  {"Seu Nro. Pedido", "I", "(select SAIDA from SP_GET_NUMBER(Ped.SEU_NRO_PEDIDO))", "SEU_NRO_PEDIDO"},
                  {"Fantasia", "T", "Cad.FANTASIA"}, {"Razão social", "T", "Cad.RAZAO_SOCIAL"}},
      .Automatica = true},
+    {.Nome = "TPF_Consulta.PedidoDevolucaoVendaPdv",
+     .Caption = "Trocas e Devoluções",
+     .Select = " Select Ped.NRO_PEDIDO, Cad.RAZAO_SOCIAL, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO\r from PEDIDO Ped\r inner "
+               "join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)\r inner join CAIXA_ITEM Cx on ( (Cx.FK_PEDIDO = Ped.ID)\r  "
+               "                               and (Cx.TIPO_PAGAMENTO =4)\r                                 and "
+               "(Cx.ENTRADA_SAIDA  =1))\r inner join TIPO_PEDIDO Tp on ( (Tp.ID = Ped.FK_TIPO_PEDIDO)\r                      "
+               "           and (Tp.TIPO = 2) )",
+     .Ordem = "Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc",
+     .Resultado = "TOTAL_PEDIDO",
+     .Colunas = {{"Nro.", "NRO_PEDIDO", 80}, {"Cliente", "RAZAO_SOCIAL", 300}, {"Data", "DATA_SAIDA_ENTRADA", 80},
+                 {"Valor", "TOTAL_PEDIDO", 130}},
+     .Filtros = {{"Razão social", "T", "Cad.RAZAO_SOCIAL"}, {"Nro. Pedido", "I", ORDER_NUMBER, "NRO_PEDIDO"},
+                 {"Data", "D", "Ped.DATA_SAIDA_ENTRADA"}},
+     .Tipo = TResultadoConsulta::Variante},
 };
 
 const bool registrado = TCatalogo::Registrar(kLinhas);

@@ -61,6 +61,17 @@ public:
     static int PedidoEmissaoPropria(const TLookupCondicao &pWhere = {}, bool pConsultaAutomatica = false);
     static int PedidoCupom(const QString &pTitulo, const TLookupCondicao &pWhere = {}, bool pAddFiltro = true);
     static int PedidoNotaFiscal(const TLookupCondicao &pWhere = {});
+    static int PedidoVendedor(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro = true,
+                              const QString &pCampoRetorno = {});
+    static TConsultaDeclarada DeclararPedidoVendedor(const QString &pTitulo, const TLookupCondicao &pWhere,
+                                                     bool pAddFiltro, const QString &pCampoRetorno);
+    // Returns the order number of a sale with loaned goods not yet moved.
+    static int PedidoComodato(const TLookupCondicao &pWhere = {});
+    static TConsultaDeclarada DeclararPedidoComodato(const TLookupCondicao &pWhere);
+    // The amount of the chosen return paid back at the till; 0 when none.
+    static double PedidoDevolucaoVendaPdv(const TLookupCondicao &pWhere = {}, bool pFiltro = true);
+    // The seller columns the sales configuration asks for.
+    static TArrayOfConsultaColuna ColunasVendedor();
     // The order of the order lookups: newest first, by number.
     static QString NumeroOrdem();
     // "Digitação", "Aberto", "Baixado", "Cancelado", "Faturado"; "INDEFINIDO" otherwise.

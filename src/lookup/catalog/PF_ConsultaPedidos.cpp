@@ -17,6 +17,23 @@ const char *const kSQLPedido =
     "CADASTRO    Cad   on (Cad.ID   = Ped.FK_CADASTRO)\rinner join TIPO_PEDIDO TpPed on (TpPed.ID = "
     "Ped.FK_TIPO_PEDIDO)\rleft  join Terminal    Ter   on (Ter.ID   = Ped.FK_TERMINAL)";
 
+const char *const kSQLPedidoVendedor =
+    "select\r  Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO, Ped.STATUS, "
+    "Ped.NRO_FICHA,\r  Cad.RAZAO_SOCIAL,\r  TpPed.DESCRICAO, \r  (CadVend.RAZAO_SOCIAL)VENDEDOR,\r  "
+    "(CadVendExt.RAZAO_SOCIAL)VENDEDOR_EXTERNO,\r  Ter.COD_TERMINAL\rfrom PEDIDO Ped\rinner join CADASTRO    Cad   on "
+    "(Cad.ID   = Ped.FK_CADASTRO)\rinner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)\rleft  join CADASTRO  "
+    "     CadVend   on (CadVend.ID = Ped.FK_VENDEDOR)\rleft  join CADASTRO       CadVendExt on (CadVendExt.ID = "
+    "Ped.FK_VENDEDOR_EXTERNO)\rleft  join Terminal    Ter   on (Ter.ID   = Ped.FK_TERMINAL)";
+
+const char *const kSQLComodato =
+    "select DISTINCT\r  Ped.ID,\r  Ped.FK_EMPRESA , \r  Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
+    "Ped.TOTAL_PEDIDO, Ped.STATUS, Ped.NRO_FICHA,\r  Cad.RAZAO_SOCIAL,\r  TpPed.DESCRICAO, \r  Ter.COD_TERMINAL\rfrom "
+    "PEDIDO Ped\rinner join CADASTRO           Cad   on (Cad  .ID = Ped.FK_CADASTRO)\rinner join TIPO_PEDIDO        TpPed "
+    "on (TpPed.ID = Ped.FK_TIPO_PEDIDO)\rleft  join Terminal           Ter   on (Ter  .ID = Ped.FK_TERMINAL)\rleft  join "
+    "COMODATO_MOVIMENTO Mov   on (Ped  .ID = Mov.FK_MOV_VENDA)\rinner join PEDIDO_ITEM        Itm   on (Ped  .ID = "
+    "Itm.FK_PEDIDO)\rinner join PRODUTO            Pro   on (Pro  .ID = Itm.FK_PRODUTO)\rinner join PRODUTO_COMODATO   "
+    "Com   on (Pro  .ID = Com.FK_PRODUTO_COMODATO)";
+
 bool outraEmpresa()
 {
     TSysCfg *cfg = GSysCfg();
@@ -24,6 +41,16 @@ bool outraEmpresa()
 }
 
 } // namespace
+
+TArrayOfConsultaColuna TPF_Consulta::ColunasVendedor()
+{
+    TSysCfg *cfg = GSysCfg();
+    if (cfg && cfg->Geral()->Venda()->VendedorExterno)
+        return TCatalogo::Colunas({{"Vendedor", "VENDEDOR", 300}, {"Vendedor Externo", "VENDEDOR_EXTERNO", 300}});
+    if (cfg && cfg->Geral()->Venda()->VendedorObrigatorio)
+        return TCatalogo::Colunas({{"Vendedor", "VENDEDOR", 300}});
+    return {};
+}
 
 QString TPF_Consulta::NumeroOrdem()
 {
@@ -130,4 +157,59 @@ int TPF_Consulta::PedidoNotaFiscal(const TLookupCondicao &pWhere)
     c.AdicionarCondicao(pWhere);
     c.AddGetText(QStringLiteral("STATUS"), &TextoStatusPedido);
     return TCatalogo::Executar(c, TResultadoConsulta::Inteiro).toInt();
+}
+
+TConsultaDeclarada TPF_Consulta::DeclararPedidoVendedor(const QString &pTitulo, const TLookupCondicao &pWhere,
+                                                        bool pAddFiltro, const QString &pCampoRetorno)
+{
+    TConsultaDeclarada d = DeclararPedido(pTitulo, pWhere, false, pCampoRetorno, false, false);
+    d.Definicao.SQLSelect = QString::fromUtf8(kSQLPedidoVendedor);
+    // Without the company column: this statement does not read it.
+    if (!d.Colunas.isEmpty() && d.Colunas.first().Field == QLatin1String("FK_EMPRESA"))
+        d.Colunas.removeFirst();
+    d.Colunas << ColunasVendedor();
+    if (pAddFiltro)
+        d.Filtros = TCatalogo::Filtros({{"Razão social", "T", "Cad.RAZAO_SOCIAL"},
+                                        {"Nro. Pedido", "I", "(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))", "NRO_PEDIDO"},
+                                        {"Ficha", "T", "Ped.NRO_FICHA"}});
+    return d;
+}
+
+int TPF_Consulta::PedidoVendedor(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro,
+                                 const QString &pCampoRetorno)
+{
+    TConsultaGenerica c;
+    c.Preencher(DeclararPedidoVendedor(pTitulo, pWhere, pAddFiltro, pCampoRetorno));
+    c.AddGetText(QStringLiteral("STATUS"), &TextoStatusPedido);
+    return TCatalogo::Executar(c, TResultadoConsulta::Inteiro).toInt();
+}
+
+TConsultaDeclarada TPF_Consulta::DeclararPedidoComodato(const TLookupCondicao &pWhere)
+{
+    TConsultaDeclarada d = DeclararPedido(QStringLiteral("Pedidos com Comodato"), {}, true, QStringLiteral("NRO_PEDIDO"),
+                                          false, false);
+    d.Definicao.SQLSelect = QString::fromUtf8(kSQLComodato);
+    d.Definicao.SQLFiltro = JuntarCondicoes({QStringLiteral("(Mov.FK_MOV_VENDA IS NULL)\r and (TpPed.TIPO = 0)"), pWhere.Texto});
+    d.Definicao.SQLFiltroValores = pWhere.Valores;
+    return d;
+}
+
+int TPF_Consulta::PedidoComodato(const TLookupCondicao &pWhere)
+{
+    TConsultaGenerica c;
+    c.Preencher(DeclararPedidoComodato(pWhere));
+    c.AddGetText(QStringLiteral("STATUS"), &TextoStatusPedido);
+    return TCatalogo::Executar(c, TResultadoConsulta::Inteiro).toInt();
+}
+
+double TPF_Consulta::PedidoDevolucaoVendaPdv(const TLookupCondicao &pWhere, bool pFiltro)
+{
+    TConsultaDeclarada d = TCatalogo::Declarar(u"TPF_Consulta.PedidoDevolucaoVendaPdv");
+    if (!pFiltro)
+        d.Filtros.clear();
+    TConsultaGenerica c;
+    c.Preencher(d);
+    c.AdicionarCondicao(pWhere);
+    const QVariant v = TCatalogo::Executar(c, TResultadoConsulta::Variante);
+    return v.isValid() && !v.isNull() ? v.toDouble() : 0;
 }
