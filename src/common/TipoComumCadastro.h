@@ -110,6 +110,20 @@ enum TProdutoSubstitutoStatus : int { TPrSbSt_PorProduto = 0, TPrSbSt_NaoControl
 // customer approval used ("UTILIZA_APROVACAO_CLIENTE")
 enum TUtilizaAprovacaoCliente : int { TUtlAprCl_Nao = 0, TUtlAprCl_Sim = 1 };
 
+// Role of a party: each is a flag column of CADASTRO holding 'S'
+// (CHK_EMPRESA, CHK_CLIENTE, CHK_FORNECEDOR, CHK_VENDEDOR, CHK_FUNCIONARIO,
+// CHK_TRANSPORTADORA, CHK_CONTABILIDADE).
+enum TCadastroTipo : int {
+    CadTp_Empresa = 0,
+    CadTp_Cliente = 1,
+    CadTp_Fornecedor = 2,
+    CadTp_Representante = 3,
+    CadTp_Funcionario = 4,
+    CadTp_Transportadora = 5,
+    CadTp_Contabilidade = 6,
+};
+using TCadastroTipos = QList<TCadastroTipo>;
+
 // Kind of a salesperson (CADASTRO.TIPO_VENDEDOR).
 enum TVendedorTipo : int { VendTp_Interno = 0, VendTp_Externo = 1 };
 

@@ -181,7 +181,7 @@ TEST_F(ConsultasVendaTest, EveryQueryRunsWithItsCriteriaAndConsumesThem)
              return c; }},
         {"VendaPedido", [&](ConsultasVendaTest &t) {
              auto *c = t.nova<TCns_VendaPedido>();
-             c->setNroPed(aspas); c->setFicha(aspas); c->setMesa(aspas); c->setObsFiscal(aspas); c->setUF(QStringLiteral("SP"));
+             c->setNroPed(aspas); c->setFicha(aspas); c->setMesa(QStringLiteral("12")); c->setObsFiscal(aspas); c->setUF(QStringLiteral("SP"));
              c->setListaCasamento(4); c->setTipoDuplicata(FiltroDupl_NaoGerada); c->setStatusConta(3);
              c->setPrioridadeEntrega(2); c->setRecorrenciaLote(5); c->setOrdem(FiltroPesq_Prioridade);
              return c; }},

@@ -2,6 +2,7 @@
 // order, each under its own name, and those whose classes do not exist yet
 // are skipped and listed.
 
+#include "lookup/catalog/PF_Consulta.h"
 #include "shell/tarefas/AnalyticsSender.h"
 #include "shell/tarefas/SysControlleds.h"
 #include "shell/tarefas/Trd_Alert.h"
@@ -52,7 +53,7 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
         "TConsultaGenerica", "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization",
         "TPF_Interface", "T_SysControlleds", "TPF_InterfaceFMX", "T_EMail", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity",
-        "TOtr_NolvexRemoteUtils", "TTrd_Alert", "T_SysControlledInicializationInternetStatus", "TSysCfgNolvexGlobals",
+        "TPF_Consulta", "TOtr_NolvexRemoteUtils", "TTrd_Alert", "T_SysControlledInicializationInternetStatus", "TSysCfgNolvexGlobals",
         "TPermissaoPadrao", "TDM_LoadImages", "TTipoCadastroSimplificadoInitialization", "TfCad_CadastroInfoSimplificado",
         "T_Login", "TDPIAwarenessInitialization", "TAnalyticsSenderTiposInitialization", "TOtr_GoogleAPI", "TOtr_MicrosoftAPI",
         "TOtr_GoogleEmailAPI"};
@@ -77,6 +78,7 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         {"TOtr_MicrosoftAPI", &TOtr_MicrosoftAPI::INICIALIZAR},
         {"TOtr_GoogleEmailAPI", &TOtr_GoogleEmailAPI::INICIALIZAR},
         {"TOtr_NolvexRemoteUtils", &TOtr_NolvexRemoteUtils::INICIALIZAR},
+        {"TPF_Consulta", &TPF_Consulta::INICIALIZAR},
     };
     for (const auto &[nome, funcao] : ligados) {
         const qsizetype i = chamados.indexOf(QLatin1String(nome));
@@ -94,8 +96,9 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    // The lookups above the shell register three of them.
-    EXPECT_EQ(pendentes.size(), 11);
+    // The lookups above the shell register four of them.
+    EXPECT_EQ(pendentes.size(), 10);
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("TPF_Consulta")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("TConsultaGenerica")));
     EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
     EXPECT_TRUE(pendentes.contains(QStringLiteral("TOtr_GlobalAlert")));

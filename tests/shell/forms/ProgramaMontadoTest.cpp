@@ -4,6 +4,13 @@
 // a driver that plays the user: it types into the login dialog, reads the
 // messages the program shows, logs off and closes the main window.
 
+#include "platform/widgets/DBGrid.h"
+#include "platform/db/Field.h"
+#include "platform/db/DataSet.h"
+#include "lookup/engine/fCns_Generica.h"
+#include "lookup/engine/BarraFiltroConsulta.h"
+#include "lookup/catalog/PF_ConsultaComum.h"
+#include "lookup/catalog/PF_Consulta.h"
 #include "common/ConfiguracaoInstalacao.h"
 #include "common/DadosGerais.h"
 #include "data/BaseDadosCEP.h"
@@ -46,6 +53,7 @@
 #include <QLineEdit>
 #include <QAction>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -270,6 +278,53 @@ TEST_F(ProgramaMontadoTest, TheSimplifiedRegistrationOpensFromTheMenuAndSaves)
     EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = ?"), {QStringLiteral("CENTRO'OESTE")})
                   .toInt(),
               1);
+}
+
+// A party lookup of the catalogue from inside the logged-in program: its
+// initialiser ran at start-up and the lookup lists the demo company.
+TEST_F(ProgramaMontadoTest, TheCatalogueLookupsRunInTheLoggedInProgram)
+{
+    int escolhida = -1;
+    QStringList empresas;
+    bool consultou = false;
+    FTratarModal = [&](QWidget *pModal) {
+        auto *d = qobject_cast<TfCns_Generica *>(pModal);
+        if (!d)
+            return false;
+        d->Panel->CmbBox_FiltrarPor->setCurrentIndex(0);
+        d->Panel->Ed_TextValorCampo->setText(QStringLiteral("NOLVEX"));
+        d->Panel->Ed_TextValorCampo->setFocus();
+        QTest::keyClick(d->Panel->Ed_TextValorCampo, Qt::Key_Return);
+        nx::db::DataSet *ds = d->ConsultaDataSet();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            empresas << ds->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString();
+        ds->First();
+        d->DBGrid->setFocus();
+        QTest::keyClick(d->DBGrid, Qt::Key_Return);
+        return true;
+    };
+    const QList<TPasso> passos = {
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [&] {
+            if (!principal())
+                return false;
+            QMetaObject::invokeMethod(
+                principal(),
+                [&] {
+                    escolhida = TPF_ConsultaComum::Empresa();
+                    consultou = true;
+                },
+                Qt::QueuedConnection);
+            return true;
+        },
+        [&] { return consultou; },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    EXPECT_TRUE(TPF_Consulta::Inicializado());
+    EXPECT_EQ(empresas, QStringList{QStringLiteral("Nolvex Demonstração Ltda")});
+    EXPECT_EQ(escolhida, 1);
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ProgramaMontadoTest, TheOrdersSalesProcessOpensFromTheMenu)

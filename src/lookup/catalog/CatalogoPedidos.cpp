@@ -1,0 +1,132 @@
+// Lookups of orders, returns and the sales process.
+
+#include "lookup/catalog/Catalogo.h"
+
+namespace {
+
+#define ORDER_NUMBER "(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))"
+
+const TLinhaCatalogo kLinhas[] = {
+    {.Nome = "TPF_Consulta.UltimasFormasDePagamento",
+     .Caption = "Ultimas Formas de Pagamento do Cliente",
+     .Select = " Select first 6 FP.ID, FP.DESCRICAO, Ped.DATA_EMISSAO\rfrom PEDIDO Ped\rinner Join FATURA_PRAZO FP on (Ped.FK_FATURA_PRAZO = FP.ID)\rWhere Ped.STATUS in (2,4)\rand Ped.FK_CADASTRO = :CLIENTE",
+     .Ordem = "Ped.DATA_EMISSAO Desc",
+     .Colunas = {{"Cód.Pagto.", "ID", 60}, {"Descrição", "DESCRICAO", 300}, {"Dt.do Ped.", "DATA_EMISSAO", 75}}},
+    {.Nome = "TPF_Consulta.TipoPedido",
+     .Caption = "Consulta de Tipo de Pedido",
+     .Select = "select * from TIPO_PEDIDO TpPed",
+     .Ordem = "TpPed.ID",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 500}},
+     .Filtros = {{"Descrição", "T", "TpPed.DESCRICAO"}, {"Código", "I", "TpPed.ID"}},
+     .Automatica = true},
+    {.Nome = "TPF_Consulta.TipoEntrega",
+     .Caption = "Consulta de Tipo de Entrega",
+     .Select = "select * from SYS_CONTROLE_ENTREGA_TIPO Sys",
+     .Ordem = "Sys.DESCRICAO",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 350}, {"Tipo", "TIPO", 200}},
+     .Filtros = {{"Descrição", "T", "Sys.DESCRICAO"}, {"Código", "I", "Sys.ID"}}},
+    {.Nome = "TPF_Consulta.Observacao",
+     .Caption = "Consulta de Observações",
+     .Select = "select * from OBSERVACAO Obs",
+     .Ordem = "OBS.ID",
+     .Resultado = "DESCRICAO",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 350}},
+     .Filtros = {{"Descrição", "T", "OBS.DESCRICAO"}, {"Código", "I", "OBS.ID"}},
+     .Tipo = TResultadoConsulta::Texto,
+     .Automatica = true},
+    {.Nome = "TPF_Consulta.ObservacaoID",
+     .Caption = "Consulta de Observações",
+     .Select = "Select * from OBSERVACAO Obs",
+     .Ordem = "OBS.ID",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 350}},
+     .Filtros = {{"Descrição", "T", "OBS.DESCRICAO"}, {"Código", "I", "OBS.ID"}}},
+    {.Nome = "TPF_Consulta.PedidoCompraPrecoEmLote",
+     .Caption = "Consulta de Pedido de Compra",
+     .Select = "Select ped.NRO_PEDIDO,\r(ped.ID) LKP_PEDIDOID, \rped.SEU_NRO_PEDIDO,\rped.DATA_SAIDA_ENTRADA,\r(cad.FANTASIA)LKP_FANTASIA\rfrom PEDIDO Ped\rinner join CADASTRO cad on (Cad.Id = ped.FK_CADASTRO and cad.CHK_FORNECEDOR = 'S')\rinner join PEDIDO_ITEM PdItem on (PdItem.FK_PEDIDO = Ped.ID)",
+     .Ordem = "ped.DATA_SAIDA_ENTRADA desc, FANTASIA",
+     .Resultado = "LKP_PEDIDOID",
+     .Colunas = {{"Nro. Pedido", "NRO_PEDIDO", 70}, {"Seu Nro. Ped.", "SEU_NRO_PEDIDO", 70}, {"Fornecedor", "LKP_FANTASIA", 300}},
+     .Filtros = {{"Nro Pedido", "T", "Ped.NRO_PEDIDO"}, {"Seu Nro Pedido", "T", "Ped.SEU_NRO_PEDIDO"}}},
+    {.Nome = "TPF_Consulta.PedidoSituacao",
+     .Caption = "Selecione a Situação do Pedido",
+     .Select = "select * from PEDIDO_SITUACAO PedSt",
+     .Ordem = "PedSt.ID",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 260}},
+     .Filtros = {{"Descrição", "T", "PedSt.DESCRICAO"}, {"Código", "I", "PedSt.ID"}}},
+    {.Nome = "TPF_Consulta.TipoPedidoSelecao",
+     .Caption = "Selecione o Tipo de Pedido",
+     .Select = "select * from TIPO_PEDIDO TpPed",
+     .Ordem = "TpPed.ID",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 260}},
+     .Filtros = {{"Descrição", "T", "TpPed.DESCRICAO"}, {"Código", "I", "TpPed.ID"}},
+     .Automatica = true},
+    {.Nome = "TPF_Consulta.PedidoFilaTipo",
+     .Caption = "Carrinho - Consulta de Localização",
+     .Select = "select PFT.* from PEDIDO_FILA_TIPO PFT",
+     .Ordem = "PFT.DESCRICAO",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 260}},
+     .Filtros = {{"Descrição", "T", "PFT.DESCRICAO"}, {"Código", "I", "PFT.ID"}}},
+    {.Nome = "TPF_Consulta.preVenda",
+     .Caption = "Consulta de PRE-VENDA",
+     .Select = "select\rvp.*,\rcad.RAZAO_SOCIAL,\rTer.COD_TERMINAL\rfrom VENDA_PRE vp\rleft join CADASTRO Cad on (Cad.ID = vp.FK_CADASTRO)\rinner join TERMINAL Ter on (Ter.ID = vp.FK_TERMINAL)",
+     .Ordem = "DATA_EMISSAO DESC",
+     .Colunas = {{"PV", "NRO_PREVENDA", 150}, {"Razão social", "RAZAO_SOCIAL", 300}, {"Dt. Emissão", "DATA_EMISSAO", 75}, {"Nro. Caixa", "COD_TERMINAL", 60}, {"Total Pedido", "TOTAL_PEDIDO", 75}}},
+    {.Nome = "TPF_Consulta.ItensDoPedido",
+     .Caption = "Itens do Pedido",
+     .Select = " Select \r        Pr.ID,\r        Pr.DESCRICAO,\r        SUM(Ped.QUANTIDADE)QUANTIDADE\r from Pedido_Item Ped\r inner join produto pr on (ped.FK_PRODUTO = pr.ID)",
+     .Filtro = "(Ped.FK_PEDIDO = :PEDIDO)",
+     .Agrupamento = "1,2",
+     .Ordem = "Pr.DESCRICAO",
+     .Colunas = {{"Produto", "DESCRICAO", 300}, {"Cód.", "ID", 60}, {"Quantidade", "QUANTIDADE", 110}}},
+    {.Nome = "TPF_Consulta.PedidoEntregaDatas",
+     .Caption = "Selecione Data da Entrega",
+     .Select = "select DISTINCT Cast(PedEnt.DATA_HORA as date) DATA\rfrom PEDIDO_ENTREGA PedEnt\rinner join PEDIDO_ITEM PedItem on (PedEnt.FK_PEDIDO_ITEM = PedItem.ID)",
+     .Filtro = "(PedItem.FK_PEDIDO = :PEDIDO)",
+     .Ordem = "1",
+     .Colunas = {{"Abertura", "DATA", 200}}},
+    {.Nome = "TPF_Consulta.PedidoCupom",
+     .Caption = "Consulta de Pedidos",
+     .Select = "select\r  Ped.ID, Ped.NRO_PEDIDO, Ped.ECF_CCF, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO, "
+               "Ped.STATUS, \r  Cad.RAZAO_SOCIAL,\r  TpPed.DESCRICAO,\r  Ter.COD_TERMINAL\rfrom PEDIDO Ped\rinner join "
+               "CADASTRO    Cad   on (Cad.ID   = Ped.FK_CADASTRO)\rinner join TIPO_PEDIDO TpPed on (TpPed.ID = "
+               "Ped.FK_TIPO_PEDIDO)\rleft  join Terminal    Ter   on (Ter.ID   = Ped.FK_TERMINAL)",
+     .Ordem = "Ped.DATA_EMISSAO desc, Ped.NRO_PEDIDO desc",
+     .Colunas = {{"Nro. Ped.", "NRO_PEDIDO", 50}, {"Nro. Cupom", "ECF_CCF", 70}, {"Razão social", "RAZAO_SOCIAL", 200},
+                 {"Dt. Emissão", "DATA_EMISSAO", 75}, {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75}, {"Total", "TOTAL_PEDIDO", 60},
+                 {"Nro. Caixa", "COD_TERMINAL", 60}, {"Status", "STATUS", 70}},
+     .Filtros = {{"Nro. Cupom", "I", "Ped.ECF_CCF"}, {"Nro. Pedido", "I", ORDER_NUMBER, "NRO_PEDIDO"}}},
+    {.Nome = "TPF_Consulta.PedidoNotaFiscal",
+     .Caption = "Consulta de Pedidos",
+     .Select = "select\r  Ped.ID,Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.SEU_NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
+               "Ped.TOTAL_PEDIDO, Ped.STATUS,\r  Cad.RAZAO_SOCIAL,\r  Cad.FANTASIA,\r  TpPed.DESCRICAO \rfrom PEDIDO "
+               "Ped\rinner join CADASTRO    Cad   on (Cad.ID   = Ped.FK_CADASTRO)\rinner join TIPO_PEDIDO TpPed on "
+               "(TpPed.ID = Ped.FK_TIPO_PEDIDO)\rleft  join NOTA_FISCAL Nt    on (Nt.FK_PEDIDO = Ped.ID)",
+     .Filtro = "((not exists (select id from nota_fiscal nf where nf.fk_pedido = Ped.ID)) or (nt.STATUS in (2))) and "
+               "(Ped.Status in (1,2,4))",
+     .Ordem = "Ped.DATA_EMISSAO desc, " ORDER_NUMBER " desc, Ped.NRO_Pedido desc",
+     .Colunas = {{"Nro. Ped.", "NRO_PEDIDO", 50}, {"Seu Nro. Ped.", "SEU_NRO_PEDIDO", 50}, {"Razão social", "RAZAO_SOCIAL", 250},
+                 {"Dt. Emissão", "DATA_EMISSAO", 75}, {"Dt. Ent./Sai.", "DATA_SAIDA_ENTRADA", 75}, {"Total", "TOTAL_PEDIDO", 60},
+                 {"Status", "STATUS", 70}},
+     .Filtros = {{"Nro. Pedido", "I", ORDER_NUMBER, "NRO_PEDIDO"},
+                 {"Seu Nro. Pedido", "I", "(select SAIDA from SP_GET_NUMBER(Ped.SEU_NRO_PEDIDO))", "SEU_NRO_PEDIDO"},
+                 {"Fantasia", "T", "Cad.FANTASIA"}, {"Razão social", "T", "Cad.RAZAO_SOCIAL"}},
+     .Automatica = true},
+    {.Nome = "TPF_Consulta.PedidoDevolucaoVendaPdv",
+     .Caption = "Trocas e Devoluções",
+     .Select = " Select Ped.NRO_PEDIDO, Cad.RAZAO_SOCIAL, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO\r from PEDIDO Ped\r inner "
+               "join CADASTRO Cad on (Cad.ID = Ped.FK_CADASTRO)\r inner join CAIXA_ITEM Cx on ( (Cx.FK_PEDIDO = Ped.ID)\r  "
+               "                               and (Cx.TIPO_PAGAMENTO =4)\r                                 and "
+               "(Cx.ENTRADA_SAIDA  =1))\r inner join TIPO_PEDIDO Tp on ( (Tp.ID = Ped.FK_TIPO_PEDIDO)\r                      "
+               "           and (Tp.TIPO = 2) )",
+     .Ordem = "Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc",
+     .Resultado = "TOTAL_PEDIDO",
+     .Colunas = {{"Nro.", "NRO_PEDIDO", 80}, {"Cliente", "RAZAO_SOCIAL", 300}, {"Data", "DATA_SAIDA_ENTRADA", 80},
+                 {"Valor", "TOTAL_PEDIDO", 130}},
+     .Filtros = {{"Razão social", "T", "Cad.RAZAO_SOCIAL"}, {"Nro. Pedido", "I", ORDER_NUMBER, "NRO_PEDIDO"},
+                 {"Data", "D", "Ped.DATA_SAIDA_ENTRADA"}},
+     .Tipo = TResultadoConsulta::Variante},
+};
+
+const bool registrado = TCatalogo::Registrar(kLinhas);
+
+} // namespace
