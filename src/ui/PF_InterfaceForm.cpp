@@ -94,6 +94,7 @@ void TPF_Interface::CreateFormWith(const TFormFactory &pFactory, QWidget *pAtual
     } else if (pFormShow == FSw_MdiChild && f) {
         f->setFormStyle(nx::widgets::fsMDIChild);
     }
+    TServicosFormulario::AposEstiloForm(form);
     if (f && f->WindowState() != pWindowsState)
         f->setWindowState(pWindowsState);
     if (pFormShow == FSw_Modal && f) {

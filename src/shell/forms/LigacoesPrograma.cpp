@@ -18,7 +18,9 @@
 #include "shell/SentryReporter.h"
 #include "shell/tarefas/ServicosTarefas.h"
 #include "shell/ShellServicos.h"
+#include "shell/forms/LigacoesFormularios.h"
 #include "shell/forms/VerificacaoBanco.h"
+#include "shell/forms/f_Main.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -144,6 +146,10 @@ const TLigacao kTabela[] = {
      },
      &TExcecaoAplicacao::CrashReporterLigado},
     {"AposSetupForm", [] { AposSetupForm() = &TServicosFormulario::AposSetup; }, [] { return bool(AposSetupForm()); }},
+    // The form services' links: layout editing, browser windows, options
+    // icons, screen search and auto-hiding bars (the last two are checked
+    // with the main window's services below).
+    {"LigarFormularios", &LigarFormularios, &FormulariosLigados},
     {"T_LegendaConfig::SetShapeOnClick",
      [] {
          T_LegendaConfig::SetShapeOnClick(&TPF_CorPadrao::ShapeOnClick);
@@ -191,13 +197,14 @@ const TLigacao kTabela[] = {
      [] { return bool(T_Login::SuportaDashboard2()); }},
     {"T_Login::LayoutPDVNewTouch", [] { T_Login::LayoutPDVNewTouch() = &layoutPDVNewTouch; },
      [] { return bool(T_Login::LayoutPDVNewTouch()); }},
-    // The e-mail service, the browser window, the alert centre, the global
-    // search and the dynamic-report menu do not exist yet.
+    // The e-mail service, the browser window and the alert centre do not
+    // exist yet; the global search and the auto-hiding bars come with the
+    // form services.
     {"T_RecuperaSenha::EnviarEmail", nullptr, nullptr},
     {"TfMain::Servicos::AbrirNavegador", nullptr, nullptr},
     {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
-    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, nullptr},
-    {"TfMain::Servicos::MenuDinamico", nullptr, nullptr},
+    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, [] { return bool(TfMain::Servicos().AbrirPesquisaGlobal); }},
+    {"TfMain::Servicos::MenuDinamico", nullptr, [] { return bool(TfMain::Servicos().MenuDinamico); }},
     // The background tasks: the maker's utility-API client and the alert
     // centre are not in the program yet; the tasks that need them do not
     // start their threads meanwhile.

@@ -32,9 +32,9 @@
 #include <functional>
 #include <vector>
 
+#include "ui/layouts/ManipulaLayoutPopups.h"
+
 class QTimer;
-class TfOtr_ManipulaLayoutBotoes;
-class TfOtr_ManipulaLayoutRemovidos;
 
 class T_ManipulaLayout : public QObject {
     Q_OBJECT

@@ -1,0 +1,101 @@
+#include "shell/forms/LigacoesFormularios.h"
+
+#include "common/DadosGerais.h"
+#include "data/AbsDataBase.h"
+#include "data/BaseDadosPadrao.h"
+#include "platform/widgets/Containers.h"
+#include "services/browser/f_Navegador.h"
+#include "shell/ModulosSistema.h"
+#include "shell/PF_ControleUsuario.h"
+#include "shell/forms/f_Main.h"
+#include "shell/forms/frm_BarraModular.h"
+#include "ui/forms/NavegadorUI.h"
+#include "ui/forms/SearchMenuCentral.h"
+#include "ui/grids/MenuDinamico.h"
+#include "ui/layouts/ManipulaLayout.h"
+#include "ui/links/OptionsFormLink.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+TfMain *janelaPrincipal()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<TfMain *>(w))
+            return m;
+    return nullptr;
+}
+
+void adicionarNaLista(QWidget *pForm)
+{
+    if (TfMain *principal = janelaPrincipal()) {
+        principal->SetActiveClose(pForm);
+        principal->AddFormLista(pForm);
+    }
+}
+
+// The searchable screens are the menu items the bar counts.
+void abrirPesquisa(QLineEdit *pPesquisa)
+{
+    TfMain *principal = janelaPrincipal();
+    if (!principal)
+        return;
+    TOtr_GlobalSearchMenu *servico = TOtr_GlobalSearchMenu::Instancia();
+    if (!servico)
+        servico = new TOtr_GlobalSearchMenu(principal);
+    servico->Limpar();
+    QPointer<Tfrm_BarraModular> barra(principal->frm_BarraModular);
+    for (TEnventos *e : barra->Eventos())
+        if (e->FMenu)
+            servico->AddListaSetEvento(e->FMenu, [barra, item = e->FMenu](QObject *) {
+                if (barra && item)
+                    barra->MenuItemClick(item);
+            });
+    servico->Ordenar();
+    servico->Abrir(pPesquisa ? pPesquisa->text() : QString());
+}
+
+int modoMenuDinamico()
+{
+    if (!DadosGerais)
+        return 0;
+    const QVariant modo = TBaseDadosPadrao::BD()->GetLookup(DadosGerais->UsuarioAtual().ID,
+                                                            QStringLiteral("FK_USUARIO"), QStringLiteral("SYS_CORES"),
+                                                            QStringLiteral("MENU_DINAMICO"));
+    return modo.isNull() ? 0 : modo.toInt();
+}
+
+} // namespace
+
+void LigarFormularios()
+{
+    T_ManipulaLayout::Permissao() = [](const QString &pModulo) {
+        return TPF_ControleUsuario::Permissao(pModulo, ModulosSistema());
+    };
+    T_ManipulaLayout::ModuloExiste() = [](const QString &pModulo) {
+        return TPF_ControleUsuario::ModuloExiste(pModulo, ModulosSistema());
+    };
+    TNavegadorUI::Abridor() = [](const QString &pCaption, const QString &pUrl, const QString &pDestacar) {
+        T_Navegador::SetBrowserForm(pCaption, pUrl, pDestacar);
+    };
+    TNavegadorUI::AbridorModal() = &T_Navegador::SetBrowserFormShowModal;
+    T_Navegador::AoCriarJanela() = &adicionarNaLista;
+    TOptionsFormLink::AdicionarNaLista() = &adicionarNaLista;
+    TfMain::Servicos().AbrirPesquisaGlobal = &abrirPesquisa;
+    T_MenuDinamicoGenerico::ModoUsuario() = &modoMenuDinamico;
+    T_MenuDinamicoGenerico::PesquisaAberta() = [] {
+        return TOtr_GlobalSearchMenu::Instancia() && TOtr_GlobalSearchMenu::Instancia()->PopupVisivel();
+    };
+    TfMain::Servicos().MenuDinamico = [](TfMain *pMain) {
+        T_ConstruirMenuDinamico::ConstruirMenuDinamico(pMain, pMain->pnTituloPrincipal, pMain->MainMenu,
+                                                       pMain->frm_BarraModular);
+    };
+}
+
+bool FormulariosLigados()
+{
+    return T_ManipulaLayout::Permissao() && T_ManipulaLayout::ModuloExiste() && TNavegadorUI::Abridor()
+        && TOptionsFormLink::AdicionarNaLista() && T_MenuDinamicoGenerico::ModoUsuario();
+}
