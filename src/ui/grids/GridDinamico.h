@@ -14,16 +14,16 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 #include <functional>
 
 class QFont;
 class QLabel;
-class QPushButton;
 class QScrollArea;
-class QWidget;
 class TAbsQuery;
 
 namespace nx::db {

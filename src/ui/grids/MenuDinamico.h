@@ -13,18 +13,19 @@
 // invoice notices.
 
 #include <QColor>
+#include <QFrame>
+#include <QLabel>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QFrame;
-class QLabel;
 class QTimer;
 class QWidget;
 class T_MenuDinamico;
