@@ -127,6 +127,7 @@ void TBasePesquisaCursor::Abrir()
         const QString sql = RetornaSQL();
         ExecutarPreambulo(sql);
         FQuery->SQL().setText(sql);
+        AtribuirParametros(*FQuery);
         FQuery->Open();
         AfterOpenDtSet();
     } catch (...) {

@@ -55,6 +55,9 @@ protected:
     void AfterConstruction() override;
     // Runs the preamble of pSQL in the object's transaction.
     void ExecutarPreambulo(const QString &pSQL);
+    // Gives a query the values of the parameters of the search's text; runs
+    // every time the text was set, before the query opens.
+    virtual void AtribuirParametros(TAbsQuery &pQuery) { (void)pQuery; }
     // The display mask of a numeric column of the open query ("" for
     // integers and non-numeric columns).
     QString MascaraDaColuna(int pIndex) const;

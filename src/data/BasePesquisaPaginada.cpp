@@ -217,6 +217,7 @@ void TBasePesquisaPaginada::carregarPagina()
     const int linha = FDtSet->Active() ? FDtSet->RecNo() : 0;
     Query()->Close();
     Query()->SQL().setText(AplicaPaginacao(FSQLPaginacaoBase, FPaginacaoTamanho, FPaginacaoOffset));
+    AtribuirParametros(*Query());
     Query()->Open();
     if (!FDtSet->Active())
         CriaEstrutura();
@@ -259,6 +260,7 @@ void TBasePesquisaPaginada::CarregaTudo()
     TAbsTransactionGuard nivel(*Transaction());
     Query()->Close();
     Query()->SQL().setText(FSQLPaginacaoBase);
+    AtribuirParametros(*Query());
     Query()->Open();
     CriaEstrutura();
     FPaginacaoOffset = copiarLinhas();
@@ -356,6 +358,7 @@ int TBasePesquisaPaginada::QuantidadeRegistros()
         nivel.emplace(tr);
     std::unique_ptr<TAbsQuery> q(tr.GetNewAbsQuery());
     q->SQL().setText(RetornaSQLContagem(sql));
+    AtribuirParametros(*q);
     q->Open();
     const int total = q->Eof() ? 0 : q->Fields(0).AsInteger();
     q->Close();

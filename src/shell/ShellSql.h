@@ -1,21 +1,7 @@
 #pragma once
-// Small helpers of the shell for statements with named parameters.
+// The shell's name for the named-parameter statement helpers of the data
+// layer.
 
-#include "data/AbsDataBase.h"
-#include "data/AbsQuery.h"
-#include "data/AbsTransaction.h"
+#include "data/ConsultaNomeada.h"
 
-#include <QVariantMap>
-
-#include <memory>
-
-namespace shellsql {
-
-// A statement of the transaction (which must be started), run with the
-// named values; a statement that returns rows is left open on its first row.
-std::unique_ptr<TAbsQuery> Abrir(TAbsTransaction &pTr, const QString &pSQL, const QVariantMap &pValores = {});
-void Executar(TAbsTransaction &pTr, const QString &pSQL, const QVariantMap &pValores = {});
-// A field's value as a QVariant (null stays invalid).
-QVariant Valor(const TAbsQuery &pQuery, const QString &pCampo);
-
-} // namespace shellsql
+namespace shellsql = consultasql;

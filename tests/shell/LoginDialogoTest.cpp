@@ -250,7 +250,7 @@ TEST_F(LoginDialogoTest, RecoveryPagesLeadToANewPasswordAndBack)
     QString codigo;
     T_RecuperaSenha::EnviarEmail() = [&](const TEmailRecuperacao &pEmail, const TEventosEmailsSegundoPlano &pEventos) {
         codigo = QRegularExpression(QStringLiteral(">(\\d{4})</div>")).match(pEmail.CorpoHtml).captured(1);
-        pEventos.OnConcluido();
+        pEventos.FOnFinalizado(nullptr, QString(), MsgTp_Sucesso);
     };
     auto pagina = [](Tf_Login &d) { return d.PgCtrl_Principal->currentWidget(); };
     auto erro = [](const std::function<void()> &pAcao) {

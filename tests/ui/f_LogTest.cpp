@@ -11,7 +11,7 @@
 
 namespace {
 
-struct ImpressoraFalsa : TImpressoraTexto {
+struct ImpressoraFalsa : TImpressoraTextoLog {
     QStringList *chamadas;
     bool falhar;
     bool *liberada;

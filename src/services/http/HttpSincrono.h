@@ -6,21 +6,13 @@
 // the server's certificate verified. Only http and https addresses are
 // requested. Nothing here raises: the answer says what happened.
 
+#include "services/net/HttpCliente.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrl>
-
-struct THttpResposta {
-    // The HTTP status; 0 when no answer arrived.
-    int Status = 0;
-    QByteArray Corpo;
-    // Empty when an answer arrived (whatever its status).
-    QString Erro;
-
-    bool Respondeu() const { return Status != 0; }
-};
 
 class THttpSincrono {
 public:

@@ -19,6 +19,9 @@
 #include "shell/tarefas/ServicosTarefas.h"
 #include "shell/ShellServicos.h"
 #include "shell/forms/LigacoesFormularios.h"
+#include "shell/forms/LigacoesMensageria.h"
+#include "shell/forms/RecuperaSenha.h"
+#include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/VerificacaoBanco.h"
 #include "shell/forms/f_Main.h"
 #include "shell/forms/f_Login.h"
@@ -159,9 +162,8 @@ const TLigacao kTabela[] = {
     {"T_Validacao::PermissaoAdministrador",
      [] { T_Validacao::PermissaoAdministrador() = &TPF_ControleUsuario::PermissaoAdministrador; },
      [] { return bool(T_Validacao::PermissaoAdministrador()); }},
-    // The simplified registrations of the lookup engine and the e-mail and
-    // WhatsApp senders of the messaging services do not exist yet.
-    {"T_DynamicLabelDbAdd::AbrirCadastroSimplificado", nullptr, nullptr},
+    // The e-mail and WhatsApp senders of the messaging services do not exist
+    // yet.
     {"TOtr_ExportarDados::EnviarEmail", nullptr, nullptr},
     {"TOtr_ExportarDados::EnviarWhatsApp", nullptr, nullptr},
 
@@ -197,10 +199,15 @@ const TLigacao kTabela[] = {
      [] { return bool(T_Login::SuportaDashboard2()); }},
     {"T_Login::LayoutPDVNewTouch", [] { T_Login::LayoutPDVNewTouch() = &layoutPDVNewTouch; },
      [] { return bool(T_Login::LayoutPDVNewTouch()); }},
-    // The e-mail service, the browser window and the alert centre do not
-    // exist yet; the global search and the auto-hiding bars come with the
-    // form services.
-    {"T_RecuperaSenha::EnviarEmail", nullptr, nullptr},
+    // The e-mail service and the messaging windows.
+    {"T_RecuperaSenha::EnviarEmail", &LigarRecuperacaoSenha, [] { return bool(T_RecuperaSenha::EnviarEmail()); }},
+    {"TRegistroFormularios::TfCad_Email", &RegistrarFormulariosMensageria,
+     [] { return TRegistroFormularios::Classe(QStringLiteral("TfCad_Email")) != nullptr; }},
+    // The shell's internet status (T_SysControlledInicializationInternetStatus)
+    // does not exist yet; the utility API's calls proceed without it.
+    {"TOtr_ApiUtilNolvex::StatusInternet", nullptr, nullptr},
+    // The browser window and the alert centre do not exist yet; the global
+    // search and the auto-hiding bars come with the form services.
     {"TfMain::Servicos::AbrirNavegador", nullptr, nullptr},
     {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
     {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, [] { return bool(TfMain::Servicos().AbrirPesquisaGlobal); }},

@@ -1,4 +1,5 @@
 #include "shell/forms/ProgramaNolvex.h"
+#include "shell/forms/ExtensoesPrograma.h"
 
 #include "common/Constante.h"
 #include "config/CorPadrao.h"
@@ -20,12 +21,17 @@
 #include "shell/PermissaoPadrao.h"
 #include "shell/ShellServicos.h"
 #include "shell/SysController.h"
+#include "services/google/Otr_GoogleAPI.h"
+#include "services/mail/EMail.h"
+#include "services/mail/Otr_GoogleEmailAPI.h"
+#include "services/mail/Otr_MicrosoftAPI.h"
 #include "shell/forms/DM_LoadImages.h"
 #include "shell/tarefas/AnalyticsSender.h"
 #include "shell/tarefas/SysControlleds.h"
 #include "shell/tarefas/Trd_Alert.h"
 #include "shell/tarefas/Trd_InternetStatus.h"
 #include "shell/SentryReporter.h"
+#include "shell/forms/LigacoesMensageria.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/SinaisEncerramento.h"
 #include "shell/forms/VerificacaoBanco.h"
@@ -104,6 +110,8 @@ void encerrarSessao()
     TTarefasSegundoPlano::PararTodas(5000);
     TAnalyticsSender::AguardarEnvios(2000);
     TSentryReporter::AguardarEnvios(2000);
+    // Sends under way end first; the Google link works on the connection.
+    EncerrarMensageria();
     TBaseDadosPadrao::Padrao()->Desconectar(true);
     TBaseDadosCEP::BD()->Desconectar(true);
     DadosGerais->UsuarioAtual() = TUsuarioVO();
@@ -183,7 +191,7 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         {"TPF_Interface", &TPF_Interface::INICIALIZAR},
         {"T_SysControlleds", &T_SysControlledTarefas::INICIALIZAR},
         {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
-        {"T_EMail", nullptr},
+        {"T_EMail", &T_EMail::INICIALIZAR},
         {"T_Navegador", &InicializarNavegador},
         {"TOtr_GNREWebService", nullptr},
         {"T_QuricolCode", &T_QuricolCode::INICIALIZAR},
@@ -209,9 +217,9 @@ std::span<const TProgramaNolvex::TInicializador> TProgramaNolvex::Inicializadore
         // changes nothing.
         {"TDPIAwarenessInitialization", &TDPIAwarenessInitialization::INICIALIZAR},
         {"TAnalyticsSenderTiposInitialization", &TAnalyticsSenderTiposInitialization::INICIALIZAR},
-        {"TOtr_GoogleAPI", nullptr},
-        {"TOtr_MicrosoftAPI", nullptr},
-        {"TOtr_GoogleEmailAPI", nullptr},
+        {"TOtr_GoogleAPI", &TOtr_GoogleAPI::INICIALIZAR},
+        {"TOtr_MicrosoftAPI", &TOtr_MicrosoftAPI::INICIALIZAR},
+        {"TOtr_GoogleEmailAPI", &TOtr_GoogleEmailAPI::INICIALIZAR},
         {"T_ConstruirMenuDinamico", nullptr},
     };
     static_assert(std::size(lista) == 43);
@@ -222,7 +230,7 @@ QStringList TProgramaNolvex::InicializadoresPendentes()
 {
     QStringList r;
     for (const TInicializador &i : Inicializadores())
-        if (!i.Inicializar)
+        if (!i.Inicializar && !TExtensoesPrograma::InicializadorDe(i.Nome))
             r << QLatin1String(i.Nome);
     return r;
 }
@@ -235,9 +243,12 @@ std::function<void(const TProgramaNolvex::TInicializador &)> &TProgramaNolvex::E
 
 void TProgramaNolvex::InicializarSistema()
 {
-    for (const TInicializador &i : Inicializadores())
-        if (i.Inicializar)
-            ExecutorInicializacao()(i);
+    for (const TInicializador &i : Inicializadores()) {
+        // The classes of the layers above the shell register themselves.
+        const TInicializador efetivo{i.Nome, i.Inicializar ? i.Inicializar : TExtensoesPrograma::InicializadorDe(i.Nome)};
+        if (efetivo.Inicializar)
+            ExecutorInicializacao()(efetivo);
+    }
     TfCad_UsuarioSenha::INICIALIZAR();
 }
 
@@ -245,6 +256,7 @@ void TProgramaNolvex::Preparar()
 {
     TLigacoesPrograma::LigarTodas();
     LigarUtilitarios();
+    TExtensoesPrograma::LigarTodas();
     TSinaisEncerramento::Instalar();
     carregarTraducoes();
 }

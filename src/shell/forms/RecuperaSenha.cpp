@@ -116,16 +116,16 @@ void T_RecuperaSenha::EnviarEmail(const TEventosEmailsSegundoPlano &pEventos)
     const TEnviarEmail &enviar = EnviarEmail();
     if (!enviar) {
         QTimer::singleShot(0, this, [pEventos] {
-            if (pEventos.OnErro)
-                pEventos.OnErro(QStringLiteral("O envio de e-mails não está configurado."));
+            if (pEventos.FOnError)
+                pEventos.FOnError(nullptr, QStringLiteral("O envio de e-mails não está configurado."), MsgTp_Erro);
         });
         return;
     }
     if (FUsuarioId == 0) {
         // Nobody to mail: the dialog goes on exactly as after a sending.
         QTimer::singleShot(0, this, [pEventos] {
-            if (pEventos.OnConcluido)
-                pEventos.OnConcluido();
+            if (pEventos.FOnFinalizado)
+                pEventos.FOnFinalizado(nullptr, QString(), MsgTp_Sucesso);
         });
         return;
     }

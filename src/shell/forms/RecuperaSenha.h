@@ -12,8 +12,11 @@
 // new code.
 //
 // The sending itself is a service of the e-mail layer: the program connects
-// EnviarEmail(); it must report through the events (from any thread; the
-// dialog receives them queued in the main thread).
+// EnviarEmail(); it must report through the events of a background send
+// (completion or error; the dialog receives them queued in the main
+// thread).
+
+#include "services/mail/EMailTipo.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -21,12 +24,6 @@
 #include <QVariant>
 
 #include <functional>
-
-struct TEventosEmailsSegundoPlano {
-    std::function<void(const QString &pMensagem)> OnProgresso;
-    std::function<void()> OnConcluido;
-    std::function<void(const QString &pErro)> OnErro;
-};
 
 struct TEmailRecuperacao {
     QString Para;

@@ -790,8 +790,7 @@ TEventosEmailsSegundoPlano Tf_Login::eventosEnvio()
             Qt::QueuedConnection);
     };
     TEventosEmailsSegundoPlano eventos;
-    eventos.OnProgresso = [](const QString &) {};
-    eventos.OnConcluido = [naThreadPrincipal] {
+    eventos.FOnFinalizado = [naThreadPrincipal](QObject *, const QString &, TMensageTipo) {
         naThreadPrincipal([](Tf_Login *d) {
             d->mostrarEnviando(false);
             d->abrirPagina(d->TbSht_RecuperaSenhaCodigo);
@@ -800,7 +799,7 @@ TEventosEmailsSegundoPlano Tf_Login::eventosEnvio()
             TPF_Mensagem::Aviso(kMsgEmailEnviado);
         });
     };
-    eventos.OnErro = [naThreadPrincipal](const QString &pErro) {
+    eventos.FOnError = [naThreadPrincipal](QObject *, const QString &pErro, TMensageTipo) {
         naThreadPrincipal([pErro](Tf_Login *d) {
             d->mostrarEnviando(false);
             TPF_Mensagem::Aviso(QStringLiteral("Ocorreu um erro ao enviar o email:\r") + pErro);

@@ -1,4 +1,5 @@
 #include "shell/forms/f_Main.h"
+#include "shell/forms/ExtensoesPrograma.h"
 
 #include "common/Exceptions.h"
 #include "platform/settings/IniFile.h"
@@ -7,6 +8,7 @@
 #include "platform/widgets/Form.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
+#include "shell/forms/LigacoesMensageria.h"
 #include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
 #include "shell/forms/LigacoesUtilitarios.h"
@@ -229,6 +231,7 @@ void TfMain::montarMenu()
          abrir("TfCad_Contabilidade"))
         ->setData(2);
     item(cadastros, QStringLiteral("Trocar Senha"), "MnIt_TrocarSenha", [this] { TrocarSenha(); })->setData(3);
+    item(cadastros, QStringLiteral("E-mails"), "MnIt_CadastroEmail", abrir("TfCad_Email"))->setData(6);
 
     QMenu *vendas = MainMenu->addMenu(QStringLiteral("Vendas"));
     vendas->setObjectName(QStringLiteral("MnIt_Vendas"));
@@ -242,6 +245,11 @@ void TfMain::montarMenu()
     QMenu *outros = MainMenu->addMenu(QStringLiteral("Outros"));
     outros->setObjectName(QStringLiteral("MnIt_Outros"));
     item(outros, QStringLiteral("Envio de E-mails"), "MnIt_EnvioEmails", abrir("TfSel_Email"))->setData(1);
+    item(outros, QStringLiteral("Enviar E-mail"), "MnIt_EnviarEmail", &AbrirEnvioEmail)->setData(2);
+    item(outros, QStringLiteral("Enviar WhatsApp"), "MnIt_EnviarWhatsapp", &AbrirEnvioWhatsapp)->setData(3);
+    item(outros, QStringLiteral("Enviar Arquivo ao Google Drive"), "MnIt_GoogleDrive", &EnviarArquivoGoogleDrive)
+        ->setData(4);
+    item(outros, QStringLiteral("Vincular Conta Google"), "MnIt_VincularGoogle", &VincularContaGoogle)->setData(5);
 
     QMenu *utilitarios = MainMenu->addMenu(QStringLiteral("Utilitários"));
     utilitarios->setObjectName(QStringLiteral("MnIt_Utilitarios"));
@@ -257,6 +265,32 @@ void TfMain::montarMenu()
     item(relCadastros, QStringLiteral("Cliente por Grupo com Serviços Utilizados"), "MnIt_ClienteServicoUtilizado",
          abrir("TfRel_ClienteServicoUtilizado"))
         ->setData(1);
+    montarMenuExtensoes();
+}
+
+QMenu *TfMain::menuDeCaminho(const QString &pCaminho)
+{
+    QMenu *atual = nullptr;
+    for (const QString &titulo : pCaminho.split(u'/')) {
+        const QList<QAction *> acoes = atual ? atual->actions() : MainMenu->actions();
+        QMenu *achado = nullptr;
+        for (QAction *a : acoes)
+            if (a->menu() && a->menu()->title() == titulo)
+                achado = a->menu();
+        if (!achado)
+            achado = atual ? atual->addMenu(titulo) : MainMenu->addMenu(titulo);
+        atual = achado;
+    }
+    return atual;
+}
+
+void TfMain::montarMenuExtensoes()
+{
+    for (const TExtensoesPrograma::TItemMenu &i : TExtensoesPrograma::ItensMenu()) {
+        QAction *a = menuDeCaminho(i.Menu)->addAction(i.Caption);
+        a->setObjectName(i.Nome);
+        frm_BarraModular->RegistrarItem(a, [this, evento = i.Evento] { TExcecaoAplicacao::Protegido(this, evento)(); });
+    }
 }
 
 // ---------------------------------------------------------------- showing

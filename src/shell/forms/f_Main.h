@@ -109,6 +109,9 @@ protected:
 
 private:
     void montarMenu();
+    // The items the layers above the shell registered (TExtensoesPrograma).
+    void montarMenuExtensoes();
+    QMenu *menuDeCaminho(const QString &pCaminho);
     QAction *item(QMenu *pMenu, const QString &pCaption, const char *pNome, std::function<void()> pEvento);
     void ajustarAoMonitor();
     void filhoAtivado(QMdiSubWindow *pJanela);

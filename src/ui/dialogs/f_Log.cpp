@@ -22,7 +22,7 @@ namespace {
 
 // The default text printer: collects the lines and shows them in the print
 // preview (or prints them) when closed.
-class TImpressoraTextoQt : public TImpressoraTexto {
+class TImpressoraTextoLogQt : public TImpressoraTextoLog {
 public:
     void SetPreview(bool pPreview) override { FPreview = pPreview; }
     void Abrir() override { FLinhas.clear(); }
@@ -77,8 +77,8 @@ std::function<QString(QWidget *)> Tf_Log::EscolherArquivo = [](QWidget *pParent)
     return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 };
 
-std::function<std::unique_ptr<TImpressoraTexto>()> Tf_Log::FabricaImpressora = [] {
-    return std::make_unique<TImpressoraTextoQt>();
+std::function<std::unique_ptr<TImpressoraTextoLog>()> Tf_Log::FabricaImpressora = [] {
+    return std::make_unique<TImpressoraTextoLogQt>();
 };
 
 Tf_Log::Tf_Log(QWidget *AOwner, const QString &pMensagem) : TModalEscurecer(AOwner)
@@ -159,7 +159,7 @@ void Tf_Log::Btn_SalvarClick()
 
 void Tf_Log::Btn_ImprimirClick()
 {
-    std::unique_ptr<TImpressoraTexto> impressora = FabricaImpressora();
+    std::unique_ptr<TImpressoraTextoLog> impressora = FabricaImpressora();
     impressora->SetPreview(true);
     impressora->Abrir();
     const QStringList linhas = Mm_Log->toPlainText().split(u'\n');

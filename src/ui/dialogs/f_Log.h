@@ -15,9 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 // A printer of plain text lines at a line and column.
-class TImpressoraTexto {
+class TImpressoraTextoLog {
 public:
-    virtual ~TImpressoraTexto() = default;
+    virtual ~TImpressoraTextoLog() = default;
     virtual void SetPreview(bool pPreview) = 0;
     virtual void Abrir() = 0;
     virtual void Imp(int pLinha, int pColuna, const QString &pText) = 0;
@@ -42,7 +42,7 @@ public:
     // Where "Salvar" asks for the file (empty: cancelled) and where
     // "Imprimir" gets its printer; both may be replaced.
     static std::function<QString(QWidget *pParent)> EscolherArquivo;
-    static std::function<std::unique_ptr<TImpressoraTexto>()> FabricaImpressora;
+    static std::function<std::unique_ptr<TImpressoraTextoLog>()> FabricaImpressora;
 
     void Btn_SalvarClick();
     void Btn_ImprimirClick();

@@ -95,6 +95,45 @@ TEST_F(SchemaUpdaterTest, BaseProceduresBehave)
     EXPECT_EQ(get.value(1).toString(), QStringLiteral("7"));
 }
 
+// Two parts of the system may create the same shared table and each add the
+// columns it reads, in either order; a name that is no plain identifier is
+// refused before any statement is built from it.
+TEST_F(SchemaUpdaterTest, SharedTablesAndColumnsAreCreatedOnlyWhenMissing)
+{
+    schema::SchemaUpdater(db).upgrade();
+    const QStringList passos = {
+        QStringLiteral("EXECUTE PROCEDURE SYS_CRIA_TABELA('COMPARTILHADA', 'ID INTEGER NOT NULL PRIMARY KEY')"),
+        QStringLiteral("EXECUTE PROCEDURE SYS_ADICIONA_COLUNA('COMPARTILHADA', 'NOME', 'VARCHAR(30)')"),
+        // The other part, later: the same table and column, and one more.
+        QStringLiteral("EXECUTE PROCEDURE SYS_CRIA_TABELA('COMPARTILHADA', 'ID INTEGER NOT NULL PRIMARY KEY, X INTEGER')"),
+        QStringLiteral("EXECUTE PROCEDURE SYS_ADICIONA_COLUNA('COMPARTILHADA', 'NOME', 'VARCHAR(60)')"),
+        QStringLiteral("EXECUTE PROCEDURE SYS_ADICIONA_COLUNA('COMPARTILHADA', 'VALOR', 'NUMERIC(18,2)')"),
+        QStringLiteral("EXECUTE PROCEDURE SYS_CRIA_GERADOR('GEN_COMPARTILHADA')"),
+        QStringLiteral("EXECUTE PROCEDURE SYS_CRIA_GERADOR('GEN_COMPARTILHADA')"),
+    };
+    for (const QString &passo : passos) {
+        fb::Transaction tr(db);
+        tr.start();
+        fb::Statement(tr, passo).execute(tr);
+        tr.commit();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'COMPARTILHADA'")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+                                    "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'COMPARTILHADA' "
+                                    "AND R.RDB$FIELD_NAME = 'NOME'")).toInt(), 30);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_COMPARTILHADA'")).toInt(), 1);
+
+    for (const QString &mau : {QStringLiteral("EXECUTE PROCEDURE SYS_CRIA_TABELA('X (ID INTEGER); DROP TABLE COMPARTILHADA', 'ID INTEGER')"),
+                               QStringLiteral("EXECUTE PROCEDURE SYS_ADICIONA_COLUNA('COMPARTILHADA', 'A B', 'INTEGER')"),
+                               QStringLiteral("EXECUTE PROCEDURE SYS_CRIA_GERADOR('gen_minusculo')")}) {
+        fb::Transaction tr(db);
+        tr.start();
+        EXPECT_THROW(fb::Statement(tr, mau).execute(tr), fb::DatabaseError) << mau.toStdString();
+        tr.rollback();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'COMPARTILHADA'")).toInt(), 1);
+}
+
 TEST_F(SchemaUpdaterTest, FailedScriptIsNotRecordedAndNamesItsLine)
 {
     const QString folder = dir.filePath(QStringLiteral("scripts"));

@@ -11,6 +11,10 @@
 #include "config/SysCfgNolvexGlobals.h"
 #include "data/ControleTBaseRegistro.h"
 #include "data/BaseDadosPadrao.h"
+#include "services/google/Otr_GoogleAPI.h"
+#include "services/mail/EMail.h"
+#include "services/mail/Otr_GoogleEmailAPI.h"
+#include "services/mail/Otr_MicrosoftAPI.h"
 #include "shell/Login.h"
 #include "shell/PermissaoPadrao.h"
 #include "shell/SysController.h"
@@ -46,11 +50,12 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
     }
     const QStringList esperados{
         "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
-        "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization", "TPF_Interface",
-        "T_SysControlleds", "TPF_InterfaceFMX", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity",
+        "TConsultaGenerica", "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization",
+        "TPF_Interface", "T_SysControlleds", "TPF_InterfaceFMX", "T_EMail", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity",
         "TOtr_NolvexRemoteUtils", "TTrd_Alert", "T_SysControlledInicializationInternetStatus", "TSysCfgNolvexGlobals",
-        "TPermissaoPadrao", "TDM_LoadImages", "T_Login", "TDPIAwarenessInitialization",
-        "TAnalyticsSenderTiposInitialization"};
+        "TPermissaoPadrao", "TDM_LoadImages", "TTipoCadastroSimplificadoInitialization", "TfCad_CadastroInfoSimplificado",
+        "T_Login", "TDPIAwarenessInitialization", "TAnalyticsSenderTiposInitialization", "TOtr_GoogleAPI", "TOtr_MicrosoftAPI",
+        "TOtr_GoogleEmailAPI"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
     const std::pair<const char *, void (*)()> ligados[] = {
@@ -67,6 +72,10 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         {"T_Login", &T_Login::INICIALIZAR},
         {"TPF_InterfaceTouch", &TPF_InterfaceTouch::INICIALIZAR},
         {"TPF_InterfaceFMX", &TPF_InterfaceFMX::INICIALIZAR},
+        {"T_EMail", &T_EMail::INICIALIZAR},
+        {"TOtr_GoogleAPI", &TOtr_GoogleAPI::INICIALIZAR},
+        {"TOtr_MicrosoftAPI", &TOtr_MicrosoftAPI::INICIALIZAR},
+        {"TOtr_GoogleEmailAPI", &TOtr_GoogleEmailAPI::INICIALIZAR},
         {"TOtr_NolvexRemoteUtils", &TOtr_NolvexRemoteUtils::INICIALIZAR},
     };
     for (const auto &[nome, funcao] : ligados) {
@@ -85,7 +94,9 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    EXPECT_EQ(pendentes.size(), 18);
+    // The lookups above the shell register three of them.
+    EXPECT_EQ(pendentes.size(), 11);
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("TConsultaGenerica")));
     EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
     EXPECT_TRUE(pendentes.contains(QStringLiteral("TOtr_GlobalAlert")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));

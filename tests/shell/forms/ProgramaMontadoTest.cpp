@@ -15,6 +15,7 @@
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Edits.h"
 #include "shell/ModalVigia.h"
+#include "ProgramaDemo.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
@@ -27,8 +28,8 @@
 #include "support/QtPrinters.h"
 #include "data/VariantValue.h"
 #include "ui/ExcecaoAplicacao.h"
-#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/ImagemTema.h"
+#include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/PF_Interface.h"
 #include "util/PF_Criptografia.h"
 #include "util/PF_Versao.h"
@@ -40,8 +41,10 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QProcess>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QAction>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -50,44 +53,13 @@
 
 namespace {
 
-const QString kBin = QStringLiteral(NX_BINARY_DIR "/bin");
-
-// One step of the user: true once it is done.
-using TPasso = std::function<bool()>;
+using shelltest::TPasso;
 
 class ProgramaMontadoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FPasta.isValid());
-        nx::Paths::SetBaseFolder(FPasta.path());
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("NOLVEX_HOME"), FPasta.path());
-        QProcess segredos;
-        segredos.start(QStringLiteral("bash"),
-                       {QStringLiteral(NX_SOURCE_DIR "/scripts/make-install-settings.sh"), FPasta.path()});
-        ASSERT_TRUE(segredos.waitForFinished(30000));
-        FBanco = FPasta.filePath(QStringLiteral("DEMO.FDB"));
-        QFile ini(nx::Paths::MainConfigFile());
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        QTextStream(&ini) << "[GERAL]\r\nQTDE_BASE=1\r\nBASE_DEFAULT=1\r\nEMPRESA_DEFAULT=1\r\nLOGIN_TIPO=0\r\n\r\n"
-                          << "[BASE_01]\r\nDADOS_ALIAS=Demo\r\nDADOS_IP=\r\nDADOS_PATH=" << FBanco
-                          << "\r\nEMPRESA_DEFAULT=1\r\n";
-        ini.close();
-        QProcess ferramenta;
-        ferramenta.setProcessEnvironment(ambiente);
-        ferramenta.start(kBin + QStringLiteral("/nolvex-db"), {QStringLiteral("create"), QStringLiteral("--demo"), FBanco});
-        ASSERT_TRUE(ferramenta.waitForFinished(120000));
-        ASSERT_EQ(ferramenta.exitCode(), 0) << ferramenta.readAllStandardError().toStdString();
-        FSenhaAdmin = nx::IniFile(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8)
-                          .ReadString(QStringLiteral("DEMO"), QStringLiteral("SENHA"));
-        // The news of this version were already seen.
-        nx::IniFile(nx::Paths::SearchIniFile())
-            .WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao),
-                         TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion()), QStringLiteral("S"));
-        // Once per process, as the program does.
-        static const bool iniciado = (TProgramaNolvex::InicializarSistema(), true);
-        (void)iniciado;
+        ASSERT_TRUE(shelltest::PrepararProgramaDemo(FPasta, FBanco, FSenhaAdmin));
         // No arguments: the user types.
         Tf_Login::ArgumentosLinhaComando() = [] { return QStringList(); };
     }
@@ -95,18 +67,28 @@ protected:
     // A statement on the demo database from outside the program.
     void executar(const QString &pSQL, const QVariantList &pValores = {})
     {
+        shelltest::ExecutarNoBanco(FBanco, pSQL, pValores);
+    }
+
+    // The first column of the first row of a select on the demo database,
+    // from outside the program (invalid when no row).
+    QVariant consultar(const QString &pSQL, const QVariantList &pValores)
+    {
         nx::fb::ConnectParams p;
         p.database = FBanco;
         p.user = QStringLiteral("SYSDBA");
         p.password = GetTextoInternoLogin();
         nx::fb::Attachment a(p);
-        nx::fb::Transaction tr(a);
+        nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
         tr.start();
         nx::fb::Statement st(tr, pSQL);
         for (int i = 0; i < pValores.size(); ++i)
             st.setParam(i, VariantToValue(pValores.at(i)));
-        st.execute(tr);
+        st.openCursor(tr);
+        const QVariant r = st.fetch() ? ValueToVariant(st.value(0)) : QVariant();
+        st.closeCursor();
         tr.commit();
+        return r;
     }
 
     // Runs the program with the steps; its exit code. Every message the
@@ -117,6 +99,8 @@ protected:
         QTimer motorista;
         QObject::connect(&motorista, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && FTratarModal && FTratarModal(modal))
+                return;
             if (modal && modal->isVisible() && !qobject_cast<Tf_Login *>(modal)) {
                 if (FResponder && FResponder(modal))
                     return;
@@ -231,6 +215,8 @@ protected:
     QTemporaryDir FPasta;
     QString FBanco;
     QString FSenhaAdmin;
+    // A dialog the test fills in itself instead of closing it (true: handled).
+    std::function<bool(QWidget *)> FTratarModal;
     QStringList FMensagens;
     // Answers a dialog the program shows (true: answered); the others are
     // read and closed.
@@ -249,6 +235,40 @@ TEST_F(ProgramaMontadoTest, TheStartUpSetsEveryHookOfItsTable)
     EXPECT_TRUE(TLigacoesPrograma::Pendentes().contains(QStringLiteral("TAbsDataBase::SetReconectarAlertas")));
     // Qt's own dialogs speak Portuguese.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
+}
+
+TEST_F(ProgramaMontadoTest, TheSimplifiedRegistrationOpensFromTheMenuAndSaves)
+{
+    bool gravado = false;
+    FTratarModal = [&gravado](QWidget *pModal) {
+        if (pModal->objectName() != QStringLiteral("fCad_CadastroInfoSimplificado") || gravado)
+            return false;
+        pModal->findChild<QLineEdit *>(QStringLiteral("DBEd_Descricao"))->setText(QStringLiteral("CENTRO'OESTE"));
+        auto *gravar = pModal->findChild<QPushButton *>(QStringLiteral("Btn_Gravar"));
+        QMetaObject::invokeMethod(gravar, [gravar] { gravar->click(); }, Qt::QueuedConnection);
+        gravado = true;
+        return true;
+    };
+    const QList<TPasso> passos = {
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [] {
+            TfMain *m = principal();
+            QAction *item = m ? m->findChild<QAction *>(QStringLiteral("MnIt_CadSimplificado1")) : nullptr;
+            if (!item)
+                return false;
+            QMetaObject::invokeMethod(item, [item] { item->trigger(); }, Qt::QueuedConnection);
+            return true;
+        },
+        [&gravado] { return gravado && !QApplication::activeModalWidget(); },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
+    // The grids' "Localizar" action has its service.
+    EXPECT_TRUE(bool(TPF_Interface::GridLocalizar));
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = ?"), {QStringLiteral("CENTRO'OESTE")})
+                  .toInt(),
+              1);
 }
 
 TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
@@ -280,20 +300,7 @@ TEST_F(ProgramaMontadoTest, LoginOutcomesThroughTheDialog)
         EXPECT_EQ(DadosGerais->UsuarioAtual().ID, 0) << c.nome << ": the session ends with the program";
     }
     // The legacy row moved to the salted form at its login.
-    nx::fb::ConnectParams p;
-    p.database = FBanco;
-    p.user = QStringLiteral("SYSDBA");
-    p.password = GetTextoInternoLogin();
-    nx::fb::Attachment a(p);
-    nx::fb::Transaction tr(a, nx::fb::TransactionOptions::readOnlyCommitted());
-    tr.start();
-    nx::fb::Statement st(tr, QStringLiteral("SELECT NEW_TIPO_SENHA FROM SYS_USUARIO WHERE ID = ?"));
-    st.setParam(0, VariantToValue(legado));
-    st.openCursor(tr);
-    ASSERT_TRUE(st.fetch());
-    EXPECT_EQ(ValueToVariant(st.value(0)).toInt(), 1);
-    st.closeCursor();
-    tr.commit();
+    EXPECT_EQ(consultar(QStringLiteral("SELECT NEW_TIPO_SENHA FROM SYS_USUARIO WHERE ID = ?"), {legado}).toInt(), 1);
 }
 
 // The start-up tasks run at their events: the connectivity watcher before

@@ -204,8 +204,8 @@ TEST_F(RecuperacaoCredencialTest, RecoveryMailsAFreshCodeThatExpiresAndAllowsFew
     QList<TEmailRecuperacao> enviados;
     T_RecuperaSenha::EnviarEmail() = [&](const TEmailRecuperacao &m, const TEventosEmailsSegundoPlano &e) {
         enviados << m;
-        if (e.OnConcluido)
-            e.OnConcluido();
+        if (e.FOnFinalizado)
+            e.FOnFinalizado(nullptr, QString(), MsgTp_Sucesso);
     };
     QDateTime agora = QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
     T_RecuperaSenha::Relogio() = [&] { return agora; };
@@ -215,7 +215,7 @@ TEST_F(RecuperacaoCredencialTest, RecoveryMailsAFreshCodeThatExpiresAndAllowsFew
     // is mailed, and the dialog is told the same as after a sending.
     EXPECT_EQ(r.LocalizarCadastro(QStringLiteral("admin")), TRecuperaSenhaBusca::SemEmail);
     bool concluido = false;
-    r.EnviarEmail({nullptr, [&] { concluido = true; }, nullptr});
+    r.EnviarEmail({nullptr, [&](QObject *, const QString &, TMensageTipo) { concluido = true; }, nullptr});
     QTRY_VERIFY(concluido);
     EXPECT_TRUE(enviados.isEmpty());
 

@@ -1,6 +1,6 @@
-#include "shell/ShellSql.h"
+#include "data/ConsultaNomeada.h"
 
-namespace shellsql {
+namespace consultasql {
 
 std::unique_ptr<TAbsQuery> Abrir(TAbsTransaction &pTr, const QString &pSQL, const QVariantMap &pValores)
 {
@@ -23,4 +23,4 @@ QVariant Valor(const TAbsQuery &pQuery, const QString &pCampo)
     return f.IsNull() ? QVariant() : f.AsVariant();
 }
 
-} // namespace shellsql
+} // namespace consultasql
