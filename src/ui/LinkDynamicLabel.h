@@ -10,6 +10,8 @@
 #include "common/TipoComumCadastro.h"
 #include "platform/widgets/LinkLabel.h"
 
+#include <QCalendarWidget>
+#include <QPoint>
 #include <QPointer>
 #include <QVariant>
 
@@ -152,19 +154,54 @@ protected:
     void anchorGeometryChanged() override;
 };
 
-// Opens a calendar under the date edit and writes the chosen day.
+// Where the calendar of a date edit opens: the widget it goes into and its
+// place there. It goes beside the edit inside the edit's form or panel,
+// below it when there is room for its 129 pixels and above otherwise, to the
+// right of it when there is room for its 143 pixels and to the left
+// otherwise.
+struct TLugarCalendario {
+    QWidget *Host = nullptr;
+    QPoint Pos;
+};
+
+// Opens a calendar beside the date edit and writes the chosen day.
 class T_LinkCalendarLabel : public T_LinkEditBase {
     Q_OBJECT
 public:
     explicit T_LinkCalendarLabel(QWidget *parent = nullptr);
     bool ExibeBotaoParametros = false;
     void AbrirCalendario();
+    // The calendar's click: the day goes into the edit (its field for a
+    // data-aware edit) and the calendar closes.
+    void CalendarioClick(const QDate &pData);
+    QCalendarWidget *Calendario() const { return FCalendario; }
+    static TLugarCalendario LugarCalendario(QWidget *pEdit);
+    static constexpr int AlturaCalendario = 129;
+    static constexpr int LarguraCalendario = 143;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QCalendarWidget> FCalendario;
 };
 
+// Picks a number among the current user's telephone contacts (the icon or
+// F5 in the edit) and writes it with its area code in the edit's mask.
 class T_LinkPhoneLabel : public T_LinkEditBase {
     Q_OBJECT
 public:
-    using T_LinkEditBase::T_LinkEditBase;
+    explicit T_LinkPhoneLabel(QWidget *parent = nullptr);
+    void TelefoneClick();
+    // The digits of the number the user picked ("" for none); the program
+    // sets it to the search of the user's Google contacts.
+    static std::function<QString()> &PesquisarContato();
+    // The two digits of the area code of a company's main address (its
+    // telephone, else its mobile); "" when there is none.
+    static QString CodigoArea(int pEmpresa);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 class T_IconListEdit : public T_LinkEditBase {

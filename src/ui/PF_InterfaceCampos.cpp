@@ -186,7 +186,8 @@ void linkTelefone(nx::widgets::DBEdit *edit, TSetupContext *ctx)
     auto *link = new T_LinkPhoneLabel(edit->parentWidget());
     link->setObjectName(edit->objectName() + QStringLiteral("_PHONE"));
     link->setParentEdit(edit);
-    link->setGlyph(0xF095, edit->font().pointSize());
+    link->setGlyph(0xF10B, edit->font().pointSize());
+    edit->installEventFilter(link);
     nx::widgets::setTag(link, -999);
     if (CoresSistemaAtual.Tipo == TSysTheme_Dashboard2)
         link->setFontColor(nx::widgets::toQColor(CoresSistemaAtual.CorFontLabelDestaque));

@@ -5,10 +5,14 @@
 #include "data/BaseDadosPadrao.h"
 #include "platform/widgets/Containers.h"
 #include "services/browser/f_Navegador.h"
+#include "services/google/PesquisaTelefoneGoogle.h"
+#include "services/mail/forms/fOtr_EMailSend.h"
+#include "services/whatsapp/forms/fOtr_WhatsappSend.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
 #include "shell/forms/f_Main.h"
 #include "shell/forms/frm_BarraModular.h"
+#include "ui/LinkDynamicLabel.h"
 #include "ui/forms/NavegadorUI.h"
 #include "ui/forms/SearchMenuCentral.h"
 #include "ui/grids/MenuDinamico.h"
@@ -83,6 +87,13 @@ void LigarFormularios()
     TNavegadorUI::AbridorModal() = &T_Navegador::SetBrowserFormShowModal;
     T_Navegador::AoCriarJanela() = &adicionarNaLista;
     TOptionsFormLink::AdicionarNaLista() = &adicionarNaLista;
+    TOptionsFormLink::EnviarEmail() = [](const QString &pArquivo) { TOtr_EMailSendClass::SendEmail(pArquivo); };
+    TOptionsFormLink::EnviarWhatsApp() = [](const QString &pTexto, const QStringList &pArquivos) {
+        TOtr_WhatsAppSendClass::SendWhatsappArquivos(pTexto, pArquivos, QString());
+    };
+    T_LinkPhoneLabel::PesquisarContato() = [] {
+        return TPesquisaTelefoneGoogle::PesquisarContato(DadosGerais ? DadosGerais->UsuarioAtual().ID : 0);
+    };
     TfMain::Servicos().AbrirPesquisaGlobal = &abrirPesquisa;
     T_MenuDinamicoGenerico::ModoUsuario() = &modoMenuDinamico;
     T_MenuDinamicoGenerico::PesquisaAberta() = [] {
@@ -97,5 +108,6 @@ void LigarFormularios()
 bool FormulariosLigados()
 {
     return T_ManipulaLayout::Permissao() && T_ManipulaLayout::ModuloExiste() && TNavegadorUI::Abridor()
-        && TOptionsFormLink::AdicionarNaLista() && T_MenuDinamicoGenerico::ModoUsuario();
+        && TOptionsFormLink::AdicionarNaLista() && TOptionsFormLink::EnviarEmail() && TOptionsFormLink::EnviarWhatsApp()
+        && T_LinkPhoneLabel::PesquisarContato() && T_MenuDinamicoGenerico::ModoUsuario();
 }
