@@ -14,10 +14,16 @@
 #include "platform/widgets/EditMask.h"
 #include "platform/widgets/Form.h"
 #include "util/PF_Validacao.h"
+#include "ui/PF_Mensagem.h"
+#include "ui/dialogs/f_PopUpListEdit.h"
+#include "platform/widgets/Control.h"
 #include "platform/widgets/DBControls.h"
 #include "ui/PFInterfaceSetupMarker.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QStackedWidget>
@@ -261,6 +267,130 @@ bool T_LinkPhoneLabel::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)
         TelefoneClick();
     return T_LinkEditBase::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- small icons
+
+namespace {
+
+void iconeDeLink(nx::widgets::LinkLabel *pIcone, uint pGlifo, int pTag)
+{
+    pIcone->setGlyph(pGlifo);
+    pIcone->setCursor(Qt::PointingHandCursor);
+    nx::widgets::setTag(pIcone, pTag);
+}
+
+int inteiro(const QString &pTexto)
+{
+    bool ok = false;
+    const int r = pTexto.trimmed().toInt(&ok);
+    if (!ok)
+        throw nx::Exception(QStringLiteral("'%1' is not a valid integer value").arg(pTexto));
+    return r;
+}
+
+} // namespace
+
+T_LinkAnalyticsLabel::T_LinkAnalyticsLabel(QWidget *parent) : T_LinkLabelBase(parent)
+{
+    iconeDeLink(this, 0xF643, -703);
+    OnClick = [this](QObject *) { AnaliseClick(); };
+}
+
+void T_LinkAnalyticsLabel::AnaliseClick()
+{
+    auto *edit = qobject_cast<QLineEdit *>(BtnEdit());
+    if (!edit || edit->text().isEmpty() || !AbrirAnaliseCliente)
+        return;
+    AbrirAnaliseCliente(inteiro(edit->text()));
+}
+
+T_LinkAnalyticsLabelDB::T_LinkAnalyticsLabelDB(QWidget *parent) : T_LinkLabelBase(parent)
+{
+    iconeDeLink(this, 0xF643, -703);
+    OnClick = [this](QObject *) { AnaliseClick(); };
+}
+
+void T_LinkAnalyticsLabelDB::AnaliseClick()
+{
+    QString texto;
+    nx::db::Field *campo = nullptr;
+    try {
+        campo = DataSet ? DataSet->FindField(FieldName) : nullptr;
+        texto = campo ? campo->AsString().trimmed() : QString();
+    } catch (const std::exception &) {
+        texto.clear();
+    }
+    if (texto.isEmpty() || !AbrirAnaliseCliente)
+        return;
+    AbrirAnaliseCliente(campo->AsInteger());
+}
+
+T_LinkRastreioLabelDB::T_LinkRastreioLabelDB(QWidget *parent) : T_LinkLabelBase(parent)
+{
+    iconeDeLink(this, 0xF002, -703);
+    OnClick = [this](QObject *) { RastreioClick(); };
+}
+
+void T_LinkRastreioLabelDB::RastreioClick()
+{
+    if (AbrirRastreio)
+        AbrirRastreio();
+}
+
+T_LinkCopiaIcon::T_LinkCopiaIcon(QWidget *parent) : T_LinkLabelBase(parent)
+{
+    iconeDeLink(this, 0xF0C5, -703);
+    OnClick = [this](QObject *) { CopiarClick(); };
+}
+
+void T_LinkCopiaIcon::CopiarClick()
+{
+    auto *rotulo = qobject_cast<QLabel *>(OwnerLabel());
+    if (!rotulo || rotulo->text().isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(rotulo->text());
+    TPF_Mensagem::Toast(QStringLiteral("Texto copiado para área de transferência"));
+}
+
+T_IconListEdit::T_IconListEdit(QWidget *parent) : T_LinkEditBase(parent)
+{
+    iconeDeLink(this, 0xF4B2, -703);
+}
+
+QWidget *T_IconListEdit::PopUp() const
+{
+    return FPopUp;
+}
+
+void T_IconListEdit::MostrarDica()
+{
+    if (!FPopUp) {
+        FPopUp = new Tf_PopUpListEdit(this);
+        FPopUp->hide();
+    }
+    if (FPopUp->isVisible())
+        return;
+    FPopUp->move(mapToGlobal(QPoint(width() + 3, 0)));
+    FPopUp->show();
+}
+
+void T_IconListEdit::EsconderDica()
+{
+    if (FPopUp && FPopUp->isVisible())
+        FPopUp->hide();
+}
+
+void T_IconListEdit::enterEvent(QEnterEvent *event)
+{
+    T_LinkEditBase::enterEvent(event);
+    MostrarDica();
+}
+
+void T_IconListEdit::leaveEvent(QEvent *event)
+{
+    T_LinkEditBase::leaveEvent(event);
+    EsconderDica();
 }
 
 T_EmptyComboboxLabel::T_EmptyComboboxLabel(QWidget *parent) : nx::widgets::LinkLabel(parent)

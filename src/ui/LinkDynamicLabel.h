@@ -124,22 +124,45 @@ public:
     static std::function<bool()> &PermissaoAdministrador();
 };
 
+// Opens the customer analysis of the customer in the lookup edit.
 class T_LinkAnalyticsLabel : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_LinkAnalyticsLabel(QWidget *parent = nullptr);
+    std::function<void(int pClienteID)> AbrirAnaliseCliente;
+    // A text that is not a whole number fails with the conversion error.
+    void AnaliseClick();
 };
 
+// The same for a label bound to a field: the customer is the field's value.
 class T_LinkAnalyticsLabelDB : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_LinkAnalyticsLabelDB(QWidget *parent = nullptr);
+    nx::db::DataSet *DataSet = nullptr;
+    QString FieldName;
+    std::function<void(int pClienteID)> AbrirAnaliseCliente;
+    void AnaliseClick();
 };
 
+// Opens the tracking of the record the form shows.
 class T_LinkRastreioLabelDB : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_LinkRastreioLabelDB(QWidget *parent = nullptr);
+    nx::db::DataSet *DataSet = nullptr;
+    QString FieldName;
+    std::function<void()> AbrirRastreio;
+    void RastreioClick();
+};
+
+// Copies its caption label's text to the clipboard.
+class T_LinkCopiaIcon : public T_LinkLabelBase {
+    Q_OBJECT
+public:
+    explicit T_LinkCopiaIcon(QWidget *parent = nullptr);
+    QWidget *OwnerLabel() const { return LLabel(); }
+    void CopiarClick();
 };
 
 // Links inside the right edge of an edit.
@@ -204,10 +227,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+// Shows, while the mouse is over it, that its edit takes lists of values.
 class T_IconListEdit : public T_LinkEditBase {
     Q_OBJECT
 public:
-    using T_LinkEditBase::T_LinkEditBase;
+    explicit T_IconListEdit(QWidget *parent = nullptr);
+    QWidget *PopUp() const;
+    void MostrarDica();
+    void EsconderDica();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QPointer<QWidget> FPopUp;
 };
 
 // Clears the combo box it serves.
