@@ -13,6 +13,10 @@
 #include "shell/forms/f_Main.h"
 #include "shell/forms/frm_BarraModular.h"
 #include "ui/LinkDynamicLabel.h"
+#include "ui/agenda/CustomEventEditor.h"
+#include "ui/agenda/fOtr_MinhaAgenda.h"
+#include "services/consulta/PesquisaServicos.h"
+#include "shell/forms/RegistroFormularios.h"
 #include "ui/forms/NavegadorUI.h"
 #include "ui/forms/SearchMenuCentral.h"
 #include "ui/grids/MenuDinamico.h"
@@ -71,10 +75,40 @@ int modoMenuDinamico()
     return modo.isNull() ? 0 : modo.toInt();
 }
 
+// The lookups of the agenda editor's link edits.
+QVariant consultarAgenda(const QString &pTipo)
+{
+    TPesquisaDef d;
+    d.CampoResultado = QStringLiteral("ID");
+    if (pTipo == QLatin1String("CATEGORIA")) {
+        d.Caption = QStringLiteral("Consulta de Categorias da Agenda");
+        d.Select = QStringLiteral("SELECT ID, DESCRICAO FROM AGENDA_CATEGORIA");
+        d.Ordem = QStringLiteral("DESCRICAO");
+        d.Colunas = {{QStringLiteral("Código"), QStringLiteral("ID"), 60},
+                     {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 260}};
+        d.Filtros = {{QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")}};
+    } else {
+        const bool funcionario = pTipo == QLatin1String("FUNCIONARIO");
+        d.Caption = funcionario ? QStringLiteral("Consulta de Funcionários") : QStringLiteral("Consulta de Clientes");
+        d.Select = QStringLiteral("SELECT ID, RAZAO_SOCIAL, FANTASIA FROM CADASTRO");
+        if (funcionario)
+            d.Condicao = TLookupCondicao(QStringLiteral("CHK_FUNCIONARIO = 'S'"));
+        d.Ordem = QStringLiteral("RAZAO_SOCIAL");
+        d.Colunas = {{QStringLiteral("Código"), QStringLiteral("ID"), 60},
+                     {QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL"), 260},
+                     {QStringLiteral("Fantasia"), QStringLiteral("FANTASIA"), 200}};
+        d.Filtros = {{QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL")},
+                     {QStringLiteral("Fantasia"), QStringLiteral("FANTASIA")}};
+    }
+    return TPesquisaServicos::Executar(d);
+}
+
 } // namespace
 
 void LigarFormularios()
 {
+    TRegistroFormularios::Registrar(&TfOtr_MinhaAgenda::staticMetaObject);
+    TfCustomEventEditor::Consultar() = &consultarAgenda;
     T_ManipulaLayout::Permissao() = [](const QString &pModulo) {
         return TPF_ControleUsuario::Permissao(pModulo, ModulosSistema());
     };
@@ -109,5 +143,6 @@ bool FormulariosLigados()
 {
     return T_ManipulaLayout::Permissao() && T_ManipulaLayout::ModuloExiste() && TNavegadorUI::Abridor()
         && TOptionsFormLink::AdicionarNaLista() && TOptionsFormLink::EnviarEmail() && TOptionsFormLink::EnviarWhatsApp()
-        && T_LinkPhoneLabel::PesquisarContato() && T_MenuDinamicoGenerico::ModoUsuario();
+        && T_LinkPhoneLabel::PesquisarContato() && T_MenuDinamicoGenerico::ModoUsuario()
+        && TfCustomEventEditor::Consultar() && TRegistroFormularios::Classe(QStringLiteral("TfOtr_MinhaAgenda"));
 }

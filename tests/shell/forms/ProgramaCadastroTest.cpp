@@ -32,6 +32,8 @@
 #include "support/CadastroFuncao.h"
 #include "ui/Otr_MostraAtualizacoes.h"
 #include "ui/forms/SearchMenuCentral.h"
+#include "ui/agenda/CustomEventEditor.h"
+#include "ui/agenda/fOtr_MinhaAgenda.h"
 #include "ui/links/OptionsFormLink.h"
 #include "services/browser/f_Navegador.h"
 #include "ui/forms/fCad_Base.h"
@@ -414,4 +416,43 @@ TEST_F(ProgramaCadastroTest, TheScreenSearchOpensAScreenAndDocumentWindowsCarryT
     EXPECT_FALSE(opcoesNoNavegador) << "the browser window has no options icons";
     EXPECT_TRUE(opcoesNoStatus);
     EXPECT_TRUE(navegadorFechado) << "\"Fechar todas\" closes the other windows";
+}
+
+// Inside the assembled program: the agenda opens from its menu with the
+// events of the week, and a new event opens its editor.
+TEST_F(ProgramaCadastroTest, TheAgendaOpensFromTheMenuAndANewEventOpensTheEditor)
+{
+    bool agendaAberta = false;
+    QString tituloEditor;
+    const int codigo = programa({QStringLiteral("ADMIN"), senhaDemo()}, [&](TfMain *main) {
+        auto *acao = main->MainMenu->findChild<QAction *>(QStringLiteral("MnIt_Agenda"));
+        ASSERT_TRUE(acao);
+        // A message instead of the window is recorded and closed.
+        QStringList mensagens;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && !qobject_cast<TfCustomEventEditor *>(modal)) {
+                mensagens << modal->windowTitle();
+                modal->close();
+            }
+        });
+        vigia.start(200);
+        acao->trigger();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(TRegistroFormularios::Variavel(&TfOtr_MinhaAgenda::staticMetaObject), 10000);
+        auto *agenda = qobject_cast<TfOtr_MinhaAgenda *>(TRegistroFormularios::Variavel(&TfOtr_MinhaAgenda::staticMetaObject).data());
+        ASSERT_TRUE(agenda);
+        agendaAberta = agenda->isVisible();
+        QTimer::singleShot(300, [&] {
+            if (auto *editor = qobject_cast<TfCustomEventEditor *>(QApplication::activeModalWidget())) {
+                tituloEditor = editor->windowTitle();
+                editor->reject();
+            }
+        });
+        EXPECT_FALSE(agenda->NovoEvento());
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(agendaAberta);
+    EXPECT_EQ(tituloEditor, QStringLiteral("Agendamento"));
 }
