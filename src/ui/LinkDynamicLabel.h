@@ -10,6 +10,8 @@
 #include "common/TipoComumCadastro.h"
 #include "platform/widgets/LinkLabel.h"
 
+#include <QCalendarWidget>
+#include <QPoint>
 #include <QPointer>
 #include <QVariant>
 
@@ -122,22 +124,45 @@ public:
     static std::function<bool()> &PermissaoAdministrador();
 };
 
+// Opens the customer analysis of the customer in the lookup edit.
 class T_LinkAnalyticsLabel : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_LinkAnalyticsLabel(QWidget *parent = nullptr);
+    std::function<void(int pClienteID)> AbrirAnaliseCliente;
+    // A text that is not a whole number fails with the conversion error.
+    void AnaliseClick();
 };
 
+// The same for a label bound to a field: the customer is the field's value.
 class T_LinkAnalyticsLabelDB : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_LinkAnalyticsLabelDB(QWidget *parent = nullptr);
+    nx::db::DataSet *DataSet = nullptr;
+    QString FieldName;
+    std::function<void(int pClienteID)> AbrirAnaliseCliente;
+    void AnaliseClick();
 };
 
+// Opens the tracking of the record the form shows.
 class T_LinkRastreioLabelDB : public T_LinkLabelBase {
     Q_OBJECT
 public:
-    using T_LinkLabelBase::T_LinkLabelBase;
+    explicit T_LinkRastreioLabelDB(QWidget *parent = nullptr);
+    nx::db::DataSet *DataSet = nullptr;
+    QString FieldName;
+    std::function<void()> AbrirRastreio;
+    void RastreioClick();
+};
+
+// Copies its caption label's text to the clipboard.
+class T_LinkCopiaIcon : public T_LinkLabelBase {
+    Q_OBJECT
+public:
+    explicit T_LinkCopiaIcon(QWidget *parent = nullptr);
+    QWidget *OwnerLabel() const { return LLabel(); }
+    void CopiarClick();
 };
 
 // Links inside the right edge of an edit.
@@ -152,25 +177,71 @@ protected:
     void anchorGeometryChanged() override;
 };
 
-// Opens a calendar under the date edit and writes the chosen day.
+// Where the calendar of a date edit opens: the widget it goes into and its
+// place there. It goes beside the edit inside the edit's form or panel,
+// below it when there is room for its 129 pixels and above otherwise, to the
+// right of it when there is room for its 143 pixels and to the left
+// otherwise.
+struct TLugarCalendario {
+    QWidget *Host = nullptr;
+    QPoint Pos;
+};
+
+// Opens a calendar beside the date edit and writes the chosen day.
 class T_LinkCalendarLabel : public T_LinkEditBase {
     Q_OBJECT
 public:
     explicit T_LinkCalendarLabel(QWidget *parent = nullptr);
     bool ExibeBotaoParametros = false;
     void AbrirCalendario();
+    // The calendar's click: the day goes into the edit (its field for a
+    // data-aware edit) and the calendar closes.
+    void CalendarioClick(const QDate &pData);
+    QCalendarWidget *Calendario() const { return FCalendario; }
+    static TLugarCalendario LugarCalendario(QWidget *pEdit);
+    static constexpr int AlturaCalendario = 129;
+    static constexpr int LarguraCalendario = 143;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QCalendarWidget> FCalendario;
 };
 
+// Picks a number among the current user's telephone contacts (the icon or
+// F5 in the edit) and writes it with its area code in the edit's mask.
 class T_LinkPhoneLabel : public T_LinkEditBase {
     Q_OBJECT
 public:
-    using T_LinkEditBase::T_LinkEditBase;
+    explicit T_LinkPhoneLabel(QWidget *parent = nullptr);
+    void TelefoneClick();
+    // The digits of the number the user picked ("" for none); the program
+    // sets it to the search of the user's Google contacts.
+    static std::function<QString()> &PesquisarContato();
+    // The two digits of the area code of a company's main address (its
+    // telephone, else its mobile); "" when there is none.
+    static QString CodigoArea(int pEmpresa);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+// Shows, while the mouse is over it, that its edit takes lists of values.
 class T_IconListEdit : public T_LinkEditBase {
     Q_OBJECT
 public:
-    using T_LinkEditBase::T_LinkEditBase;
+    explicit T_IconListEdit(QWidget *parent = nullptr);
+    QWidget *PopUp() const;
+    void MostrarDica();
+    void EsconderDica();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QPointer<QWidget> FPopUp;
 };
 
 // Clears the combo box it serves.

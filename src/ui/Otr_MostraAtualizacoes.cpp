@@ -3,6 +3,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "ui/PF_Mensagem.h"
+#include "ui/forms/NavegadorUI.h"
 #include "util/PF_Versao.h"
 
 #include <QDesktopServices>
@@ -14,14 +15,6 @@ namespace {
 QString versaoAtual()
 {
     return TPF_Versao::GetVersion(TPF_Versao::GetCurrentVersion());
-}
-
-QString hostManual()
-{
-    const QString arquivo = nx::Paths::InstallSettingsFile();
-    if (!QFile::exists(arquivo))
-        return {};
-    return nx::IniFile(arquivo, nx::IniEncoding::Utf8).ReadString(QStringLiteral("LINKS"), QStringLiteral("HOST_MANUAL")).trimmed();
 }
 
 } // namespace
@@ -36,7 +29,7 @@ QString TOtr_MostraAtualizacoes::GetUrlUtimaVersao(const QString &pHost, const Q
 
 QString TOtr_MostraAtualizacoes::GetUrlUtimaVersao()
 {
-    return GetUrlUtimaVersao(hostManual(), versaoAtual());
+    return GetUrlUtimaVersao(TNavegadorUI::HostManual(), versaoAtual());
 }
 
 int TOtr_MostraAtualizacoes::ShowAtualizacoes()

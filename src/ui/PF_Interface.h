@@ -149,8 +149,8 @@ public:
 
     // ---- field binding, values and validation
     static void SetField(nx::db::DataSource *pDtSrc, const QStringList &pFields, QObject *pComponent,
-                         bool pExibeLookup = true, const std::function<void(QObject *)> &pAbrirAnaliseCliente = {},
-                         const std::function<void(QObject *)> &pAbrirRastreio = {});
+                         bool pExibeLookup = true, const std::function<void(int pClienteID)> &pAbrirAnaliseCliente = {},
+                         const std::function<void()> &pAbrirRastreio = {});
     static void SetValue(QObject *Sender, const QVariant &pValue);
     static void SetValue(nx::db::Field *Sender, const QVariant &pValue);
     static void HabilitaCampos(QWidget *pForm, bool pEnabled);
@@ -274,7 +274,7 @@ public:
                                    const std::function<void(int, TTipoCadastro &)> &pOperacaoCadastro = {},
                                    const std::function<void(int, TTipoProduto &)> &pOperacaoProduto = {},
                                    const std::function<void(int, TProdutoTipo &)> &pOperacaoProdutoTipo = {},
-                                   const std::function<void(QObject *)> &pAbrirAnaliseCliente = {},
+                                   const std::function<void(int pClienteID)> &pAbrirAnaliseCliente = {},
                                    const std::function<void()> &pValidaCadastro = {});
     static T_DynamicLabelDb *setLink(nx::widgets::DBLabel *pLabel, nx::widgets::DBButtonEdit *pBtnEdit,
                                      TRelDinamicoTipoLkp pTipoLookup);

@@ -186,7 +186,8 @@ void linkTelefone(nx::widgets::DBEdit *edit, TSetupContext *ctx)
     auto *link = new T_LinkPhoneLabel(edit->parentWidget());
     link->setObjectName(edit->objectName() + QStringLiteral("_PHONE"));
     link->setParentEdit(edit);
-    link->setGlyph(0xF095, edit->font().pointSize());
+    link->setGlyph(0xF10B, edit->font().pointSize());
+    edit->installEventFilter(link);
     nx::widgets::setTag(link, -999);
     if (CoresSistemaAtual.Tipo == TSysTheme_Dashboard2)
         link->setFontColor(nx::widgets::toQColor(CoresSistemaAtual.CorFontLabelDestaque));
@@ -287,8 +288,8 @@ void alinharAEsquerda(nx::db::Field *pCampo)
 // The lookup link (and the customer-analysis link) of a label bound to a
 // field that a lookup of its business object fills; else the tracking link.
 void linksDoRotulo(nx::widgets::DBLabel *pLabel, nx::db::DataSource *pDtSrc, const QString &pCampo,
-                   TSetupContext *pCtx, bool pExibeLookup, const std::function<void(QObject *)> &pAbrirAnaliseCliente,
-                   const std::function<void(QObject *)> &pAbrirRastreio)
+                   TSetupContext *pCtx, bool pExibeLookup, const std::function<void(int)> &pAbrirAnaliseCliente,
+                   const std::function<void()> &pAbrirRastreio)
 {
     if (!pLabel->parentWidget())
         return;
@@ -308,8 +309,10 @@ void linksDoRotulo(nx::widgets::DBLabel *pLabel, nx::db::DataSource *pDtSrc, con
             link->raise();
             ConfigurarComponenteTardio(link);
             if (pAbrirAnaliseCliente) {
-                auto *analise = novoLinkDoRotulo<T_LinkAnalyticsLabelDB>(pLabel, "_ANALISE", 0xF643,
-                                                                         pAbrirAnaliseCliente);
+                auto *analise = novoLinkDoRotulo<T_LinkAnalyticsLabelDB>(pLabel, "_ANALISE", 0xF643, {});
+                analise->DataSet = ds;
+                analise->FieldName = info.FieldKey;
+                analise->AbrirAnaliseCliente = pAbrirAnaliseCliente;
                 const QRect l = pLabel->geometry();
                 analise->setGeometry(l.right() + 1 - 2 * l.height() + 2, l.y() + 1, l.height() - 2, l.height() - 2);
                 analise->raise();
@@ -321,7 +324,10 @@ void linksDoRotulo(nx::widgets::DBLabel *pLabel, nx::db::DataSource *pDtSrc, con
         }
     }
     if (pAbrirRastreio && !VerificarFase(pLabel, pCtx, 23)) {
-        auto *link = novoLinkDoRotulo<T_LinkRastreioLabelDB>(pLabel, "_RASTREIO", 0xF002, pAbrirRastreio);
+        auto *link = novoLinkDoRotulo<T_LinkRastreioLabelDB>(pLabel, "_RASTREIO", 0xF002, {});
+        link->DataSet = ds;
+        link->FieldName = pCampo;
+        link->AbrirRastreio = pAbrirRastreio;
         PosicionarLinkNoLabel(link, pLabel, TPosicaoLink::Rastreio);
         link->raise();
         ConfigurarComponenteTardio(link);
@@ -369,8 +375,8 @@ TSetFieldHandlers TPF_Interface::HandlersDaClasse(const QMetaObject *pClass)
 }
 
 void TPF_Interface::SetField(nx::db::DataSource *pDtSrc, const QStringList &pFields, QObject *pComponent,
-                             bool pExibeLookup, const std::function<void(QObject *)> &pAbrirAnaliseCliente,
-                             const std::function<void(QObject *)> &pAbrirRastreio)
+                             bool pExibeLookup, const std::function<void(int)> &pAbrirAnaliseCliente,
+                             const std::function<void()> &pAbrirRastreio)
 {
     loteDeRepintura(pDtSrc);
     const TSetFieldHandlers h = HandlersDaClasse(pComponent->metaObject());

@@ -94,6 +94,7 @@ void TPF_Interface::CreateFormWith(const TFormFactory &pFactory, QWidget *pAtual
     } else if (pFormShow == FSw_MdiChild && f) {
         f->setFormStyle(nx::widgets::fsMDIChild);
     }
+    TServicosFormulario::AposEstiloForm(form);
     if (f && f->WindowState() != pWindowsState)
         f->setWindowState(pWindowsState);
     if (pFormShow == FSw_Modal && f) {
@@ -276,7 +277,7 @@ T_DynamicLabel *TPF_Interface::setLink(nx::widgets::Label *pLabel, nx::widgets::
                                        const std::function<void(int, TTipoCadastro &)> &pOperacaoCadastro,
                                        const std::function<void(int, TTipoProduto &)> &pOperacaoProduto,
                                        const std::function<void(int, TProdutoTipo &)> &pOperacaoProdutoTipo,
-                                       const std::function<void(QObject *)> &pAbrirAnaliseCliente,
+                                       const std::function<void(int)> &pAbrirAnaliseCliente,
                                        const std::function<void()> &pValidaCadastro)
 {
     if (!pLabel || !pBtnEdit || !pLabel->parentWidget() || pTipoLookup == RelDinTpLkp_CFOP_Codigo
@@ -295,7 +296,7 @@ T_DynamicLabel *TPF_Interface::setLink(nx::widgets::Label *pLabel, nx::widgets::
     if (pAbrirAnaliseCliente) {
         auto *analise = novoLink<T_LinkAnalyticsLabel>(pLabel, pBtnEdit, 0xF643, QStringLiteral("_ANALISE"), -703);
         analise->TipoLookup = pTipoLookup;
-        analise->OnClick = pAbrirAnaliseCliente;
+        analise->AbrirAnaliseCliente = pAbrirAnaliseCliente;
         PosicionarLinkNoLabel(analise, pLabel, TPosicaoLink::Analise);
         analise->raise();
         ConfigurarComponenteTardio(analise);

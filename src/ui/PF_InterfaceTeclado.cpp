@@ -15,6 +15,7 @@
 #include "ui/Otr_OnClickSecurity.h"
 #include "ui/PF_InterfaceInterno.h"
 #include "ui/PF_Mensagem.h"
+#include "ui/links/CopiaClipboard.h"
 #include "util/PF_String.h"
 
 #include <QAbstractButton>
@@ -363,8 +364,9 @@ void TPF_Interface::rmvOnMessageListening(const void *pDono)
     ouvintes().removeIf([pDono](const Ouvinte &o) { return o.dono == pDono; });
 }
 
-void TPF_Interface::ApplicationEventsMessage(QObject *, QEvent *pEvent, bool &Handled)
+void TPF_Interface::ApplicationEventsMessage(QObject *pReceiver, QEvent *pEvent, bool &Handled)
 {
+    T_CopyClipboardUtils::AppMessage(pReceiver, pEvent, Handled);
     if (pEvent->type() != QEvent::KeyPress && pEvent->type() != QEvent::ShortcutOverride)
         return;
     auto *k = static_cast<QKeyEvent *>(pEvent);

@@ -106,3 +106,25 @@ TEST_F(Navegador, TheWindowSavesTheAddressesFile)
 }
 
 } // namespace
+
+TEST(NavegadorJanelas, PdfAddressesTheirFileNameAndTheNumberingOfWindowsOfOneCaption)
+{
+    struct Caso {
+        const char *Endereco;
+        bool Pdf;
+    };
+    for (const Caso c : {Caso{"https://exemplo.com/manual.PDF", true}, Caso{"https://exemplo.com/ver?pdf=12", true},
+                         Caso{"https://exemplo.com/pagina.html", false}})
+        EXPECT_EQ(Tf_Navegador::EnderecoPDF(QLatin1String(c.Endereco)), c.Pdf) << c.Endereco;
+    EXPECT_EQ(Tf_Navegador::NomeArquivoPDF(QStringLiteral("https://exemplo.com/docs/nota fiscal.pdf"),
+                                           QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))),
+              QStringLiteral("05_03_2026_14_07_09_nota_fiscal_pdf")) << "the dot is a special character too";
+
+    EXPECT_EQ(T_Navegador::Caption(QStringLiteral("Manual")), QStringLiteral("Nolvex Navegador - Manual #1"));
+    QWidget primeira;
+    primeira.setWindowTitle(QStringLiteral("Nolvex Navegador - Manual #1"));
+    QWidget terceira;
+    terceira.setWindowTitle(QStringLiteral("Nolvex Navegador - Manual #3"));
+    EXPECT_EQ(T_Navegador::Caption(QStringLiteral("Manual")), QStringLiteral("Nolvex Navegador - Manual #2"))
+        << "the first number no open window uses";
+}

@@ -74,8 +74,9 @@ TEST_F(LinkLookupTest, ALookedUpFieldGetsTheLinkToItsRegistration)
 {
     ASSERT_EQ(FObjeto->Campo("EMPRESA_FANTASIA")->AsString(), "Matriz");
     int analises = 0;
+    QList<int> clientes;
     TPF_Interface::SetField(FObjeto->DataSource(), {"EMPRESA_FANTASIA"}, FRotulo, true,
-                            [&](QObject *) { ++analises; });
+                            [&](int pCliente) { ++analises, clientes << pCliente; });
     EXPECT_EQ(FRotulo->text(), "Matriz");
     auto *link = FForm.findChild<T_LinkDynamicLabel *>();
     ASSERT_TRUE(link);
@@ -93,10 +94,11 @@ TEST_F(LinkLookupTest, ALookedUpFieldGetsTheLinkToItsRegistration)
     ASSERT_TRUE(analise->OnClick);
     analise->OnClick(analise);
     EXPECT_EQ(analises, 1);
+    EXPECT_EQ(clientes, QList<int>{FObjeto->Campo("FK_EMPRESA")->AsInteger()}) << "the customer of the lookup's key";
 
     // Binding again adds nothing.
     TPF_Interface::SetField(FObjeto->DataSource(), {"EMPRESA_FANTASIA"}, FRotulo, true,
-                            [&](QObject *) { ++analises; });
+                            [&](int) { ++analises; });
     EXPECT_EQ(FForm.findChildren<T_LinkDynamicLabel *>().size(), 1);
     EXPECT_EQ(FForm.findChildren<T_LinkAnalyticsLabelDB *>().size(), 1);
 }
@@ -105,7 +107,7 @@ TEST_F(LinkLookupTest, OtherFieldsAndOtherEditionsGetNoLookupLink)
 {
     int rastreios = 0;
     // A stored field: no lookup fills it, so the tracking link is the one.
-    TPF_Interface::SetField(FObjeto->DataSource(), {"FANTASIA"}, FOutro, true, {}, [&](QObject *) { ++rastreios; });
+    TPF_Interface::SetField(FObjeto->DataSource(), {"FANTASIA"}, FOutro, true, {}, [&] { ++rastreios; });
     EXPECT_FALSE(FForm.findChild<T_LinkDynamicLabel *>());
     auto *rastreio = FForm.findChild<T_LinkRastreioLabelDB *>();
     ASSERT_TRUE(rastreio);

@@ -72,7 +72,7 @@ TEST(PF_InterfaceLayoutTest, LinkGlyphsFollowTheirLabelAfterAMove)
     edit->setGeometry(10, 32, 120, 22);
     TPF_Interface::SetupInterface(&form);
     T_DynamicLabel *link = TPF_Interface::setLink(rotulo, edit, RelDinTpLkp_Funcionario, {}, {}, {},
-                                                  [](QObject *) {});
+                                                  [](int) {});
     ASSERT_TRUE(link);
     auto *analise = form.findChild<T_LinkAnalyticsLabel *>();
     ASSERT_TRUE(analise);

@@ -34,7 +34,9 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *receiver = qobject_cast<QWidget *>(watched);
-        if (!receiver || (receiver->window()->windowFlags() & Qt::Popup) == Qt::Popup)
+        // The window type, not the flag bits: a tool window shares the
+        // popup's bits and still previews its keys.
+        if (!receiver || receiver->window()->windowType() == Qt::Popup)
             return false;
         if (event == m_lastEvent && m_lastReceiver && receiver == m_lastReceiver->parentWidget()) {
             m_lastReceiver = receiver;

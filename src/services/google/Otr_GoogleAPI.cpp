@@ -169,14 +169,24 @@ bool TOtr_GoogleAPI::Autenticar(int pUserId)
     return GetAccessToken();
 }
 
+void TOtr_GoogleAPI::ApagarContatos(TAbsTransaction &pTr, int pUsuario)
+{
+    const QVariantMap usuario{{QStringLiteral("FK_USUARIO"), pUsuario}};
+    consultasql::Executar(pTr,
+                          QStringLiteral("DELETE FROM EMAIL_GOOGLE_DETALHE WHERE FK_EMAIL_GOOGLE_MASTER IN "
+                                         "(SELECT ID FROM EMAIL_GOOGLE_MASTER WHERE FK_USUARIO = :FK_USUARIO)"),
+                          usuario);
+    consultasql::Executar(pTr, QStringLiteral("DELETE FROM EMAIL_GOOGLE_MASTER WHERE FK_USUARIO = :FK_USUARIO"),
+                          usuario);
+}
+
 void TOtr_GoogleAPI::Deslogar()
 {
     TAbsTransactionGuard guarda(*Transaction());
     consultasql::Executar(*Transaction(),
                           QStringLiteral("DELETE FROM SYS_USUARIO_INTEGRACAO WHERE FK_SYS_USUARIO =:USUARIO AND TIPO = :TIPO "),
                           {{QStringLiteral("USUARIO"), FUserId}, {QStringLiteral("TIPO"), TipoGoogle}});
-    consultasql::Executar(*Transaction(), QStringLiteral("DELETE FROM EMAIL_GOOGLE_DETALHE"));
-    consultasql::Executar(*Transaction(), QStringLiteral("DELETE FROM EMAIL_GOOGLE_MASTER"));
+    ApagarContatos(*Transaction(), FUserId);
     guarda.Commit();
     FAccessToken.clear();
     FRefreshToken.clear();

@@ -49,6 +49,8 @@ public:
     bool UsuarioVinculado(int pUserId);
     // Removes the current user's link and the synchronised contacts.
     void Deslogar();
+    // Deletes the copied contacts of one user (the transaction is started).
+    static void ApagarContatos(TAbsTransaction &pTr, int pUsuario);
     bool TrocarConta();
     bool LoadPerfil();
     void SendFile(const QString &pFilePath, const QString &pFileName, bool pAbrirNaveador);

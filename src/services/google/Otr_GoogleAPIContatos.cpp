@@ -106,15 +106,17 @@ bool TOtr_GoogleAPI::SincronizarContatos()
 {
     {
         TAbsTransactionGuard guarda(*Transaction());
-        auto q = consultasql::Abrir(*Transaction(), QStringLiteral("SELECT MAX(DATA_HORA) AS ULTIMA FROM EMAIL_GOOGLE_MASTER"));
+        const QVariantMap usuario{{QStringLiteral("FK_USUARIO"), FUserId}};
+        auto q = consultasql::Abrir(
+            *Transaction(), QStringLiteral("SELECT MAX(DATA_HORA) AS ULTIMA FROM EMAIL_GOOGLE_MASTER WHERE FK_USUARIO = :FK_USUARIO"),
+            usuario);
         const QVariant ultima = consultasql::Valor(*q, QStringLiteral("ULTIMA"));
         q->Close();
         if (!ultima.isNull() && ultima.toDateTime() > Relogio().addSecs(-6 * 3600)) {
             guarda.Commit();
             return true;
         }
-        consultasql::Executar(*Transaction(), QStringLiteral("DELETE FROM EMAIL_GOOGLE_DETALHE"));
-        consultasql::Executar(*Transaction(), QStringLiteral("DELETE FROM EMAIL_GOOGLE_MASTER"));
+        ApagarContatos(*Transaction(), FUserId);
         guarda.Commit();
     }
     if (FAccessToken.isEmpty())
@@ -136,11 +138,14 @@ bool TOtr_GoogleAPI::sincronizar()
                                               "values (:ID,:FK_EMAIL_GOOGLE_MASTER, :TIPO, :DADO)"));
         std::unique_ptr<TAbsQuery> mestre(tr.GetNewAbsQuery());
         mestre->SQL().setText(
-            QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA) VALUES (:ID, :NOME, :DATA_HORA)"));
+            QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA, FK_USUARIO) VALUES (:ID, :NOME, "
+                           ":DATA_HORA, :FK_USUARIO)"));
+        // Every user's contacts share the tables: keys come from the generators.
+        TAbsDataBase *bd = tr.AbsDataBase();
         int numeroMestre = 0;
-        int numeroDetalhe = 0;
         const auto inserirDetalhe = [&](int pTipo, const QString &pDado) {
-            detalhe->ParamByName(QStringLiteral("ID")).setValue(QVariant(++numeroDetalhe));
+            detalhe->ParamByName(QStringLiteral("ID"))
+                .setValue(QVariant(bd->GetAutoIncrement(QStringLiteral("GEN_EMAIL_GOOGLE_DETALHE"), &tr)));
             detalhe->ParamByName(QStringLiteral("FK_EMAIL_GOOGLE_MASTER")).setValue(QVariant(numeroMestre));
             detalhe->ParamByName(QStringLiteral("TIPO")).setValue(QVariant(pTipo));
             detalhe->ParamByName(QStringLiteral("DADO")).setValue(QVariant(pDado));
@@ -159,13 +164,14 @@ bool TOtr_GoogleAPI::sincronizar()
             const TJsonServico json = JsonDe(r.Corpo);
             const TJsonServico conexoes = JsonTem(json, "connections") ? json["connections"] : TJsonServico::array();
             for (const TJsonServico &contato : conexoes) {
-                ++numeroMestre;
                 const QString nome = JsonTem(contato, "names") && contato["names"].is_array() && !contato["names"].empty()
                                          ? JsonTexto(contato["names"][0], "displayName")
                                          : QString();
                 if (nome.isEmpty() || (!JsonTem(contato, "emailAddresses") && !JsonTem(contato, "phoneNumbers")))
                     continue;
+                numeroMestre = bd->GetAutoIncrement(QStringLiteral("GEN_EMAIL_GOOGLE_MASTER"), &tr);
                 mestre->ParamByName(QStringLiteral("ID")).setValue(QVariant(numeroMestre));
+                mestre->ParamByName(QStringLiteral("FK_USUARIO")).setValue(QVariant(FUserId));
                 mestre->ParamByName(QStringLiteral("NOME")).setValue(QVariant(nome));
                 mestre->ParamByName(QStringLiteral("DATA_HORA")).setValue(QVariant(Relogio()));
                 mestre->ExecSQL();

@@ -19,11 +19,13 @@
 #include "shell/tarefas/ServicosTarefas.h"
 #include "shell/ShellServicos.h"
 #include "services/printing/RDPrintModelPrinter.h"
+#include "shell/forms/LigacoesFormularios.h"
 #include "shell/forms/LigacoesMensageria.h"
 #include "shell/forms/fCfg_CoresSistema.h"
 #include "shell/forms/RecuperaSenha.h"
 #include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/VerificacaoBanco.h"
+#include "shell/forms/f_Main.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_LoginSecundario.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -149,6 +151,10 @@ const TLigacao kTabela[] = {
      },
      &TExcecaoAplicacao::CrashReporterLigado},
     {"AposSetupForm", [] { AposSetupForm() = &TServicosFormulario::AposSetup; }, [] { return bool(AposSetupForm()); }},
+    // The form services' links: layout editing, browser windows, options
+    // icons, screen search and auto-hiding bars (the last two are checked
+    // with the main window's services below).
+    {"LigarFormularios", &LigarFormularios, &FormulariosLigados},
     {"T_LegendaConfig::SetShapeOnClick",
      [] {
          T_LegendaConfig::SetShapeOnClick(&TPF_CorPadrao::ShapeOnClick);
@@ -206,12 +212,12 @@ const TLigacao kTabela[] = {
     // The shell's internet status (T_SysControlledInicializationInternetStatus)
     // does not exist yet; the utility API's calls proceed without it.
     {"TOtr_ApiUtilNolvex::StatusInternet", nullptr, nullptr},
-    // The browser window, the alert centre, the global search and the
-    // dynamic-report menu do not exist yet.
+    // The browser window and the alert centre do not exist yet; the global
+    // search and the auto-hiding bars come with the form services.
     {"TfMain::Servicos::AbrirNavegador", nullptr, nullptr},
     {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
-    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, nullptr},
-    {"TfMain::Servicos::MenuDinamico", nullptr, nullptr},
+    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, [] { return bool(TfMain::Servicos().AbrirPesquisaGlobal); }},
+    {"TfMain::Servicos::MenuDinamico", nullptr, [] { return bool(TfMain::Servicos().MenuDinamico); }},
     // The background tasks: the maker's utility-API client and the alert
     // centre are not in the program yet; the tasks that need them do not
     // start their threads meanwhile.

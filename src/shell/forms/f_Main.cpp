@@ -250,6 +250,7 @@ void TfMain::montarMenu()
     item(outros, QStringLiteral("Enviar Arquivo ao Google Drive"), "MnIt_GoogleDrive", &EnviarArquivoGoogleDrive)
         ->setData(4);
     item(outros, QStringLiteral("Vincular Conta Google"), "MnIt_VincularGoogle", &VincularContaGoogle)->setData(5);
+    item(outros, QStringLiteral("Minha Agenda"), "MnIt_Agenda", abrir("TfOtr_MinhaAgenda"))->setData(6);
 
     QMenu *utilitarios = MainMenu->addMenu(QStringLiteral("Utilitários"));
     utilitarios->setObjectName(QStringLiteral("MnIt_Utilitarios"));

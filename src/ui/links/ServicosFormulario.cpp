@@ -5,6 +5,7 @@
 #include "ui/grids/ButtonGridLink.h"
 #include "ui/links/ButtonMemoLink.h"
 #include "ui/links/LegendaConfig.h"
+#include "ui/links/OptionsFormLink.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -21,6 +22,13 @@ void TServicosFormulario::FinalizarComponentes(QWidget *pForm)
     T_ButtonGridLink::FinalizarComponentes(pForm);
     T_LegendaConfig::FinalizarComponentes(pForm);
     TResizeHook::Inject(pForm);
+}
+
+void TServicosFormulario::AposEstiloForm(QWidget *pForm)
+{
+    if (T_ControlOptionsFormLink::Aplicavel(pForm))
+        new T_ControlOptionsFormLink(pForm,
+                                     TPF_Interface::SistemaAtual() != TPF_Interface::Produtos().SemManipulaLayout);
 }
 
 TFormResizeHook *TFormResizeHook::CreateFor(QWidget *pForm)

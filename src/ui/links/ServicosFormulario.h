@@ -19,6 +19,9 @@ public:
     // Form creation, before the form is first shown: memo buttons, grid
     // buttons and legend links complete at once; the resize hook is in.
     static void FinalizarComponentes(QWidget *pForm);
+    // Form creation, once the form's style is known: a document window gets
+    // the form options icons.
+    static void AposEstiloForm(QWidget *pForm);
 };
 
 // Runs the form's own resize handling and then places every link icon of

@@ -53,7 +53,15 @@ protected:
                                 "VALUES (2, 'Outro', 'outro@loja.com', 'Att, Outro', 99)"));
         Executar(QStringLiteral("INSERT INTO EMAIL (ID, NOME, EMAIL, ASSINATURA) VALUES (3, 'Equipe', 'equipe@loja.com', 'Equipe Loja')"));
         // A Google contact with three addresses and a number, a party with a WhatsApp.
-        Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA) VALUES (1, 'Carla', CURRENT_TIMESTAMP)"));
+        Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA, FK_USUARIO) VALUES (1, 'Carla', "
+                                "CURRENT_TIMESTAMP, 1)"));
+        // Another user's contact never shows.
+        Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA, FK_USUARIO) VALUES (2, 'Dora', "
+                                "CURRENT_TIMESTAMP, 2)"));
+        Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_DETALHE (ID, FK_EMAIL_GOOGLE_MASTER, TIPO, DADO) VALUES "
+                                "(5, 2, 0, 'dora@exemplo.com')"));
+        Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_DETALHE (ID, FK_EMAIL_GOOGLE_MASTER, TIPO, DADO) VALUES "
+                                "(6, 2, 1, '(11)95555-6666')"));
         Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_DETALHE (ID, FK_EMAIL_GOOGLE_MASTER, TIPO, DADO) VALUES "
                                 "(1, 1, 0, 'zeta@exemplo.com')"));
         Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_DETALHE (ID, FK_EMAIL_GOOGLE_MASTER, TIPO, DADO) VALUES "
@@ -144,8 +152,14 @@ TEST_F(DialogosTest, AGoogleContactFillsRecipientAndCopyWithItsFirstTwoAddresses
     Executar(QStringLiteral("UPDATE CADASTRO SET STATUS = 2 WHERE ID = 1"));
     EXPECT_TRUE(TOtr_EMailSendClass::PesquisaCadastroEMail().Email.isEmpty());
 
+    // Another user's Google contacts are not among the rows.
+    escolher(QStringLiteral("ID"), QStringLiteral("G2"));
+    EXPECT_TRUE(TOtr_EMailSendClass::PesquisaCadastroEMail().Email.isEmpty());
+
     escolher(QStringLiteral("ID"), QStringLiteral("G4"));
     EXPECT_EQ(TOtr_WhatsAppSendClass::PesquisaCadastroWhatsapp(), QStringLiteral("(11)98765-4321"));
+    escolher(QStringLiteral("ID"), QStringLiteral("G6"));
+    EXPECT_TRUE(TOtr_WhatsAppSendClass::PesquisaCadastroWhatsapp().isEmpty());
     Executar(QStringLiteral("UPDATE CADASTRO SET STATUS = 1 WHERE ID = 1"));
     escolher(QStringLiteral("ID"), QStringLiteral("1"));
     EXPECT_EQ(TOtr_WhatsAppSendClass::PesquisaCadastroWhatsapp(), QStringLiteral("(11)91111-2222"));

@@ -104,10 +104,12 @@ TEST_F(GoogleAPITest, TheLinkIsStoredEncipheredAndReusedWithoutARequest)
     EXPECT_EQ(TOtr_GoogleAPI::getInstance()->AccessToken(), QStringLiteral("acesso-1"));
     EXPECT_TRUE(FProvedores->Servidor.Requisicoes().isEmpty());
 
-    Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA) VALUES (1, 'X', CURRENT_TIMESTAMP)"));
+    Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA, FK_USUARIO) VALUES (1, 'X', CURRENT_TIMESTAMP, 1)"));
+    Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA, FK_USUARIO) VALUES (2, 'Y', CURRENT_TIMESTAMP, 2)"));
     TOtr_GoogleAPI::getInstance()->Deslogar();
     EXPECT_FALSE(TOtr_GoogleAPI::getInstance()->UsuarioVinculado(1));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM EMAIL_GOOGLE_MASTER")).toInt(), 0);
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(NOME) FROM EMAIL_GOOGLE_MASTER")).toString(), QStringLiteral("Y"))
+        << "only the user's own contacts go";
     EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_USUARIO_INTEGRACAO")).toInt(), 0);
 }
 
@@ -228,18 +230,22 @@ TEST_F(GoogleAPITest, ContactsAreCopiedPageByPageWithThePhonesInTheSystemsMask)
                 {"emailAddresses":[{"value":"semnome@exemplo.com"}]}],
               "nextPageToken":"p2"})");
     });
+    // Another user's copy is not touched.
+    Executar(QStringLiteral("INSERT INTO EMAIL_GOOGLE_MASTER (ID, NOME, DATA_HORA, FK_USUARIO) VALUES (100, 'Dora', "
+                            "CURRENT_TIMESTAMP, 2)"));
     ASSERT_TRUE(FGoogle->SincronizarContatos());
     const QList<RequisicaoHttp> paginas = FServidor.Em(QStringLiteral("/v1/people/me/connections"));
     ASSERT_EQ(paginas.size(), 2);
     EXPECT_EQ(paginas[0].Query.queryItemValue(QStringLiteral("personFields"), QUrl::FullyDecoded),
               QStringLiteral("names,emailAddresses,phoneNumbers"));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(ID || ':' || NOME, '|') FROM (SELECT ID, NOME FROM EMAIL_GOOGLE_MASTER ORDER BY ID)"))
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(ID || ':' || NOME || ':' || FK_USUARIO, '|') FROM (SELECT ID, NOME, "
+                                       "FK_USUARIO FROM EMAIL_GOOGLE_MASTER ORDER BY ID)"))
                   .toString(),
-              QStringLiteral("1:Ana|4:Bia"));
+              QStringLiteral("1:Ana:1|2:Bia:1|100:Dora:2"));
     EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(FK_EMAIL_GOOGLE_MASTER || '/' || TIPO || '/' || DADO, '|') FROM "
                                        "(SELECT * FROM EMAIL_GOOGLE_DETALHE ORDER BY ID)"))
                   .toString(),
-              QStringLiteral("1/0/ana@exemplo.com|4/0/bia@exemplo.com|4/1/(11)98765-4321|4/1/(11) 3333-4444"));
+              QStringLiteral("1/0/ana@exemplo.com|2/0/bia@exemplo.com|2/1/(11)98765-4321|2/1/(11) 3333-4444"));
 
     // Within six hours nothing is asked again.
     FServidor.Limpar();

@@ -31,6 +31,11 @@
 #include "support/ServidorLocal.h"
 #include "support/CadastroFuncao.h"
 #include "ui/Otr_MostraAtualizacoes.h"
+#include "ui/forms/SearchMenuCentral.h"
+#include "ui/agenda/CustomEventEditor.h"
+#include "ui/agenda/fOtr_MinhaAgenda.h"
+#include "ui/links/OptionsFormLink.h"
+#include "services/browser/f_Navegador.h"
 #include "ui/forms/fCad_Base.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/DBGrid.h"
@@ -365,3 +370,89 @@ TEST_F(ProgramaCadastroTest, FormServicesAttachAndALinkOpensTheRecordBehindIt)
 
 } // namespace
 
+
+// Inside the assembled program: the search box of the modular bar lists the
+// screens of the menus, choosing one opens it, and a document window gets
+// the options icons whose menu closes the other windows.
+TEST_F(ProgramaCadastroTest, TheScreenSearchOpensAScreenAndDocumentWindowsCarryTheirOptions)
+{
+    QStringList achadas;
+    bool navegadorAberto = false, opcoesNoStatus = false, opcoesNoNavegador = true, navegadorFechado = false;
+    const int codigo = programa({QStringLiteral("ADMIN"), senhaDemo()}, [&](TfMain *main) {
+        // The bar counts its screens once its start timer ran.
+        QTRY_VERIFY_WITH_TIMEOUT(!main->frm_BarraModular->Eventos().isEmpty(), 10000);
+        QLineEdit *busca = main->frm_BarraModular->Ed_Pesquisa;
+        QTest::mouseClick(busca, Qt::LeftButton);
+        TOtr_GlobalSearchMenu *servico = TOtr_GlobalSearchMenu::Instancia();
+        ASSERT_TRUE(servico && servico->PopupVisivel()) << "the search box did not open the screen search";
+        TfOtr_SearchMenuCentral *popup = servico->Popup();
+        popup->setEdPesquisaText(QStringLiteral("utilitarios navegador"));
+        popup->MostrarTelasPesquisadas();
+        for (TEventos *e : popup->Exibidos())
+            achadas << e->FCaption;
+        const qsizetype linha = achadas.indexOf(QStringLiteral("Navegador"));
+        ASSERT_GE(linha, 0);
+        popup->AbrirLinha(int(linha));
+        QTRY_VERIFY_WITH_TIMEOUT(TRegistroFormularios::Variavel(&Tf_Navegador::staticMetaObject), 10000);
+        QWidget *navegador = TRegistroFormularios::Variavel(&Tf_Navegador::staticMetaObject).data();
+        navegadorAberto = navegador->isVisible();
+        opcoesNoNavegador = navegador->findChild<TOptionsFormLink *>() != nullptr;
+
+        main->frm_BarraModular->JvArwBtn_ReplicacaoStatus->click();
+        QWidget *status = TRegistroFormularios::Variavel(&TfCfg_StatusReplicacao::staticMetaObject).data();
+        ASSERT_TRUE(status);
+        auto *opcoes = status->findChild<TOptionsFormLink *>();
+        opcoesNoStatus = opcoes && status->findChild<T_CloneFormLink *>();
+        if (opcoes) {
+            QPointer<QWidget> vigiado(navegador);
+            opcoes->FecharTodasClick();
+            QTRY_VERIFY_WITH_TIMEOUT(!vigiado || !vigiado->isVisible(), 5000);
+            navegadorFechado = true;
+        }
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(achadas, QStringList{QStringLiteral("Navegador")});
+    EXPECT_TRUE(navegadorAberto);
+    EXPECT_FALSE(opcoesNoNavegador) << "the browser window has no options icons";
+    EXPECT_TRUE(opcoesNoStatus);
+    EXPECT_TRUE(navegadorFechado) << "\"Fechar todas\" closes the other windows";
+}
+
+// Inside the assembled program: the agenda opens from its menu with the
+// events of the week, and a new event opens its editor.
+TEST_F(ProgramaCadastroTest, TheAgendaOpensFromTheMenuAndANewEventOpensTheEditor)
+{
+    bool agendaAberta = false;
+    QString tituloEditor;
+    const int codigo = programa({QStringLiteral("ADMIN"), senhaDemo()}, [&](TfMain *main) {
+        auto *acao = main->MainMenu->findChild<QAction *>(QStringLiteral("MnIt_Agenda"));
+        ASSERT_TRUE(acao);
+        // A message instead of the window is recorded and closed.
+        QStringList mensagens;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && !qobject_cast<TfCustomEventEditor *>(modal)) {
+                mensagens << modal->windowTitle();
+                modal->close();
+            }
+        });
+        vigia.start(200);
+        acao->trigger();
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(TRegistroFormularios::Variavel(&TfOtr_MinhaAgenda::staticMetaObject), 10000);
+        auto *agenda = qobject_cast<TfOtr_MinhaAgenda *>(TRegistroFormularios::Variavel(&TfOtr_MinhaAgenda::staticMetaObject).data());
+        ASSERT_TRUE(agenda);
+        agendaAberta = agenda->isVisible();
+        QTimer::singleShot(300, [&] {
+            if (auto *editor = qobject_cast<TfCustomEventEditor *>(QApplication::activeModalWidget())) {
+                tituloEditor = editor->windowTitle();
+                editor->reject();
+            }
+        });
+        EXPECT_FALSE(agenda->NovoEvento());
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(agendaAberta);
+    EXPECT_EQ(tituloEditor, QStringLiteral("Agendamento"));
+}

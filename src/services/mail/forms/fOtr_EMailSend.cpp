@@ -39,7 +39,7 @@ const QString kSelectCadastroEmail = QStringLiteral(
     "(SELECT FIRST 1 ed.DADO\r FROM EMAIL_GOOGLE_DETALHE ed\r WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID\r"
     "   AND ed.TIPO = 0\r ORDER BY ed.DADO) AS E_MAIL,\r(SELECT FIRST 1 SKIP 1 ed.DADO\r FROM EMAIL_GOOGLE_DETALHE ed\r"
     " WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID\r   AND ed.TIPO = 0\r ORDER BY ed.DADO) AS E_MAIL_ALTERNATIVO,\r"
-    "1 AS STATUS\rFROM EMAIL_GOOGLE_MASTER master\rWHERE EXISTS (\rSELECT 1\rFROM EMAIL_GOOGLE_DETALHE ed\r"
+    "1 AS STATUS\rFROM EMAIL_GOOGLE_MASTER master\rWHERE master.FK_USUARIO = :FK_USUARIO\r AND EXISTS (\rSELECT 1\rFROM EMAIL_GOOGLE_DETALHE ed\r"
     "WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID\r  AND ed.TIPO = 0\r)\r) AS temp");
 
 nx::widgets::ButtonEdit *botaoEdicao(QWidget *pPai, const char *pNome)
@@ -361,7 +361,8 @@ TEmailRecord TOtr_EMailSendClass::PesquisaCadastroEMail(const QString &pWhere)
     TPesquisaDef d;
     d.Caption = QStringLiteral("Consulta");
     d.Select = kSelectCadastroEmail;
-    d.Condicao = TLookupCondicao(condicao);
+    // Only the current user's Google contacts.
+    d.Condicao = TLookupCondicao(condicao, {{QStringLiteral("FK_USUARIO"), usuarioAtual()}});
     d.Ordem = QStringLiteral("RAZAO_SOCIAL");
     d.CampoResultado = QStringLiteral("result_email");
     d.Colunas = {{QStringLiteral("Código"), QStringLiteral("ID"), 60},

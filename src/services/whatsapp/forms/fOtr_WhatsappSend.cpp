@@ -27,7 +27,8 @@ const QString kSelectWhatsapp = QStringLiteral(
     "AND ((NOT(Ce.WHATSAPP IS NULL)) AND (TRIM(Ce.WHATSAPP) <> ''))\runion all\rselect\r'S' GOOGLE,\r1 AS STATUS,\r"
     "'G'||detalhe.ID ID,\r'' CNPJ_CPF,\rmaster.NOME RAZAO_SOCIAL,\rdetalhe.DADO WHATSAPP\r"
     "FROM EMAIL_GOOGLE_DETALHE detalhe\rinner join EMAIL_GOOGLE_MASTER master on master.ID = detalhe.FK_EMAIL_GOOGLE_MASTER\r"
-    "where detalhe.tipo = 1 and detalhe.DADO is not null and TRIM(detalhe.DADO) <> '' )");
+    "where detalhe.tipo = 1 and detalhe.DADO is not null and TRIM(detalhe.DADO) <> ''\r"
+    "and master.FK_USUARIO = :FK_USUARIO )");
 
 bool teclaDeNumero(const QKeyEvent *pTecla)
 {
@@ -191,7 +192,8 @@ QString TOtr_WhatsAppSendClass::PesquisaCadastroWhatsapp(const QString &pWhere)
     TPesquisaDef d;
     d.Caption = QStringLiteral("Consulta de WhatsApp de Cadastros");
     d.Select = kSelectWhatsapp;
-    d.Condicao = TLookupCondicao(condicao);
+    // Only the current user's Google contacts.
+    d.Condicao = TLookupCondicao(condicao, {{QStringLiteral("FK_USUARIO"), DadosGerais ? DadosGerais->UsuarioAtual().ID : 0}});
     d.Ordem = QStringLiteral("RAZAO_SOCIAL");
     d.CampoResultado = QStringLiteral("WHATSAPP");
     d.Colunas = {{QStringLiteral("Código"), QStringLiteral("ID"), 60},

@@ -1,0 +1,20 @@
+-- The digits of a text, in order ('(11) 3333-4444' gives '1133334444'; an
+-- empty or null text gives ''). Selectable: one row.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE SP_GET_NUMBER_STRING (ENTRADA VARCHAR(1000))
+RETURNS (SAIDA VARCHAR(1000))
+AS
+DECLARE I INTEGER = 1;
+DECLARE C VARCHAR(1);
+BEGIN
+  SAIDA = '';
+  WHILE (I <= CHAR_LENGTH(COALESCE(ENTRADA, ''))) DO
+  BEGIN
+    C = SUBSTRING(ENTRADA FROM I FOR 1);
+    IF (C BETWEEN '0' AND '9') THEN
+      SAIDA = SAIDA || C;
+    I = I + 1;
+  END
+  SUSPEND;
+END^
+SET TERM ; ^
