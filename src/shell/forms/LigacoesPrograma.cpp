@@ -18,6 +18,10 @@
 #include "shell/SentryReporter.h"
 #include "shell/tarefas/ServicosTarefas.h"
 #include "shell/ShellServicos.h"
+#include "shell/forms/f_Main.h"
+#include "services/api/Otr_ApiUtilNolvex.h"
+#include "ui/grids/ExportarDados.h"
+#include "shell/forms/LigacoesAlertas.h"
 #include "shell/forms/LigacoesMensageria.h"
 #include "shell/forms/RecuperaSenha.h"
 #include "shell/forms/RegistroFormularios.h"
@@ -89,8 +93,6 @@ const TLigacao kTabela[] = {
     {"TAbsDataBase::SetProvedorSysCfg", [] { TAbsDataBase::SetProvedorSysCfg(&GSysCfg); },
      &TAbsDataBase::ProvedorSysCfgLigado},
     {"TAbsDataBase::SetLimparCacheMetadados", &TPF_DataBase::INICIALIZAR, &TAbsDataBase::LimparCacheMetadadosLigado},
-    // The alert centre does not exist yet.
-    {"TAbsDataBase::SetReconectarAlertas", nullptr, &TAbsDataBase::ReconectarAlertasLigado},
     {"TBaseDadosPadrao::SetReportarErro",
      [] {
          TBaseDadosPadrao::SetReportarErro([](const nx::Exception &pErro, int pClienteID, const QString &pUsuario) {
@@ -156,10 +158,6 @@ const TLigacao kTabela[] = {
     {"T_Validacao::PermissaoAdministrador",
      [] { T_Validacao::PermissaoAdministrador() = &TPF_ControleUsuario::PermissaoAdministrador; },
      [] { return bool(T_Validacao::PermissaoAdministrador()); }},
-    // The e-mail and WhatsApp senders of the messaging services do not exist
-    // yet.
-    {"TOtr_ExportarDados::EnviarEmail", nullptr, nullptr},
-    {"TOtr_ExportarDados::EnviarWhatsApp", nullptr, nullptr},
 
     // Business rules tell the user through the notifier.
     {"TNotificador::Instalar", &TNotificadorGUI::InstalarPadrao, [] { return TNotificador::Instalado() != nullptr; }},
@@ -197,23 +195,29 @@ const TLigacao kTabela[] = {
     {"T_RecuperaSenha::EnviarEmail", &LigarRecuperacaoSenha, [] { return bool(T_RecuperaSenha::EnviarEmail()); }},
     {"TRegistroFormularios::TfCad_Email", &RegistrarFormulariosMensageria,
      [] { return TRegistroFormularios::Classe(QStringLiteral("TfCad_Email")) != nullptr; }},
-    // The shell's internet status (T_SysControlledInicializationInternetStatus)
-    // does not exist yet; the utility API's calls proceed without it.
-    {"TOtr_ApiUtilNolvex::StatusInternet", nullptr, nullptr},
-    // The browser window, the alert centre, the global search and the
-    // dynamic-report menu do not exist yet.
+    // The browser window and the dynamic-report menu do not exist yet.
     {"TfMain::Servicos::AbrirNavegador", nullptr, nullptr},
-    {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
-    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, nullptr},
     {"TfMain::Servicos::MenuDinamico", nullptr, nullptr},
-    // The background tasks: the maker's utility-API client and the alert
-    // centre are not in the program yet; the tasks that need them do not
-    // start their threads meanwhile.
-    {"TServicosTarefas::ApiUtil", nullptr, [] { return bool(TServicosTarefas::Instancia().ApiUtil); }},
-    {"TServicosTarefas::AddEvento", nullptr, [] { return bool(TServicosTarefas::Instancia().AddEvento); }},
-    {"TServicosTarefas::ShowAlert", nullptr, [] { return bool(TServicosTarefas::Instancia().ShowAlert); }},
-    {"TServicosTarefas::TipoAlertaDoEvento", nullptr,
+
+    // The alert centre, the screen search, the utility API of the
+    // background tasks and the grid export's senders (LigacoesAlertas).
+    {"TAbsDataBase::SetReconectarAlertas", &LigarReconexaoAlertas, &TAbsDataBase::ReconectarAlertasLigado},
+    {"TServicosTarefas::AddEvento", &LigarServicosAlertas,
+     [] { return bool(TServicosTarefas::Instancia().AddEvento); }},
+    {"TServicosTarefas::ShowAlert", &LigarServicosAlertas,
+     [] { return bool(TServicosTarefas::Instancia().ShowAlert); }},
+    {"TServicosTarefas::TipoAlertaDoEvento", &LigarServicosAlertas,
      [] { return bool(TServicosTarefas::Instancia().TipoAlertaDoEvento); }},
+    {"TServicosTarefas::ApiUtil", &LigarApiUtilTarefas, [] { return bool(TServicosTarefas::Instancia().ApiUtil); }},
+    {"TOtr_ApiUtilNolvex::StatusInternet", &LigarStatusInternet,
+     [] { return bool(TOtr_ApiUtilNolvex::StatusInternet()); }},
+    {"TfMain::Servicos::AbrirAlertas", &LigarJanelasAlertas,
+     [] { return bool(TfMain::Servicos().AbrirAlertas) && bool(TfMain::Servicos().IniciarAlertas); }},
+    {"TfMain::Servicos::AbrirPesquisaGlobal", &LigarJanelasAlertas,
+     [] { return bool(TfMain::Servicos().AbrirPesquisaGlobal); }},
+    {"TOtr_ExportarDados::EnviarEmail", &LigarEnviosExportacao, [] { return bool(TOtr_ExportarDados::EnviarEmail()); }},
+    {"TOtr_ExportarDados::EnviarWhatsApp", &LigarEnviosExportacao,
+     [] { return bool(TOtr_ExportarDados::EnviarWhatsApp()); }},
 };
 
 } // namespace
