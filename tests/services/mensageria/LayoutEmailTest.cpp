@@ -50,6 +50,7 @@ TEST(LayoutEmailTest, TheFieldsOfATemplateAreFilledFromTheDocumentRow)
         EXPECT_EQ(r.Assunto, QString::fromUtf8(c.Esperado)) << c.Modelo;
         EXPECT_EQ(r.Texto, QString::fromUtf8(c.Esperado)) << c.Modelo;
     }
+    EXPECT_EQ(T_LayoutEmailutils::Moeda(59.9), QStringLiteral("R$ 59,90"));
     // An empty subject stays empty while the body is filled.
     const auto r = T_LayoutEmailutils::Substituir(QString(), QStringLiteral("Nota {{NOTA_NUMERO}}"), TEmlTmpt_NFE_Boleto,
                                                   documento());
