@@ -10,6 +10,10 @@
 #include "services/utilitarios/TerminalBroadcast.h"
 #include "shell/PF_ControleUsuario.h"
 #include "shell/forms/ExtensoesPrograma.h"
+#include "shell/forms/LigacoesUtilitarios.h"
+#include "shell/forms/RegistroFormularios.h"
+#include "services/mensageria/Sel_Email.h"
+#include "services/mensageria/fOtr_EditorHtml.h"
 #include "shell/forms/f_Main.h"
 #include "shell/tarefas/ServicosTarefas.h"
 #include "shell/tarefas/Trd_Alert.h"
@@ -114,7 +118,10 @@ void IniciarCentralAlertas(QWidget *pMain, QLabel *pContador)
 
 void AbrirPesquisaGlobal(QLineEdit *pPesquisa)
 {
-    TOtr_GlobalSearchMenu::getInstance()->OpenCentral(pPesquisa ? pPesquisa->text() : QString());
+    TOtr_GlobalSearchMenu *s = TOtr_GlobalSearchMenu::getInstance();
+    if (!s->Main)
+        s->Main = janelaPrincipal();
+    s->OpenCentral(pPesquisa ? pPesquisa->text() : QString());
 }
 
 void LigarJanelasAlertas()
@@ -138,9 +145,40 @@ void EncerrarCentralAlertas()
 
 namespace {
 
+void abrirForm(const char *pClasse)
+{
+    if (TfMain *m = janelaPrincipal())
+        m->ShowFormPorNome(QLatin1String(pClasse));
+}
+
+bool registrarMenus()
+{
+    const QString menu = QStringLiteral("Utilitários");
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Central de Notificações"), QStringLiteral("MnIt_CentralNotificacoes"),
+                                  [] { TOtr_GlobalAlert::getInstance()->OpenCentral(); }});
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Configuração de Alertas"), QStringLiteral("MnIt_ConfiguracaoAlertas"),
+                                  [] {
+                                      TfOtr_AlertConfig dialogo(janelaPrincipal(), TOtr_GlobalAlert::getInstance());
+                                      dialogo.ShowModal();
+                                  }});
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Pesquisar Telas"), QStringLiteral("MnIt_PesquisarTelas"),
+                                  [] { AbrirPesquisaGlobal(nullptr); }});
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Envio de E-Mails"), QStringLiteral("MnIt_EnvioEmails"),
+                                  [] { abrirForm("TfSel_Email"); }});
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Editor HTML"), QStringLiteral("MnIt_EditorHtml"),
+                                  [] { abrirForm("TfOtr_EditorHtml"); }});
+    return true;
+}
+
 const bool registrado =
     TExtensoesPrograma::Inicializador("TOtr_GlobalAlert", &TOtr_GlobalAlert::INICIALIZAR)
     && TExtensoesPrograma::Inicializador("TOtr_GlobalSearchMenu", &TOtr_GlobalSearchMenu::INICIALIZAR)
-    && TExtensoesPrograma::Inicializador("T_TerminalBroadcast", &T_TerminalBroadcast::INICIALIZAR);
+    && TExtensoesPrograma::Inicializador("T_TerminalBroadcast", &T_TerminalBroadcast::INICIALIZAR)
+    && TExtensoesPrograma::Ligacao("TRegistroFormularios::TfSel_Email",
+                                   [] {
+                                       TRegistroFormularios::Registrar(&TfSel_Email::staticMetaObject);
+                                       TRegistroFormularios::Registrar(&TfOtr_EditorHtml::staticMetaObject);
+                                   })
+    && registrarMenus();
 
 } // namespace
