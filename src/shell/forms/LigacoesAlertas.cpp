@@ -12,6 +12,7 @@
 #include "shell/forms/ExtensoesPrograma.h"
 #include "shell/forms/LigacoesUtilitarios.h"
 #include "shell/forms/RegistroFormularios.h"
+#include "services/catalogo/fSel_ProdutoCatalogo.h"
 #include "services/mensageria/Sel_Email.h"
 #include "services/mensageria/fOtr_EditorHtml.h"
 #include "shell/forms/f_Main.h"
@@ -167,6 +168,8 @@ bool registrarMenus()
                                   [] { abrirForm("TfSel_Email"); }});
     TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Editor HTML"), QStringLiteral("MnIt_EditorHtml"),
                                   [] { abrirForm("TfOtr_EditorHtml"); }});
+    TExtensoesPrograma::ItemMenu({QStringLiteral("Impressos"), QStringLiteral("Catálogo de Produto"),
+                                  QStringLiteral("MnIt_CatalogoProduto"), [] { abrirForm("TfSel_ProdutoCatalogo"); }});
     return true;
 }
 
@@ -178,6 +181,7 @@ const bool registrado =
                                    [] {
                                        TRegistroFormularios::Registrar(&TfSel_Email::staticMetaObject);
                                        TRegistroFormularios::Registrar(&TfOtr_EditorHtml::staticMetaObject);
+                                       TRegistroFormularios::Registrar(&TfSel_ProdutoCatalogo::staticMetaObject);
                                    })
     && registrarMenus();
 
