@@ -14,6 +14,7 @@
 #include "shell/forms/RegistroFormularios.h"
 #include "services/catalogo/fSel_ProdutoCatalogo.h"
 #include "services/mensageria/Sel_Email.h"
+#include "services/replicacao/fOtr_DetalhesHistoricoReplicacao.h"
 #include "services/mensageria/fOtr_EditorHtml.h"
 #include "shell/forms/f_Main.h"
 #include "shell/tarefas/ServicosTarefas.h"
@@ -22,6 +23,7 @@
 #include "ui/grids/ExportarDados.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -168,6 +170,17 @@ bool registrarMenus()
                                   [] { abrirForm("TfSel_Email"); }});
     TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Editor HTML"), QStringLiteral("MnIt_EditorHtml"),
                                   [] { abrirForm("TfOtr_EditorHtml"); }});
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Detalhes do Histórico da Replicação"),
+                                  QStringLiteral("MnIt_DetalhesReplicacao"), [] {
+                                      bool ok = false;
+                                      const QString protocolo = QInputDialog::getText(
+                                          janelaPrincipal(), QStringLiteral("Histórico da Replicação"),
+                                          QStringLiteral("Protocolo:"), QLineEdit::Normal, QString(), &ok);
+                                      if (!ok || protocolo.trimmed().isEmpty())
+                                          return;
+                                      TfOtr_DetalhesHistoricoReplicacao dialogo(janelaPrincipal(), protocolo.trimmed());
+                                      dialogo.ShowModal();
+                                  }});
     TExtensoesPrograma::ItemMenu({QStringLiteral("Impressos"), QStringLiteral("Catálogo de Produto"),
                                   QStringLiteral("MnIt_CatalogoProduto"), [] { abrirForm("TfSel_ProdutoCatalogo"); }});
     return true;
