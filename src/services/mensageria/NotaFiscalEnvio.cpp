@@ -19,6 +19,8 @@
 #include "services/net/ConfiguracaoServicos.h"
 #include "services/net/HttpCliente.h"
 
+#include "util/PF_String.h"
+
 #include <QFile>
 
 #include <nlohmann/json.hpp>
@@ -27,23 +29,7 @@ namespace {
 
 const QString kSite = QStringLiteral("www.nolvex.com.br");
 
-QString semAcento(const QString &s)
-{
-    QString r;
-    for (QChar c : s.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            r += c;
-    return r;
-}
 
-QString digitos(const QString &s)
-{
-    QString r;
-    for (QChar c : s)
-        if (c.isDigit())
-            r += c;
-    return r;
-}
 
 // A level of the object's transaction for one operation: committed at the
 // end, rolled back when an error leaves it.
@@ -100,7 +86,7 @@ TDocumentoFiscalArquivos &TDocumentoFiscalArquivos::Instancia()
 
 bool EmailNaoInformado(const QString &pEmail)
 {
-    const QString e = semAcento(pEmail.trimmed().toLower());
+    const QString e = TPF_String::SemAcento(pEmail.trimmed().toLower());
     return e == QStringLiteral("naoinformado@naoinformado.com") || e == QStringLiteral("naoinformado@naoinformado.com.br");
 }
 
@@ -444,7 +430,7 @@ void TOtr_PedidoEntregaEmailEnvio::EnviarEmail(const QString &pMSG)
     TMensagem m;
     T_EMail::AddTDestinatario(m.Destinatario, email);
     m.Assunto = QStringLiteral("[Pedido: ") + NroPedido + QStringLiteral("]") + QStringLiteral(" Entrega de Produtos");
-    m.Mensagem = semAcento(pMSG);
+    m.Mensagem = TPF_String::SemAcento(pMSG);
     if (!EnviarMensagem || !EnviarMensagem(conta, m))
         throw TExceptionValidacao(QStringLiteral("Ocorreu um erro e o e-mail não pode ser enviado!"));
     TNotificador::Aviso(QStringLiteral("E-Mail enviado com sucesso!"));
@@ -530,7 +516,7 @@ void TOtr_NotaFiscalNFESendWhatsApp::AddNota(int pNotaID, const QString &pWhatsA
         throw TExceptionValidacao(
             QStringLiteral("Não é possivel enviar, via WhatsApp, notas de diferentes empresa em um unico lote!"));
     FEmpresaID = empresa;
-    FDestinatario = digitos(pWhatsApp.isEmpty() ? campo(*q, "NFCE_WHATSAPP") : pWhatsApp);
+    FDestinatario = TPF_String::GetNumber(pWhatsApp.isEmpty() ? campo(*q, "NFCE_WHATSAPP") : pWhatsApp);
 
     QString modeloTexto;
     if (modelo == NFMod_Cupom_Fiscal_Eletronico) {

@@ -10,18 +10,12 @@
 #include "services/net/HttpCliente.h"
 #include "util/PF_Criptografia.h"
 
+#include "util/PF_String.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
 
-QString digitos(const QString &s)
-{
-    QString r;
-    for (QChar c : s)
-        if (c.isDigit())
-            r += c;
-    return r;
-}
 
 QString decifrar(const QString &pValor)
 {
@@ -59,7 +53,7 @@ TWhatsAppConfig T_WhatsAppConfig::GetConfig(int pConfigID, TAbsTransaction *pTra
         c.IDEmpresa = q->FieldByName(QStringLiteral("FK_EMPRESA")).AsInteger();
         c.APIKey = decifrar(q->FieldByName(QStringLiteral("API_KEY")).AsString());
         c.NomeAPI = q->FieldByName(QStringLiteral("NOME_API")).AsString();
-        c.TelefoneEnvio = digitos(q->FieldByName(QStringLiteral("TELEFONE_ENVIO")).AsString());
+        c.TelefoneEnvio = TPF_String::GetNumber(q->FieldByName(QStringLiteral("TELEFONE_ENVIO")).AsString());
         c.UsuarioServico = q->FieldByName(QStringLiteral("USUARIO_SERVICO")).AsString();
         c.SenhaServico = decifrar(q->FieldByName(QStringLiteral("SENHA_SERVICO")).AsString());
     }
@@ -218,7 +212,7 @@ bool T_WhatsApp::SendMensageText(const QString &pDestinatario, bool pTemplate, c
     if (pMensagem.isEmpty())
         throw TExceptionValidacao(QStringLiteral("Por favor, necessário inserir a Mensagem!"));
     const QString mensagem = PrepararMensagem(pMensagem);
-    const QString destino = digitos(pDestinatario);
+    const QString destino = TPF_String::GetNumber(pDestinatario);
 
     bool registrado = false;
     try {

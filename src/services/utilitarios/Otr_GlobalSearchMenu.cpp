@@ -3,6 +3,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "ui/PF_Interface.h"
+#include "util/PF_String.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,13 +32,10 @@ QString textoDoItem(const QAction *a)
     return t;
 }
 
-QString semAcento(const QString &s)
+
+QString semAcentoMaiusculo(const QString &s)
 {
-    QString r;
-    for (QChar c : s.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            r += c;
-    return r.toUpper();
+    return TPF_String::SemAcento(s).toUpper();
 }
 
 int niveis(const QAction *a)
@@ -109,10 +107,10 @@ void TfOtr_SearchMenuCentral::MostrarTelasMaisAcessadas()
 
 void TfOtr_SearchMenuCentral::MostrarTelasPesquisadas()
 {
-    const QStringList palavras = semAcento(getPesquisaText()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList palavras = semAcentoMaiusculo(getPesquisaText()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     FServico->FEventosOrdenados.clear();
     for (TEventos *e : FServico->FEventos()) {
-        const QString texto = e->FMenuItem ? semAcento(textoDoItem(e->FMenuItem)) : QString();
+        const QString texto = e->FMenuItem ? semAcentoMaiusculo(textoDoItem(e->FMenuItem)) : QString();
         e->FEventoFiltrado = !palavras.isEmpty();
         for (const QString &p : palavras)
             e->FEventoFiltrado = e->FEventoFiltrado && texto.contains(p);
