@@ -14,6 +14,8 @@
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
 #include "services/mail/EMail.h"
+#include "services/mail/Otr_EmailSend.h"
+#include "services/mail/forms/fOtr_EMailSend.h"
 #include "services/mensageria/LayoutEmail.h"
 #include "services/mensageria/WhatsAppGateway.h"
 #include "services/net/ConfiguracaoServicos.h"
@@ -411,6 +413,19 @@ void TOtr_NotaFiscalCorrecaoCCeSendEmail::Enviar()
 
 TOtr_PedidoEntregaEmailEnvio::TOtr_PedidoEntregaEmailEnvio(QObject *AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {
+    EscolherConta = [] { return TOtr_EMailSendClass::PesquisaEMail(); };
+    EnviarMensagem = [](int pConta, const TMensagem &pMensagem) {
+        TOtr_EmailSend envio(nullptr);
+        envio.EMailDeId = pConta;
+        envio.EMailPara = pMensagem.Destinatario.join(QLatin1Char(';'));
+        envio.Assunto = pMensagem.Assunto;
+        envio.Mensagem = pMensagem.Mensagem;
+        try {
+            return envio.Execute();
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
 }
 
 void TOtr_PedidoEntregaEmailEnvio::EnviarEmail(const QString &pMSG)

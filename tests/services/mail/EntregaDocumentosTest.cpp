@@ -5,6 +5,7 @@
 #include "MimeTeste.h"
 #include "SuporteMensageria.h"
 #include "common/Exceptions.h"
+#include "common/Notificador.h"
 #include "services/mail/EMail.h"
 #include "services/mensageria/NotaFiscalEnvio.h"
 
@@ -236,6 +237,48 @@ TEST_F(EntregaDocumentosTest, TheWhatsAppMessageFillsTheTemplateAndPublishesOnly
     } catch (const TExceptionErroInterno &e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Não foi possivel enviar arquivo!\rErro: cheio"));
     }
+}
+
+TEST_F(EntregaDocumentosTest, TheDeliveryNoticeNeedsTheCustomersAddressAndGoesWithoutAccents)
+{
+    nota(9800, QString());
+    TOtr_PedidoEntregaEmailEnvio aviso;
+    aviso.ClienteID = 9800;
+    aviso.NroPedido = QStringLiteral("123");
+    bool perguntou = false;
+    aviso.EscolherConta = [&perguntou] {
+        perguntou = true;
+        return 7;
+    };
+    TMensagem enviada;
+    aviso.EnviarMensagem = [&enviada](int pConta, const TMensagem &m) {
+        EXPECT_EQ(pConta, 7);
+        enviada = m;
+        return true;
+    };
+    try {
+        aviso.EnviarEmail(QStringLiteral("x"));
+        ADD_FAILURE() << "sent";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("O Cliente do pedido não possui e-mail cadastrado!"));
+    }
+    EXPECT_FALSE(perguntou);
+    Executar(QStringLiteral("UPDATE CADASTRO SET E_MAIL = 'maria@exemplo.com' WHERE ID = 9800"));
+    struct TAvisos : INotificador {
+        QStringList Textos;
+        void Aviso(const QString &t) override { Textos << t; }
+        bool Confirmacao(const QString &, bool) override { return true; }
+        void Log(const QString &, const QString &) override {}
+    } avisos;
+    INotificador *anterior = TNotificador::Instalar(&avisos);
+    aviso.EnviarEmail(QStringLiteral("Seu pedido saiu para entrega às 10h, atenção!"));
+    TNotificador::Instalar(anterior);
+    EXPECT_EQ(avisos.Textos, QStringList{"E-Mail enviado com sucesso!"});
+    EXPECT_EQ(enviada.Destinatario, QStringList{"maria@exemplo.com"});
+    EXPECT_EQ(enviada.Assunto, QStringLiteral("[Pedido: 123] Entrega de Produtos"));
+    EXPECT_EQ(enviada.Mensagem, QStringLiteral("Seu pedido saiu para entrega as 10h, atencao!"));
+    aviso.EscolherConta = [] { return 0; };
+    EXPECT_THROW(aviso.EnviarEmail(QStringLiteral("x")), TExceptionValidacao);
 }
 
 } // namespace

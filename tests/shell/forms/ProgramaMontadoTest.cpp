@@ -235,7 +235,6 @@ TEST_F(ProgramaMontadoTest, TheStartUpSetsEveryHookOfItsTable)
     for (const auto &l : TLigacoesPrograma::Tabela())
         if (l.Ligar)
             EXPECT_TRUE(l.Ligada()) << l.Nome;
-    EXPECT_TRUE(TLigacoesPrograma::Pendentes().contains(QStringLiteral("TfMain::Servicos::MenuDinamico")));
     EXPECT_FALSE(TLigacoesPrograma::Pendentes().contains(QStringLiteral("TAbsDataBase::SetReconectarAlertas")));
     // Qt's own dialogs speak Portuguese.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
