@@ -15,7 +15,11 @@
 
 #include <functional>
 
+class QAction;
 class QWidget;
+namespace nx {
+class IniFile;
+}
 
 // lookup kinds of the lookup catalogue
 enum TTipoLookup : int {
@@ -607,9 +611,17 @@ public:
     virtual ~ICadForm() = default;
 };
 
+// The screen-search popup of the main window, as its service fills it.
 class IGlobalSearch {
 public:
     virtual ~IGlobalSearch() = default;
+    // Adds the screen of a menu item, with its click count from the search
+    // settings file.
+    virtual void AddListaSetEvento(QAction *pMenu, const nx::IniFile &pIniFile) = 0;
+    virtual void MostrarTelasMaisAcessadas() = 0;
+    virtual void MostrarTelasPesquisadas() = 0;
+    virtual void setEdPesquisaText(const QString &pText) = 0;
+    virtual QString getPesquisaText() const = 0;
 };
 
 class IConexaoInterface {

@@ -20,6 +20,10 @@
 #include "shell/ShellServicos.h"
 #include "services/printing/RDPrintModelPrinter.h"
 #include "shell/forms/LigacoesFormularios.h"
+#include "shell/forms/f_Main.h"
+#include "services/api/Otr_ApiUtilNolvex.h"
+#include "ui/grids/ExportarDados.h"
+#include "shell/forms/LigacoesAlertas.h"
 #include "shell/forms/LigacoesMensageria.h"
 #include "shell/forms/fCfg_CoresSistema.h"
 #include "shell/forms/RecuperaSenha.h"
@@ -93,8 +97,6 @@ const TLigacao kTabela[] = {
     {"TAbsDataBase::SetProvedorSysCfg", [] { TAbsDataBase::SetProvedorSysCfg(&GSysCfg); },
      &TAbsDataBase::ProvedorSysCfgLigado},
     {"TAbsDataBase::SetLimparCacheMetadados", &TPF_DataBase::INICIALIZAR, &TAbsDataBase::LimparCacheMetadadosLigado},
-    // The alert centre does not exist yet.
-    {"TAbsDataBase::SetReconectarAlertas", nullptr, &TAbsDataBase::ReconectarAlertasLigado},
     {"TBaseDadosPadrao::SetReportarErro",
      [] {
          TBaseDadosPadrao::SetReportarErro([](const nx::Exception &pErro, int pClienteID, const QString &pUsuario) {
@@ -164,10 +166,6 @@ const TLigacao kTabela[] = {
     {"T_Validacao::PermissaoAdministrador",
      [] { T_Validacao::PermissaoAdministrador() = &TPF_ControleUsuario::PermissaoAdministrador; },
      [] { return bool(T_Validacao::PermissaoAdministrador()); }},
-    // The e-mail and WhatsApp senders of the messaging services do not exist
-    // yet.
-    {"TOtr_ExportarDados::EnviarEmail", nullptr, nullptr},
-    {"TOtr_ExportarDados::EnviarWhatsApp", nullptr, nullptr},
 
     // Business rules tell the user through the notifier.
     {"TNotificador::Instalar", &TNotificadorGUI::InstalarPadrao, [] { return TNotificador::Instalado() != nullptr; }},
@@ -209,23 +207,31 @@ const TLigacao kTabela[] = {
      [] { return bool(T_RDPrintModelPrinter::EnviarEmail()); }},
     {"TRegistroFormularios::TfCad_Email", &RegistrarFormulariosMensageria,
      [] { return TRegistroFormularios::Classe(QStringLiteral("TfCad_Email")) != nullptr; }},
-    // The shell's internet status (T_SysControlledInicializationInternetStatus)
-    // does not exist yet; the utility API's calls proceed without it.
-    {"TOtr_ApiUtilNolvex::StatusInternet", nullptr, nullptr},
-    // The browser window and the alert centre do not exist yet; the global
-    // search and the auto-hiding bars come with the form services.
-    {"TfMain::Servicos::AbrirNavegador", nullptr, nullptr},
-    {"TfMain::Servicos::AbrirAlertas", nullptr, nullptr},
-    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr, [] { return bool(TfMain::Servicos().AbrirPesquisaGlobal); }},
+    // The browser window does not exist yet; the dynamic menu comes with the
+    // form services (LigacoesFormularios).
+    {"TfMain::Servicos::AbrirNavegador", nullptr, [] { return bool(TfMain::Servicos().AbrirNavegador); }},
     {"TfMain::Servicos::MenuDinamico", nullptr, [] { return bool(TfMain::Servicos().MenuDinamico); }},
-    // The background tasks: the maker's utility-API client and the alert
-    // centre are not in the program yet; the tasks that need them do not
-    // start their threads meanwhile.
-    {"TServicosTarefas::ApiUtil", nullptr, [] { return bool(TServicosTarefas::Instancia().ApiUtil); }},
-    {"TServicosTarefas::AddEvento", nullptr, [] { return bool(TServicosTarefas::Instancia().AddEvento); }},
-    {"TServicosTarefas::ShowAlert", nullptr, [] { return bool(TServicosTarefas::Instancia().ShowAlert); }},
-    {"TServicosTarefas::TipoAlertaDoEvento", nullptr,
+
+    // The alert centre, the screen search, the utility API of the
+    // background tasks and the grid export's senders (LigacoesAlertas).
+    {"TAbsDataBase::SetReconectarAlertas", &LigarReconexaoAlertas, &TAbsDataBase::ReconectarAlertasLigado},
+    {"TServicosTarefas::AddEvento", &LigarServicosAlertas,
+     [] { return bool(TServicosTarefas::Instancia().AddEvento); }},
+    {"TServicosTarefas::ShowAlert", &LigarServicosAlertas,
+     [] { return bool(TServicosTarefas::Instancia().ShowAlert); }},
+    {"TServicosTarefas::TipoAlertaDoEvento", &LigarServicosAlertas,
      [] { return bool(TServicosTarefas::Instancia().TipoAlertaDoEvento); }},
+    {"TServicosTarefas::ApiUtil", &LigarApiUtilTarefas, [] { return bool(TServicosTarefas::Instancia().ApiUtil); }},
+    {"TOtr_ApiUtilNolvex::StatusInternet", &LigarStatusInternet,
+     [] { return bool(TOtr_ApiUtilNolvex::StatusInternet()); }},
+    {"TfMain::Servicos::AbrirAlertas", &LigarJanelasAlertas,
+     [] { return bool(TfMain::Servicos().AbrirAlertas) && bool(TfMain::Servicos().IniciarAlertas); }},
+    // The screen search is set by the form services (LigacoesFormularios).
+    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr,
+     [] { return bool(TfMain::Servicos().AbrirPesquisaGlobal); }},
+    {"TOtr_ExportarDados::EnviarEmail", &LigarEnviosExportacao, [] { return bool(TOtr_ExportarDados::EnviarEmail()); }},
+    {"TOtr_ExportarDados::EnviarWhatsApp", &LigarEnviosExportacao,
+     [] { return bool(TOtr_ExportarDados::EnviarWhatsApp()); }},
 };
 
 } // namespace

@@ -85,6 +85,8 @@ bool previewPagina(const nx::report::Document &pDocumento, QString &pImpressora)
     return dialogo.exec() == QDialog::Accepted && dialogoImpressora(pImpressora);
 }
 
+} // namespace
+
 TfMain *janelaPrincipal()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -92,8 +94,6 @@ TfMain *janelaPrincipal()
             return m;
     return nullptr;
 }
-
-} // namespace
 
 void InicializarNavegador()
 {

@@ -9,6 +9,9 @@
 
 class TfMain;
 
+// The program's main window; null before it exists.
+TfMain *janelaPrincipal();
+
 void LigarUtilitarios();
 // Prints the receipt printer's test page of this workstation (the printer
 // configuration's permission).

@@ -31,6 +31,7 @@
 #include "shell/tarefas/Trd_Alert.h"
 #include "shell/tarefas/Trd_InternetStatus.h"
 #include "shell/SentryReporter.h"
+#include "shell/forms/LigacoesAlertas.h"
 #include "shell/forms/LigacoesMensageria.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/SinaisEncerramento.h"
@@ -112,6 +113,7 @@ void encerrarSessao()
     TSentryReporter::AguardarEnvios(2000);
     // Sends under way end first; the Google link works on the connection.
     EncerrarMensageria();
+    EncerrarCentralAlertas();
     TBaseDadosPadrao::Padrao()->Desconectar(true);
     TBaseDadosCEP::BD()->Desconectar(true);
     DadosGerais->UsuarioAtual() = TUsuarioVO();

@@ -49,6 +49,9 @@ public:
     struct TServicos {
         std::function<void(const QString &pTitulo, const QString &pEndereco)> AbrirNavegador;
         std::function<void()> AbrirAlertas;
+        // Starts the alert centre once the window is shown, with the
+        // counter of the modular bar.
+        std::function<void(QWidget *pMain, QLabel *pContador)> IniciarAlertas;
         std::function<void(QLineEdit *pPesquisa)> AbrirPesquisaGlobal;
         std::function<void(TfMain *pMain)> MenuDinamico;
     };

@@ -392,6 +392,8 @@ void Tfrm_BarraModular::TimerInicial()
     }
     FIniciado = true;
     MontaMaisAcessados();
+    if (TfMain::Servicos().IniciarAlertas)
+        TfMain::Servicos().IniciarAlertas(FMain, Lbl_MessageCount);
     // The news of the version; declined, the maker's start page for this
     // customer. The global search builds its own menu when it is opened.
     const int empresa = TCIDados::NumeroCliente(TBaseDadosPadrao::BD()->DadosCI().GetCI()).value_or(0);

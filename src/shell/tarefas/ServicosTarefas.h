@@ -61,8 +61,9 @@ struct TServicosTarefas {
     // TOtr_GlobalAlert.AddEvento; pTransacao may be null (the alert centre
     // then uses its own).
     std::function<void(const TAlertaTarefa &pAlerta, TAbsTransaction *pTransacao)> AddEvento;
-    // TOtr_GlobalAlert.ShowAlert with "show popup" (main thread).
-    std::function<void(const TAlertaLido &pAlerta)> ShowAlert;
+    // TOtr_GlobalAlert.ShowAlert with "show popup" (main thread); true when
+    // the alert was put on screen (only then is it marked shown).
+    std::function<bool(const TAlertaLido &pAlerta)> ShowAlert;
     // The alert type whose database event has the name; -1 when none.
     std::function<int(const QString &pEvento)> TipoAlertaDoEvento;
 

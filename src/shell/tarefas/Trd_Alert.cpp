@@ -86,10 +86,11 @@ void TTrd_Alert::EnviarAlertas(TAbsDataBase &pDB, int pTipo)
         a.DataHora = q->FieldByName(QStringLiteral("DATA_HORA")).AsDateTime();
         a.Empresa = q->FieldByName(QStringLiteral("FK_EMPRESA")).AsInteger();
         Sincronizar([a] {
-            if (TServicosTarefas::Instancia().ShowAlert)
-                TServicosTarefas::Instancia().ShowAlert(a);
-            TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, QStringLiteral("UPDATE ALERTA SET EXIBIDO = ? where ID = ?"),
-                                               {QStringLiteral("S"), a.Id});
+            // An alert that was not put on screen stays unshown.
+            const auto &mostrar = TServicosTarefas::Instancia().ShowAlert;
+            if (mostrar && mostrar(a))
+                TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, QStringLiteral("UPDATE ALERTA SET EXIBIDO = ? where ID = ?"),
+                                                   {QStringLiteral("S"), a.Id});
         });
     }
     q->Close();

@@ -444,6 +444,11 @@ TOtr_GlobalSearchMenu *TOtr_GlobalSearchMenu::Instancia()
     return GServico;
 }
 
+void TOtr_GlobalSearchMenu::INICIALIZAR()
+{
+    delete GServico;
+}
+
 void TOtr_GlobalSearchMenu::Limpar()
 {
     FEventos.clear();

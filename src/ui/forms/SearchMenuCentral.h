@@ -113,6 +113,8 @@ public:
     explicit TOtr_GlobalSearchMenu(QWidget *pMain);
     ~TOtr_GlobalSearchMenu() override;
     static TOtr_GlobalSearchMenu *Instancia();
+    // Frees the service and its popup; the next search makes them again.
+    static void INICIALIZAR();
 
     // Adds a menu entry when it has a click and it and its ancestors are
     // visible; its access count from PESQUISA.INI. The count text must be

@@ -53,9 +53,10 @@ TEST(InicializacaoTest, RunsTheExistingInitialisersInTheFixedOrder)
         "TPF_InterfaceTouch", "T_ControleTBaseRegistro", "TPF_Versao", "TBaseDadosPadrao", "CacheCorPadraoInicializar", "TAbsDataBase",
         "TConsultaGenerica", "TSysCfgGlobals", "TConstanteInitialization", "TDadosGerais", "TTipoComumInitialization",
         "TPF_Interface", "T_SysControlleds", "TPF_InterfaceFMX", "T_EMail", "T_Navegador", "T_QuricolCode", "TOtr_OnClickSecurity",
-        "TPF_Consulta", "TOtr_NolvexRemoteUtils", "TTrd_Alert", "T_SysControlledInicializationInternetStatus", "TSysCfgNolvexGlobals",
+        "TPF_Consulta", "TOtr_NolvexRemoteUtils", "TOtr_GlobalAlert", "TTrd_Alert", "T_SysControlledInicializationInternetStatus",
+        "TOtr_GlobalSearchMenu", "TSysCfgNolvexGlobals",
         "TPermissaoPadrao", "TDM_LoadImages", "TTipoCadastroSimplificadoInitialization", "TfCad_CadastroInfoSimplificado",
-        "T_Login", "TDPIAwarenessInitialization", "TAnalyticsSenderTiposInitialization", "TOtr_GoogleAPI", "TOtr_MicrosoftAPI",
+        "T_Login", "T_TerminalBroadcast", "TDPIAwarenessInitialization", "TAnalyticsSenderTiposInitialization", "TOtr_GoogleAPI", "TOtr_MicrosoftAPI",
         "TOtr_GoogleEmailAPI"};
     EXPECT_EQ(chamados, esperados);
     // Each name is wired to its own class.
@@ -96,12 +97,14 @@ TEST(InicializacaoTest, TheTableHoldsAllFortyThreeAndListsTheMissingOnes)
     EXPECT_STREQ(lista[31].Nome, "TDM_LoadImages");
     EXPECT_STREQ(lista.back().Nome, "T_ConstruirMenuDinamico");
     const QStringList pendentes = TProgramaNolvex::InicializadoresPendentes();
-    // The lookups above the shell register four of them.
-    EXPECT_EQ(pendentes.size(), 10);
+    // The lookups above the shell register four of them; the alert
+    // centre, the screen search and the terminal discovery three more.
+    EXPECT_EQ(pendentes.size(), 7);
     EXPECT_FALSE(pendentes.contains(QStringLiteral("TPF_Consulta")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("TConsultaGenerica")));
     EXPECT_EQ(pendentes.first(), QStringLiteral("T_DBLoaderDef"));
-    EXPECT_TRUE(pendentes.contains(QStringLiteral("TOtr_GlobalAlert")));
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("TOtr_GlobalAlert")));
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("T_TerminalBroadcast")));
     EXPECT_FALSE(pendentes.contains(QStringLiteral("T_Login")));
     QSet<QString> nomes;
     for (const auto &i : lista)

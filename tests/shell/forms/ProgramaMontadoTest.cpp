@@ -28,6 +28,9 @@
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_Main.h"
 #include "shell/forms/frm_BarraModular.h"
+#include "common/Constante.h"
+#include "services/alertas/Otr_GlobalAlert.h"
+#include "shell/tarefas/ServicosTarefas.h"
 #include "shell/tarefas/TrdBase.h"
 #include "shell/tarefas/Trd_InternetStatus.h"
 #include "shell/tarefas/Trd_LogsNolvex.h"
@@ -241,7 +244,7 @@ TEST_F(ProgramaMontadoTest, TheStartUpSetsEveryHookOfItsTable)
     for (const auto &l : TLigacoesPrograma::Tabela())
         if (l.Ligar)
             EXPECT_TRUE(l.Ligada()) << l.Nome;
-    EXPECT_TRUE(TLigacoesPrograma::Pendentes().contains(QStringLiteral("TAbsDataBase::SetReconectarAlertas")));
+    EXPECT_FALSE(TLigacoesPrograma::Pendentes().contains(QStringLiteral("TAbsDataBase::SetReconectarAlertas")));
     // Qt's own dialogs speak Portuguese.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
 }
@@ -623,6 +626,51 @@ TEST_F(ProgramaMontadoTest, TheUsersThemeReachesAForm)
     EXPECT_EQ(visto.CorFont, 0x202020);
     EXPECT_EQ(visto.CorBotaoPrincipal, 0x445566);
     EXPECT_TRUE(imagemVista);
+}
+
+// The alert centre starts with the session: an alert posted through the
+// background tasks' hook arrives by its database event, pops up, and the
+// modular bar's button opens the centre with it. The program stands for the
+// sales product here (this program's own code is in no alert type's list).
+TEST_F(ProgramaMontadoTest, AnAlertPostedInTheSessionPopsUpAndTheBarOpensTheCentre)
+{
+    const int codigo = GetCodigoProdutoExecutavel();
+    SetCodigoProdutoExecutavel(101);
+    bool abriu = false, popup = false;
+    const QList<TPasso> passos = {
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [] { return TOtr_GlobalAlert::isEnabled() && TOtr_GlobalAlert::getInstance()->Iniciado(); },
+        [] {
+            TAlertaTarefa a;
+            a.Tipo = 29;
+            a.Assunto = QStringLiteral("Aviso de teste");
+            a.Mensagem = QStringLiteral("Chegou pela central");
+            TServicosTarefas::Instancia().AddEvento(a, nullptr);
+            return true;
+        },
+        [&popup] {
+            for (const auto &[id, a] : TOtr_GlobalAlert::getInstance()->AlertList())
+                popup = popup || (a.FTitulo == QStringLiteral("Aviso de teste") && a.FPopup && a.FPopup->isVisible());
+            return popup;
+        },
+        [&abriu] {
+            TfMain *m = principal();
+            m->frm_BarraModular->JvArwBtn_Alerta->click();
+            TfOtr_AlertCentral *c = TOtr_GlobalAlert::getInstance()->AlertCentral();
+            abriu = c && c->isVisible() && c->Lbl_SemNotificacao->isHidden();
+            return true;
+        },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    SetCodigoProdutoExecutavel(codigo);
+    EXPECT_TRUE(popup);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT EXIBIDO FROM ALERTA WHERE ASSUNTO = ?"), {QStringLiteral("Aviso de teste")})
+                  .toString(),
+              QStringLiteral("S"));
+    // The session's end takes the centre with it.
+    EXPECT_FALSE(TOtr_GlobalAlert::isEnabled());
 }
 
 } // namespace

@@ -211,7 +211,12 @@ TEST_F(TarefasBancoTest, TheAlertReaderShowsEachUnshownAlertOfItsRegistrationOnc
         Executar(QStringLiteral("INSERT INTO ALERTA (ID, TIPO, EXIBIDO, FK_ALRT_REGISTRO, MENSAGEM) VALUES (?, ?, 'N', ?, 'm')"),
                  a);
     QList<int> mostrados;
-    TServicosTarefas::Instancia().ShowAlert = [&](const TAlertaLido &a) { mostrados << a.Id; };
+    // Alert 2 is not put on screen (as the centre does for a type this
+    // program does not show): it must stay unshown.
+    TServicosTarefas::Instancia().ShowAlert = [&](const TAlertaLido &a) {
+        mostrados << a.Id;
+        return a.Id != 2;
+    };
     TServicosTarefas::Instancia().TipoAlertaDoEvento = [](const QString &e) {
         return e == QLatin1String("AgendaPendente") ? 48 : -1;
     };
@@ -231,8 +236,10 @@ TEST_F(TarefasBancoTest, TheAlertReaderShowsEachUnshownAlertOfItsRegistrationOnc
     TServicosTarefas::Instancia().ShowAlert = nullptr;
     TServicosTarefas::Instancia().TipoAlertaDoEvento = nullptr;
     std::sort(mostrados.begin(), mostrados.end());
-    EXPECT_EQ(mostrados, (QList<int>{1, 2}));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ALERTA WHERE EXIBIDO = 'S'")), 2);
+    // The second event offers the alert left unshown again.
+    EXPECT_EQ(mostrados, (QList<int>{1, 2, 2}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID FROM ALERTA WHERE EXIBIDO = 'S'")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ALERTA WHERE EXIBIDO = 'S'")), 1);
 }
 
 TEST_F(TarefasBancoTest, AKeyViolationAdvancesOnlyALaggingGenerator)
