@@ -15,10 +15,9 @@
 
 #include <functional>
 
-class QAction;
 class QWidget;
-namespace nx {
-class IniFile;
+namespace nx::db {
+class Field;
 }
 
 // lookup kinds of the lookup catalogue
@@ -615,18 +614,15 @@ public:
 class IGlobalSearch {
 public:
     virtual ~IGlobalSearch() = default;
-    // Adds the screen of a menu item, with its click count from the search
-    // settings file.
-    virtual void AddListaSetEvento(QAction *pMenu, const nx::IniFile &pIniFile) = 0;
-    virtual void MostrarTelasMaisAcessadas() = 0;
-    virtual void MostrarTelasPesquisadas() = 0;
-    virtual void setEdPesquisaText(const QString &pText) = 0;
-    virtual QString getPesquisaText() const = 0;
 };
 
+// What business rules ask of their host: a notice and the choice of a
+// related value for a field.
 class IConexaoInterface {
 public:
     virtual ~IConexaoInterface() = default;
+    virtual void EnviarAvisoInterface(QObject *pSender, const QString &pMensagem) = 0;
+    virtual void RequisarConsultaInterface(QObject *pSender, nx::db::Field *pField, nx::db::Field *pFieldRequired) = 0;
 };
 
 // Standard shortcut keys of the registration forms.

@@ -4,6 +4,10 @@
 // a driver that plays the user: it types into the login dialog, reads the
 // messages the program shows, logs off and closes the main window.
 
+#include <QTextStream>
+#include "common/Exceptions.h"
+#include "ui/forms/fCad_Base.h"
+#include "shell/forms/RegistroFormularios.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/db/Field.h"
 #include "platform/db/DataSet.h"
@@ -427,7 +431,14 @@ TEST_F(ProgramaMontadoTest, TheLoginStartsTheBackgroundTasksAndClosingStopsThem)
 // the login shows again and the same user logs in again.
 TEST_F(ProgramaMontadoTest, LogOffAndOnAgain)
 {
-    bool desconectado = false;
+    // Every connection of the session's database is counted: work started
+    // while the login shows may connect it again, so "released" is seen as a
+    // new connection made after the log off, not as a moment without one.
+    static int conexoes = 0;
+    static const bool contando = (TBaseDadosPadrao::Padrao()->AddOnConectAfter([](TAbsDataBase *) { ++conexoes; }), true);
+    (void)contando;
+    int antes = -1;
+    bool semUsuario = false;
     int janelas = 0;
     const QList<TPasso> passos = {
         digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
@@ -436,13 +447,14 @@ TEST_F(ProgramaMontadoTest, LogOffAndOnAgain)
             if (!m)
                 return false;
             ++janelas;
+            antes = conexoes;
             QMetaObject::invokeMethod(m, [m] { m->ClickLogout(); }, Qt::QueuedConnection);
             return true;
         },
         [&] {
-            if (!login())
+            if (!login() || principal())
                 return false;
-            desconectado = !TBaseDadosPadrao::Padrao()->Connected() && DadosGerais->UsuarioAtual().ID == 0;
+            semUsuario = DadosGerais->UsuarioAtual().ID == 0;
             return true;
         },
         digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
@@ -451,12 +463,13 @@ TEST_F(ProgramaMontadoTest, LogOffAndOnAgain)
                 return false;
             ++janelas;
             EXPECT_TRUE(TBaseDadosPadrao::Padrao()->Connected());
+            EXPECT_GT(conexoes, antes) << "the session's connection was kept across the log off";
             return true;
         },
         fecharPrincipal(),
     };
     EXPECT_EQ(rodar(passos), 0);
-    EXPECT_TRUE(desconectado);
+    EXPECT_TRUE(semUsuario);
     EXPECT_EQ(janelas, 2);
     EXPECT_FALSE(TBaseDadosPadrao::Padrao()->Connected());
 }
@@ -671,6 +684,67 @@ TEST_F(ProgramaMontadoTest, AnAlertPostedInTheSessionPopsUpAndTheBarOpensTheCent
               QStringLiteral("S"));
     // The session's end takes the centre with it.
     EXPECT_FALSE(TOtr_GlobalAlert::isEnabled());
+}
+
+// The product registration of the running program: opened from the
+// "Cadastros" menu, a new product gets its price rows, its fiscal row and
+// its tax-reform row at once and is saved with them.
+TEST_F(ProgramaMontadoTest, TheProductRegistrationOpensFromTheMenuAndSavesAProductWithItsDetails)
+{
+    const auto formulario = [] {
+        const QMetaObject *classe = TRegistroFormularios::Classe(QStringLiteral("TfCad_Produto"));
+        return classe ? qobject_cast<TfCad_Base *>(TRegistroFormularios::Variavel(classe).data()) : nullptr;
+    };
+    QString falha = QStringLiteral("not reached");
+    const QList<TPasso> passos = {
+        digitar(QStringLiteral("ADMIN"), FSenhaAdmin),
+        [] {
+            TfMain *m = principal();
+            QAction *item = m ? m->findChild<QAction *>(QStringLiteral("MnIt_CadProduto")) : nullptr;
+            if (!item)
+                return false;
+            QMetaObject::invokeMethod(item, [item] { item->trigger(); }, Qt::QueuedConnection);
+            return true;
+        },
+        [&] {
+            TfCad_Base *f = formulario();
+            if (!f || !f->isVisible())
+                return false;
+            try {
+                f->Novo();
+                TBaseSistema *produto = f->Cadastro();
+                produto->Campo(QStringLiteral("DESCRICAO"))->setAsString(QStringLiteral("Chá Mate 250g"));
+                produto->Campo(QStringLiteral("LKP_UNIDADE"))->setAsString(QStringLiteral("UN"));
+                produto->Campo(QStringLiteral("LKP_CF"))->setAsString(QStringLiteral("09012100"));
+                produto->Campo(QStringLiteral("CUSTO"))->setAsFloat(8);
+                for (QObject *filho : produto->children())
+                    if (QLatin1String(filho->metaObject()->className()) == QLatin1String("TCad_ProdutoFiscal")) {
+                        auto *fiscal = static_cast<TBaseSistema *>(filho);
+                        fiscal->Editar();
+                        fiscal->Campo(QStringLiteral("PIS_CST"))->setAsString(QStringLiteral("49"));
+                        fiscal->Campo(QStringLiteral("COFINS_CST"))->setAsString(QStringLiteral("49"));
+                        fiscal->Campo(QStringLiteral("ICMS_DIF_PERCENTUAL"))->setAsInteger(0);
+                        fiscal->Gravar();
+                    }
+                f->Gravar();
+                falha = f->EmEdicao() ? QStringLiteral("still editing") : QString();
+            } catch (const nx::Exception &e) {
+                falha = e.message();
+            }
+            f->close();
+            return true;
+        },
+        fecharPrincipal(),
+    };
+    EXPECT_EQ(rodar(passos), 0);
+    EXPECT_EQ(falha, QString());
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join(QLatin1Char('|')).toStdString();
+    const QVariant id = consultar(QStringLiteral("SELECT ID FROM PRODUTO WHERE DESCRICAO = ?"), {QStringLiteral("Chá Mate 250g")});
+    ASSERT_TRUE(id.isValid());
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM PRODUTO_PRECO WHERE FK_PRODUTO = ?"), {id}).toInt(), 2);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM PRODUTO_FISCAL WHERE FK_PRODUTO = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT CCLASSTRIB FROM PRODUTO_RTC WHERE FK_PRODUTO = ?"), {id}).toString(),
+              QStringLiteral("000001"));
 }
 
 } // namespace
