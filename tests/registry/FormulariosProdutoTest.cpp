@@ -23,6 +23,9 @@ TEST_F(ProdutoTest, ImportedUnitConversionIsStoredForTheProductAndItsGridWithOne
         L("insert into PRODUTO_GRADE (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE, EMBALAGEM_QUANT_ITENS) "
           "values (60, 'Camiseta', 14, 1, 1)"),
         L("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO, FK_PRODUTO_GRADE) values (1, 950, 60)"),
+        L("insert into PRODUTO (ID, DESCRICAO, TIPO, FK_PRODUTO_UNIDADE, FK_CLASSIFICACAO_FISCAL, VALIDADE_TIPO) "
+          "values (951, 'Camiseta M', 14, 1, 12, 2)"),
+        L("insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO, FK_PRODUTO_GRADE) values (2, 951, 60)"),
     });
     TfCad_ProdutoConversao dialogo;
     dialogo.IncluirUnidadeconversao(950, L("FD"));
@@ -35,6 +38,9 @@ TEST_F(ProdutoTest, ImportedUnitConversionIsStoredForTheProductAndItsGridWithOne
     EXPECT_EQ(uuid.size(), 38);
     EXPECT_EQ(valor(L("select UUID from PRODUTO_GRADE_CONVERSAO where FK_PRODUTO_GRADE = 60")), uuid);
     EXPECT_EQ(valor(L("select FATOR from PRODUTO_GRADE_CONVERSAO where FK_PRODUTO_GRADE = 60")).toDouble(), 12.0);
+    // the other variant of the grid gets the conversion too, once
+    EXPECT_EQ(valor(L("select UUID from PRODUTO_CONVERSAO where FK_PRODUTO = 951")), uuid);
+    EXPECT_EQ(valor(L("select count(*) from PRODUTO_CONVERSAO where FK_PRODUTO = 950")).toInt(), 1);
 }
 
 TEST_F(ProdutoTest, BenefitCodeGridCyclesKindAndPrincipalAndRefusesDeletingNothing)

@@ -1,12 +1,17 @@
 #include "registry/products/fCad_ProdutoConversao.h"
 
+#include "data/AbsDataBase.h"
 #include "data/AbsDtSet.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/DBControls.h"
 #include "registry/products/Cad_Produto.h"
 #include "registry/products/Cad_ProdutoConversao.h"
 #include "registry/products/Cad_ProdutoGrade.h"
+#include "registry/products/Otr_ProdutoGradeItem.h"
 #include "registry/products/ProdutoComum.h"
+#include "config/SysCfg.h"
+#include "config/SysCfgGlobals.h"
+#include "ui/dialogs/f_Progress.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/PF_Interface.h"
 
@@ -113,7 +118,30 @@ void TfCad_ProdutoConversao::Btn_GravarConversaoClick()
     InserirConversaoGrade();
     FProdutoConversao->Gravar();
     FProdutoConversao->SendToDB();
+    AtualizarVariantes();
     done(1);
+}
+
+// The new conversion reaches the other variants of the grid.
+void TfCad_ProdutoConversao::AtualizarVariantes()
+{
+    if (!deGrade(FProduto))
+        return;
+    const int grade = TCad_ProdutoGrade::GradeDoProduto(FProduto, FProduto->Campo(L("ID"))->AsInteger());
+    if (grade == 0)
+        return;
+    const TProdutoGradeTipo tipo = GSysCfg() ? GSysCfg()->Geral()->ProdutoGradeTipo : TPrgTp_Completo;
+    auto variantes = TOtr_ProdutoGradeItemFactory::GetProdutoGradeItem(tipo, FProduto->DefTabela().DataBase);
+    Tf_Progress progresso;
+    variantes->OnProgress = progresso.ProgressEvent();
+    progresso.Show();
+    variantes->LoadFromDB(grade);
+    const bool precos = TProdutoSQL::Valor(FProduto, QStringLiteral("select CHK_ATUALIZA_PRECO from PRODUTO_GRADE where ID = :ID"),
+                                           {{L("ID"), grade}})
+                            .toString()
+                        == QLatin1String("S");
+    variantes->Execute(grade, precos);
+    progresso.Close();
 }
 
 void TfCad_ProdutoConversao::Btn_CancelarConversaoClick()

@@ -29,6 +29,8 @@ public:
     void InserirConversaoGrade();
     void Btn_GravarConversaoClick();
     void Btn_CancelarConversaoClick();
+    // After a grid product's conversion is saved, its grid's variants are updated.
+    void AtualizarVariantes();
 
     TCad_Produto *Produto() const;
     TCad_ProdutoConversao *ProdutoConversao() const;
