@@ -3,6 +3,11 @@
 
 #include "ProdutoTeste.h"
 
+#include "registry/products/fOtr_ProdutoFiscalCompra.h"
+#include "platform/widgets/DBControls.h"
+#include <QApplication>
+#include <QTimer>
+
 #include "config/SysCfg.h"
 #include "config/SysCfgFiscal.h"
 #include "config/SysCfgGlobals.h"
@@ -199,6 +204,55 @@ TEST_F(ProdutoFiscalTest, FrameShowsOneTabPerActiveGroupAndAppendsTheRowOfAGroup
     frame.SelecionarAba(0);
     EXPECT_FALSE(frame.Pn_ReformaTributaria->isHidden());
     EXPECT_TRUE(frame.Pn_ProdutoFiscal->isHidden());
+}
+
+TEST_F(ProdutoFiscalTest, PurchaseValuesOpenFromTheFrameAndAreEditableOnlyWhileTheProductIs)
+{
+    Arvore a(TBaseDadosPadrao::BD());
+    auto *rtc = make<TCad_ProdutoRTC>(a.produto.get());
+    novoProduto(a);
+    a.fiscal->LoadsDefault();
+    rtc->LoadDefault();
+    a.fiscal->DtSet()->First();
+    a.fiscal->Editar();
+    a.fiscal->Campo(L("CSOSN_PADRAO"))->setAsString(L("500"));
+    a.fiscal->Gravar();
+
+    TFrm_CadastroFiscal frame;
+    frame.SetFields(a.fiscal, rtc, nullptr);
+    ASSERT_TRUE(frame.Btn_Valoresdecompra);
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        if (auto *janela = qobject_cast<TfOtr_ProdutoFiscalCompra *>(QApplication::activeModalWidget())) {
+            titulo = janela->windowTitle();
+            janela->Btn_Fechar->click();
+        }
+    });
+    frame.Btn_Valoresdecompra->click();
+    EXPECT_EQ(titulo, L("Valores de Compra / Monofásica para Combustível"));
+
+    {
+        // browsing: nothing can be changed, Delete leaves the CSOSN
+        TfOtr_ProdutoFiscalCompra valores(nullptr, a.fiscal);
+        auto *base = qobject_cast<nx::widgets::DBEdit *>(valores.Controle(L("BC_SUBS_TRIBUTARIA")));
+        ASSERT_TRUE(base);
+        EXPECT_TRUE(base->isReadOnly());
+        EXPECT_FALSE(valores.Controle(L("CSOSN_PADRAO"))->isEnabled());
+        QTest::keyClick(valores.Controle(L("CSOSN_PADRAO")), Qt::Key_Delete);
+        EXPECT_EQ(a.fiscal->Campo(L("CSOSN_PADRAO"))->AsString(), L("500"));
+    }
+    a.produto->Editar();
+    TfOtr_ProdutoFiscalCompra valores(nullptr, a.fiscal);
+    valores.show();
+    QTest::qWait(50);
+    auto *base = qobject_cast<nx::widgets::DBEdit *>(valores.Controle(L("BC_SUBS_TRIBUTARIA")));
+    EXPECT_FALSE(base->isReadOnly());
+    auto *csosn = qobject_cast<QComboBox *>(valores.Controle(L("CSOSN_PADRAO")));
+    ASSERT_TRUE(csosn);
+    EXPECT_TRUE(csosn->isEnabled());
+    EXPECT_TRUE(csosn->currentText().startsWith(L("500 - "))) << csosn->currentText().toStdString();
+    QTest::keyClick(csosn, Qt::Key_Delete);
+    EXPECT_TRUE(a.fiscal->Campo(L("CSOSN_PADRAO"))->IsNull());
 }
 
 } // namespace

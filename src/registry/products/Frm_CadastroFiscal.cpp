@@ -1,4 +1,5 @@
 #include "registry/products/Frm_CadastroFiscal.h"
+#include "registry/products/fOtr_ProdutoFiscalCompra.h"
 
 #include "common/Exceptions.h"
 #include "config/SysCfg.h"
@@ -328,6 +329,15 @@ void TFrm_CadastroFiscal::CriarBotoesPercentuais()
                 abrir();
         });
     }
+    Btn_Valoresdecompra = new QPushButton(QStringLiteral("Mais informações fiscais"), FPaginasFiscais[2]);
+    Btn_Valoresdecompra->setObjectName(QStringLiteral("Btn_Valoresdecompra"));
+    qobject_cast<QBoxLayout *>(FPaginasFiscais[2]->layout())->addWidget(Btn_Valoresdecompra);
+    connect(Btn_Valoresdecompra, &QPushButton::clicked, this, [this] {
+        if (!FCad_ProdutoFiscal)
+            return;
+        TfOtr_ProdutoFiscalCompra valores(this, FCad_ProdutoFiscal);
+        valores.exec();
+    });
     for (const auto &b : botoes) {
         auto *botao = new QPushButton(QStringLiteral("Consultar Percentuais"), FPaginasFiscais[b.Pagina]);
         botao->setObjectName(QLatin1String(b.Nome));

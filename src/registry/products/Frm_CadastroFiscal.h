@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 
+class QPushButton;
 class QTabBar;
 class TCad_CodigoBeneficio;
 class TCad_ProdutoFiscal;
@@ -44,6 +45,7 @@ public:
     QTabBar *TbCtrl_Fiscal = nullptr;
     nx::widgets::DBGrid *DBGrid_NwAliqInterEstadual = nullptr;
     nx::widgets::DBGrid *DBGrid_AliqInterEstadualPauta = nullptr;
+    QPushButton *Btn_Valoresdecompra = nullptr;
     QPointer<TfCad_CodigoBeneficioSimples> fCad_CodigoBeneficio;
     QWidget *Pn_ProdutoFiscal = nullptr;
     QWidget *Pn_ReformaTributaria = nullptr;

@@ -215,6 +215,13 @@ void TProdutoCampos::Recusar(nx::db::Field *pCampo, const QString &pMensagem)
 
 // ---------------------------------------------------------------- statements
 
+const char *TProdutoTextos::Itens(const QStringList &pTextos)
+{
+    static QList<QByteArray> guardados;
+    guardados << pTextos.join(QLatin1Char('|')).toUtf8();
+    return guardados.last().constData();
+}
+
 QVariant TProdutoSQL::Valor(const TBase *pObjeto, const QString &pSQL, const QVariantMap &pValores)
 {
     return Linha(pObjeto, pSQL, pValores).value(0);

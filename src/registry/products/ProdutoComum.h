@@ -36,6 +36,9 @@ public:
     static const QStringList &CodigoBarraStatus();
     // Simples Nacional codes "101".."900" and their titles.
     static const QList<QPair<QString, QString>> &CSOSN();
+    // The texts joined as a screen's field table wants them; the text lives
+    // as long as the program.
+    static const char *Itens(const QStringList &pTextos);
 };
 
 // Meal types (PRODUTO.TIPO_REFEICAO).

@@ -22,12 +22,7 @@ namespace {
 QString L(const char *p) { return QLatin1String(p); }
 
 // Combo texts of a coded column, as the table wants them.
-const char *itens(const QStringList &pTextos)
-{
-    static QList<QByteArray> guardados;
-    guardados << pTextos.join(QLatin1Char('|')).toUtf8();
-    return guardados.last().constData();
-}
+const char *itens(const QStringList &pTextos) { return TProdutoTextos::Itens(pTextos); }
 
 constexpr TPaginaFormulario Paginas[] = {
     {"Tbs_Principal", "Principal", 2}, {"Tbs_Precos", "Preços", 1},       {"Tbs_CodigosBarra", "Códigos de Barras", 1},
