@@ -213,4 +213,39 @@ TEST_F(CatalogoMovimentosTest, MonthlyFeesOfAClientAndOfTheGroupItHeads)
     EXPECT_EQ(ids, (QStringList{"831", "834", "835"}));
 }
 
+TEST_F(CatalogoMovimentosTest, CashPeriodsFollowTheirCompanyTerminalAndDays)
+{
+    inserir({"insert into SYS_USUARIO (ID, NOME) values (841, 'OPERADOR')",
+             "insert into TERMINAL (ID, COD_TERMINAL) values (842, 1)",
+             "insert into TERMINAL (ID, COD_TERMINAL) values (843, 0)",
+             "insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, FECHAMENTO_DATA_HORA) "
+             "values (851, 2, 842, 841, '2026-01-02 08:00:00', '2026-01-02 18:00:00')",
+             "insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, FECHAMENTO_DATA_HORA) "
+             "values (852, 2, 842, 841, '2026-01-03 08:00:00', null)",
+             "insert into CAIXA (ID, FK_EMPRESA, FK_TERMINAL, FK_ABERTURA_USUARIO, ABERTURA_DATA_HORA, FECHAMENTO_DATA_HORA) "
+             "values (853, 3, 843, 841, '2026-01-02 09:00:00', '2026-01-02 17:00:00')"});
+    const QDateTime nenhum, dia2(QDate(2026, 1, 2), QTime()), manha(QDate(2026, 1, 2), QTime(8, 30)),
+        noite(QDate(2026, 1, 3), QTime(23, 0));
+    struct Caso {
+        bool gourmet;
+        int empresa, terminal;
+        QDateTime abertura, fechamento;
+        QStringList esperado;
+    };
+    for (const Caso &c : {Caso{false, 0, 0, nenhum, nenhum, {"852", "853", "851"}},
+                          Caso{false, 2, 842, dia2, nenhum, {"851"}},
+                          // closed on day 2: the period still open is not listed
+                          Caso{false, 0, 0, nenhum, dia2, {"853", "851"}},
+                          // one date alone sets no period; terminals with code 0 are left out
+                          Caso{true, 0, 0, manha, nenhum, {"851", "852"}},
+                          Caso{true, 0, 0, manha, noite, {"852"}}}) {
+        const QString nome = c.gourmet ? QStringLiteral("TPF_Consulta.CaixaGourmet") : QStringLiteral("TPF_Consulta.Caixa");
+        TConsultaDeclarada d = TCatalogo::Declarar(nome);
+        const TLookupCondicao w = TPF_Consulta::CondicaoCaixa(c.gourmet, c.empresa, c.terminal, c.abertura, c.fechamento);
+        d.Definicao.SQLFiltro = w.Texto;
+        d.Definicao.SQLFiltroValores = w.Valores;
+        EXPECT_EQ(linhas(d, QStringLiteral("ID")), c.esperado) << c.gourmet << " " << c.empresa << " " << w.Texto.toStdString();
+    }
+}
+
 } // namespace
