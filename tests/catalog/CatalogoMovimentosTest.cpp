@@ -3,6 +3,7 @@
 // statement the dialog would run.
 
 #include "support/DatabaseFixtures.h"
+#include "../ui/DialogosTeste.h"
 
 #include "common/DadosGerais.h"
 #include "config/SysCfg.h"
@@ -14,6 +15,12 @@
 #include "lookup/catalog/PF_Consulta.h"
 #include "lookup/catalog/PF_ConsultaComum.h"
 #include "lookup/catalog/PF_ConsultaEspecifica.h"
+#include "lookup/engine/BarraFiltroConsulta.h"
+#include "lookup/engine/fCns_Generica.h"
+#include "platform/widgets/DBGrid.h"
+
+#include <QComboBox>
+#include <QTest>
 
 namespace {
 
@@ -246,6 +253,50 @@ TEST_F(CatalogoMovimentosTest, CashPeriodsFollowTheirCompanyTerminalAndDays)
         d.Definicao.SQLFiltroValores = w.Valores;
         EXPECT_EQ(linhas(d, QStringLiteral("ID")), c.esperado) << c.gourmet << " " << c.empresa << " " << w.Texto.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The orders with payments and sellers in the classic dialog: the seller
+// columns the configuration asks for come before the situation, and the
+// status options open on "Todos".
+TEST_F(CatalogoMovimentosTest, OrdersWithPaymentsShowTheSellerColumnsAndOpenTheStatusOnTodos)
+{
+    if (!DadosGerais)
+        TDadosGerais::INICIALIZAR();
+    TConsultaGenerica::INICIALIZAR();
+    TSysCfgGeralVenda *venda = GSysCfg()->Geral()->Venda();
+    const bool externo = venda->VendedorExterno, obrigatorio = venda->VendedorObrigatorio;
+    venda->VendedorExterno = true;
+    venda->VendedorObrigatorio = false;
+    QStringList campos, filtros, opcoes;
+    QString opcao;
+    teste::NoProximoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TfCns_Generica *>(w);
+        ASSERT_TRUE(d);
+        for (int i = 0; i < d->DBGrid->ColumnCount(); ++i)
+            campos << d->DBGrid->Columns(i).FieldName;
+        QComboBox *por = d->Panel->CmbBox_FiltrarPor;
+        for (int i = 0; i < por->count(); ++i)
+            filtros << por->itemText(i);
+        por->setCurrentIndex(int(filtros.indexOf(QStringLiteral("Status"))));
+        QComboBox *tipo = d->Panel->CmbBox_TextTipo;
+        for (int i = 0; i < tipo->count(); ++i)
+            opcoes << tipo->itemText(i);
+        opcao = tipo->currentText();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(TPF_Consulta::PedidoPgtoVendedor(QStringLiteral("Pedidos"), {}, true), 0);
+    venda->VendedorExterno = externo;
+    venda->VendedorObrigatorio = obrigatorio;
+    EXPECT_EQ(campos.mid(campos.indexOf(QStringLiteral("PAGAMENTOS"))),
+              (QStringList{"PAGAMENTOS", "VENDEDOR", "VENDEDOR_EXTERNO", "LKP_PEDIDO_SITUACAO"}));
+    EXPECT_EQ(filtros, (QStringList{"Razão social", "Nro. Pedido", "Ficha", "Seu Nro. Pedido", "Data Emissão",
+                                    "Data Entrada/Saida", "Status", "Nro. Nota"}));
+    EXPECT_EQ(opcoes, (QStringList{"Faturado", "Baixado", "Cancelado", "Todos"}));
+    EXPECT_EQ(opcao, QStringLiteral("Todos"));
 }
 
 } // namespace
