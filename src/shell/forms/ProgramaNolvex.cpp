@@ -116,6 +116,10 @@ void encerrarSessao()
     EncerrarCentralAlertas();
     TBaseDadosPadrao::Padrao()->Desconectar(true);
     TBaseDadosCEP::BD()->Desconectar(true);
+    // The module synchronisation of the login runs on its own connection and
+    // may wait for rows the session held until now; a process that ends under
+    // it tears the database client down beneath it.
+    TPF_ControleUsuario::AguardarSincronizacao(10000);
     DadosGerais->UsuarioAtual() = TUsuarioVO();
 }
 
