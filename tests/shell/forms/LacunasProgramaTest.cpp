@@ -2,12 +2,19 @@
 // and the windows and services reached from its menus.
 
 #include "ProgramaDemo.h"
+#include "services/mensageria/NotaFiscalEnvio.h"
+#include "services/mensageria/fOtr_NotaFiscalPathEmail.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
 #include "shell/forms/f_Main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,6 +66,68 @@ TEST_F(LacunasPrograma, TheHookTableNamesOnlyServicesThatAreMissing)
     for (const char *nome :
          {"TfMain::Servicos::AbrirNavegador", "TfMain::Servicos::MenuDinamico", "TfMain::Servicos::AbrirPesquisaGlobal"})
         EXPECT_FALSE(TLigacoesPrograma::Pendentes().contains(QLatin1String(nome))) << nome;
+}
+
+// "NFE Pré-Gerar Xml" from the Utilitários menu: the invoice by its id,
+// the folder dialog with the recipient's address, the save-only question,
+// and the XML of the fiscal services in the chosen folder.
+TEST_F(LacunasPrograma, ThePreXmlIsSavedInTheChosenFolderFromTheMenu)
+{
+    shelltest::ExecutarNoBanco(FBanco, QStringLiteral("update CADASTRO set E_MAIL = 'cliente@exemplo.com.br' where ID = 1"));
+    shelltest::ExecutarNoBanco(FBanco, QStringLiteral("insert into NOTA_FISCAL (ID, FK_CADASTRO) values (501, 1)"));
+    QTemporaryDir origem, destino;
+    ASSERT_TRUE(origem.isValid() && destino.isValid());
+    QList<int> pedidas;
+    TDocumentoFiscalArquivos::Instancia().XML = [&](int pNota, int) {
+        pedidas << pNota;
+        const QString arquivo = origem.filePath(QStringLiteral("NFe%1-pre.xml").arg(pNota));
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write("<NFe/>");
+        return arquivo;
+    };
+    QString enderecoInicial;
+    bool perguntou = false;
+    bool idDado = false, pastaDada = false;
+    const auto clicar = [](QAbstractButton *b) { QMetaObject::invokeMethod(b, [b] { b->click(); }, Qt::QueuedConnection); };
+    const auto responder = [&](QWidget *m) {
+        if (auto *d = qobject_cast<TfOtr_NotaFiscalPathEmail *>(m)) {
+            if (!pastaDada) {
+                pastaDada = true;
+                enderecoInicial = d->Ed_Email->text();
+                d->BtnEd_Path->setText(destino.path());
+                d->SairDiretorio();
+                d->Ed_Email->clear();
+                clicar(d->Btn_Ok);
+            }
+            return true;
+        }
+        if (auto *valor = m->findChild<QLineEdit *>(QStringLiteral("Ed_Valor")); valor && !idDado) {
+            idDado = true;
+            valor->setText(QStringLiteral("501"));
+            clicar(m->findChild<QAbstractButton *>(QStringLiteral("Btn_OK")));
+            return true;
+        }
+        for (auto *b : m->findChildren<QAbstractButton *>())
+            // "Sim" of the classic family, "Confirmar" of the Dashboard2 one.
+            if (QStringList{QStringLiteral("Sim"), QStringLiteral("Confirmar")}.contains(b->text().remove(u'&'))
+                && b->isVisible() && pastaDada && !perguntou) {
+                perguntou = true;
+                clicar(b);
+                return true;
+            }
+        return perguntou;
+    };
+    const QString salvo = QDir(destino.path()).filePath(QStringLiteral("NFe501-pre.xml"));
+    EXPECT_EQ(rodar({shelltest::Menu("MnIt_NFEPreGerarXml"), [&] { return QFile::exists(salvo); }, fechar()}, responder),
+              0);
+    TDocumentoFiscalArquivos::Instancia().XML = nullptr;
+    EXPECT_EQ(enderecoInicial, QStringLiteral("cliente@exemplo.com.br"));
+    EXPECT_TRUE(perguntou) << "the save-only question";
+    EXPECT_EQ(pedidas, QList<int>{501});
+    QFile f(salvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<NFe/>"));
 }
 
 } // namespace
