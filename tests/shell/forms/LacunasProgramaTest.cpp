@@ -2,6 +2,9 @@
 // and the windows and services reached from its menus.
 
 #include "ProgramaDemo.h"
+#include "common/Exceptions.h"
+#include "data/BaseSistemaDinamica.h"
+#include "ui/layouts/LayoutSistemaDinamico.h"
 #include "services/mensageria/NotaFiscalEnvio.h"
 #include "services/mensageria/fOtr_NotaFiscalPathEmail.h"
 #include "shell/forms/LigacoesPrograma.h"
@@ -128,6 +131,47 @@ TEST_F(LacunasPrograma, ThePreXmlIsSavedInTheChosenFolderFromTheMenu)
     QFile f(salvo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("<NFe/>"));
+}
+
+// The lookup of an extra field opens the catalogue's lookup of its kind in
+// the running program; a kind without a lookup says so.
+TEST_F(LacunasPrograma, AnExtraFieldsLookupOpensTheLookupOfItsKind)
+{
+    QStringList titulos;
+    QString escolhido = QStringLiteral("(not run)");
+    bool semConsulta = false;
+    const auto responder = [&](QWidget *m) {
+        if (!titulos.contains(m->windowTitle().trimmed()))
+            titulos << m->windowTitle().trimmed();
+        return false; // closed without a choice
+    };
+    const QList<TPasso> passos = {
+        [&] {
+            if (!shelltest::Principal())
+                return false;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    TConfigDinamica tabela;
+                    tabela.FLookupTipo = RelDinTpLkp_TabelaPreco;
+                    escolhido = TLayoutSistemaDinamico::ConsultarLookup()(tabela);
+                    TConfigDinamica balanca;
+                    balanca.FLookupTipo = RelDinTpLkp_Balanca;
+                    try {
+                        TLayoutSistemaDinamico::ConsultarLookup()(balanca);
+                    } catch (const TExceptionRecursoNaoDisponivel &) {
+                        semConsulta = true;
+                    }
+                },
+                Qt::QueuedConnection);
+            return true;
+        },
+        [&] { return semConsulta; },
+        fechar(),
+    };
+    EXPECT_EQ(rodar(passos, responder), 0);
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Consulta de Tabela de Preço - [ESC] para sair"))) << titulos.join(u'|').toStdString();
+    EXPECT_EQ(escolhido, QStringLiteral("0")) << "closed without a choice";
 }
 
 } // namespace
