@@ -2,6 +2,8 @@
 // and the windows and services reached from its menus.
 
 #include "ProgramaDemo.h"
+#include "shell/tarefas/AnalyticsSender.h"
+#include "shell/tarefas/TarefasTeste.h"
 #include "common/Exceptions.h"
 #include "data/BaseSistemaDinamica.h"
 #include "ui/layouts/LayoutSistemaDinamico.h"
@@ -172,6 +174,33 @@ TEST_F(LacunasPrograma, AnExtraFieldsLookupOpensTheLookupOfItsKind)
     EXPECT_EQ(rodar(passos, responder), 0);
     EXPECT_TRUE(titulos.contains(QStringLiteral("Consulta de Tabela de Preço - [ESC] para sair"))) << titulos.join(u'|').toStdString();
     EXPECT_EQ(escolhido, QStringLiteral("0")) << "closed without a choice";
+}
+
+// A screen opened from the menu is reported to the analytics service.
+TEST_F(LacunasPrograma, AScreenOpenedFromTheMenuIsReported)
+{
+    tarefastest::TServidorCaptura servidor([](const tarefastest::TPedido &p) {
+        return p.Caminho.endsWith("/rpc/login") ? qMakePair(200, QByteArray(R"({"token":"t"})"))
+                                                : qMakePair(201, QByteArray());
+    });
+    tarefastest::Servico("ANALYTICS_URL", servidor.Url());
+    TAnalyticsSender::Sistema() = [] { return 0; };
+    TAnalyticsSender::Cliente() = [] { return 4321; };
+    const auto telas = [&] {
+        QStringList r;
+        for (const tarefastest::TPedido &p : std::as_const(servidor.Pedidos))
+            if (p.Caminho.endsWith("/telas_acessadas"))
+                r << QString::fromStdString(nlohmann::json::parse(p.Corpo.toStdString())["tela"].get<std::string>());
+        return r;
+    };
+    EXPECT_EQ(rodar({shelltest::Menu("MnIt_EnvioEmails"), [&] { return telas().contains(QStringLiteral("TfSel_Email")); },
+                     fechar()}),
+              0);
+    TAnalyticsSender::AguardarEnvios(10000);
+    tarefastest::Servico("ANALYTICS_URL", {});
+    TAnalyticsSender::Sistema() = nullptr;
+    TAnalyticsSender::Cliente() = nullptr;
+    EXPECT_TRUE(telas().contains(QStringLiteral("TfSel_Email"))) << telas().join(u',').toStdString();
 }
 
 } // namespace
