@@ -2,6 +2,8 @@
 // and the windows and services reached from its menus.
 
 #include "ProgramaDemo.h"
+#include "services/catalogo/fSel_ProdutoCatalogo.h"
+#include "services/mensageria/Sel_Email.h"
 #include "shell/tarefas/AnalyticsSender.h"
 #include "shell/tarefas/TarefasTeste.h"
 #include "common/Exceptions.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,44 @@ TEST_F(LacunasPrograma, AScreenOpenedFromTheMenuIsReported)
     TAnalyticsSender::Sistema() = nullptr;
     TAnalyticsSender::Cliente() = nullptr;
     EXPECT_TRUE(telas().contains(QStringLiteral("TfSel_Email"))) << telas().join(u',').toStdString();
+}
+
+// F5 in the filter edits of the catalogue and of the e-mail to selected
+// registrations opens the program's named lookups.
+TEST_F(LacunasPrograma, F5InTheFilterEditsOpensTheNamedLookups)
+{
+    QStringList titulos;
+    const auto responder = [&](QWidget *m) {
+        titulos << m->windowTitle().trimmed();
+        return false; // closed without a choice
+    };
+    const auto janela = [](const char *pClasse) -> QWidget * {
+        if (TfMain *m = shelltest::Principal())
+            for (QWidget *f : m->Filhos())
+                if (f->inherits(pClasse))
+                    return f;
+        return nullptr;
+    };
+    const auto f5 = [](QLineEdit *pEdit) {
+        QMetaObject::invokeMethod(pEdit, [pEdit] { QTest::keyClick(pEdit, Qt::Key_F5); }, Qt::QueuedConnection);
+        return true;
+    };
+    const auto titulo = [&](const QString &pTexto) { return [&titulos, pTexto] { return titulos.contains(pTexto); }; };
+    EXPECT_EQ(rodar({shelltest::Menu("MnIt_CatalogoProduto"),
+                     [&] {
+                         auto *c = qobject_cast<TfSel_ProdutoCatalogo *>(janela("TfSel_ProdutoCatalogo"));
+                         return c && f5(c->BtnEd_Marca);
+                     },
+                     titulo(QStringLiteral("Consulta de Marcas - [ESC] para sair")),
+                     shelltest::Menu("MnIt_EnvioEmails"),
+                     [&] {
+                         auto *e = qobject_cast<TfSel_Email *>(janela("TfSel_Email"));
+                         return e && f5(e->BtnEd_Funcao);
+                     },
+                     titulo(QStringLiteral("Consulta de Funções - [ESC] para sair")), fechar()},
+                    responder),
+              0)
+        << titulos.join(u'|').toStdString();
 }
 
 } // namespace
