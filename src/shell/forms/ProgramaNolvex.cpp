@@ -261,7 +261,6 @@ void TProgramaNolvex::InicializarSistema()
 void TProgramaNolvex::Preparar()
 {
     TLigacoesPrograma::LigarTodas();
-    LigarUtilitarios();
     TExtensoesPrograma::LigarTodas();
     TSinaisEncerramento::Instalar();
     carregarTraducoes();

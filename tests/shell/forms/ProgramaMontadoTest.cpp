@@ -562,7 +562,7 @@ TEST_F(ProgramaMontadoTest, TheBarsStartOpensTheStartPageOfTheCompanyAfterTheNew
     } casos[] = {
         {"answered before", QStringLiteral("S"), QString(), true, QStringLiteral("S")},
         {"no", QString(), QStringLiteral("Não"), true, QStringLiteral("S")},
-        {"remind me later", QString(), QStringLiteral("Cancelar"), false, QStringLiteral("N")},
+        {"remind me later", QString(), QStringLiteral("Lembrar Mais Tarde"), false, QStringLiteral("N")},
     };
     for (const Caso &c : casos) {
         nx::IniFile(nx::Paths::SearchIniFile()).WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao), versao,
