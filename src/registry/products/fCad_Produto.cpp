@@ -93,7 +93,7 @@ const bool registrado = registrar();
 
 // ---------------------------------------------------------------- search
 
-QString TCns_Produto::RetornaSQL()
+QString TCns_ProdutoCadastro::RetornaSQL()
 {
     const QString filtro = RetornaFiltro();
     return QStringLiteral("select PR.ID, PR.REFERENCIA, PR.DESCRICAO, UN.SIGLA from PRODUTO PR "
@@ -101,7 +101,7 @@ QString TCns_Produto::RetornaSQL()
          + (filtro.isEmpty() ? QString() : QStringLiteral(" where ") + filtro) + QStringLiteral(" order by PR.DESCRICAO, PR.ID");
 }
 
-QString TCns_Produto::RetornaFiltro()
+QString TCns_ProdutoCadastro::RetornaFiltro()
 {
     QStringList condicoes;
     if (ID > 0)
@@ -119,7 +119,7 @@ QString TCns_Produto::RetornaFiltro()
     return condicoes.join(QStringLiteral(" and "));
 }
 
-void TCns_Produto::AtribuirParametros(TAbsQuery &pQuery)
+void TCns_ProdutoCadastro::AtribuirParametros(TAbsQuery &pQuery)
 {
     const auto contem = [](const QString &pTexto) { return QLatin1Char('%') + pTexto.toUpper() + QLatin1Char('%'); };
     if (ID > 0)
@@ -132,7 +132,7 @@ void TCns_Produto::AtribuirParametros(TAbsQuery &pQuery)
         pQuery.ParamByName(QStringLiteral("CHAVE%1").arg(i)).AsString = contem(Chaves[i]);
 }
 
-void TCns_Produto::LimpaFiltro()
+void TCns_ProdutoCadastro::LimpaFiltro()
 {
     ID = 0;
     Descricao.clear();
@@ -156,7 +156,7 @@ TfCad_Produto::TfCad_Produto(QWidget *pPai) : TfCad_Base(pPai)
     auto *beneficios = make<TCad_CodigoBeneficio>(FFiscal);
     FFiscal->ValidaCodigoBeneficio = [beneficios](int pFiscalId) { beneficios->Validar(pFiscalId); };
     FRTC = make<TCad_ProdutoRTC>(FProduto);
-    FConsulta = make<TCns_Produto>(this);
+    FConsulta = make<TCns_ProdutoCadastro>(this);
     DefinirPesquisa(FConsulta, Filtros, Colunas);
     std::size_t n = 0;
     const TCampoFormulario *c = campos(n);
