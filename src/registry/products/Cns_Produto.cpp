@@ -257,6 +257,16 @@ QString TCns_Produto::TextoFiltroPadrao(const QString &pTexto)
     return t.trimmed();
 }
 
+int TCns_Produto::ProdutosComPalavra(const QString &pPalavra)
+{
+    // Counted up to a bound: enough to tell a rare word from a common one.
+    return TProdutoSQL::Valor(this,
+                              L("select count(*) from (select first 2001 1 from PRODUTO_CHAVECONSULTA "
+                                "where PALAVRA starting with :PALAVRA)"),
+                              {{L("PALAVRA"), pPalavra}})
+        .toInt();
+}
+
 QString TCns_Produto::JuncaoRelevancia(const QList<QStringList> &pGrupos)
 {
     TSQLFiltro &f = FParametros;
@@ -266,10 +276,14 @@ QString TCns_Produto::JuncaoRelevancia(const QList<QStringList> &pGrupos)
     for (const QStringList &grupo : pGrupos) {
         QStringList todas;
         QString guia;
+        int menor = 0;
         for (const QString &p : grupo) {
             const QString palavra = p.toUpper();
-            if (palavra.size() > guia.size())
+            const int n = ProdutosComPalavra(palavra);
+            if (guia.isEmpty() || n < menor) {
                 guia = palavra;
+                menor = n;
+            }
             pontos << L("(CASE WHEN POSITION(CAST(") + f.Parametro(QLatin1Char('|') + palavra + QLatin1Char('|'))
                           + L(" AS VARCHAR(124)) IN r.CHAVECONSULTA) > 0 THEN 100000 WHEN POSITION(CAST(")
                           + f.Parametro(palavra) + L(" AS VARCHAR(124)) IN r.CHAVECONSULTA) > 0 THEN 10 ELSE 0 END)");

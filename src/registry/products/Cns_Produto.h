@@ -17,7 +17,7 @@
 // alternatives; only the 500 best-scored products take part, a whole-word
 // hit weighing more than a hit inside a word and shorter key texts first
 // among equals. The candidates of a group are the products with a word
-// beginning with the group's longest word, read through the word index.
+// beginning with the group's rarest word, read through the word index.
 
 #include "common/TipoComumCadastro.h"
 #include "common/TipoComumSistema.h"
@@ -169,6 +169,9 @@ protected:
 
 private:
     QString JuncaoRelevancia(const QList<QStringList> &pGrupos);
+    // How many word rows begin with the word (bounded): the candidates of a
+    // group come from its rarest word.
+    int ProdutosComPalavra(const QString &pPalavra);
     void CondicoesTexto(TSQLFiltro &f);
     QString JuncaoCodigoBarras();
     QString ColunaFornecedor(TSQLFiltro &f, const QString &pExpressao);
