@@ -261,7 +261,7 @@ int TCns_Produto::ProdutosComPalavra(const QString &pPalavra)
 {
     // Counted up to a bound: enough to tell a rare word from a common one.
     return TProdutoSQL::Valor(this,
-                              L("select count(*) from (select first 2001 1 from PRODUTO_CHAVECONSULTA "
+                              L("select count(*) from (select first 2001 1 as N from PRODUTO_CHAVECONSULTA "
                                 "where PALAVRA starting with :PALAVRA)"),
                               {{L("PALAVRA"), pPalavra}})
         .toInt();
