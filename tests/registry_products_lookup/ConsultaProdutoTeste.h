@@ -22,8 +22,10 @@ protected:
     {
         ASSERT_TRUE(TBaseDadosPadrao::Padrao()->Conectar(base.conexao()));
         T_ControleTBaseRegistro::INICIALIZAR();
-        if (!DadosGerais)
+        if (!DadosGerais) {
             TDadosGerais::INICIALIZAR();
+            FDadosProprios = true;
+        }
         DadosGerais->setEmpresaID(1);
         base.Executar({
             L("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (1, 'Loja Centro Ltda', 'Centro', 'S', 1)"),
@@ -88,15 +90,19 @@ protected:
             L("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE) values (902, 902, 3, 4)"),
             L("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_TIPO_PEDIDO, STATUS) values (903, 3, 2, 901, 2)"),
             L("insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE) values (903, 903, 1, 7)"),
+            L("alter sequence GEN_PRODUTO_FORNECEDOR restart with 100"),
         });
     }
     void TearDown() override
     {
         T_ControleTBaseRegistro::FINALIZAR();
         TBaseDadosPadrao::FINALIZAR();
+        if (FDadosProprios)
+            TDadosGerais::FINALIZAR();
     }
 
     nx::test::DataLayerDatabase base;
+    bool FDadosProprios = false;
 };
 
 } // namespace consultateste
