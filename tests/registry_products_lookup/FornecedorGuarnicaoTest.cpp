@@ -241,3 +241,35 @@ TEST_F(GuarnicaoTest, APizzaGridTakesNoGarnishOfTheFirstKind)
 }
 
 } // namespace
+
+#include "platform/widgets/DBGrid.h"
+#include "registry/products/fCad_Produto.h"
+
+namespace {
+
+using namespace consultateste;
+
+TEST_F(FornecedorTest, TheProductScreenListsAndSavesTheSuppliersWithTheProduct)
+{
+    TfCad_Produto f;
+    f.show();
+    f.getRegistro(1, QVariant());
+    nx::widgets::DBGrid *grade = f.GradeDetalhe(QStringLiteral("Grd_Fornecedores"));
+    ASSERT_NE(grade, nullptr);
+    ASSERT_NE(f.GradeDetalhe(QStringLiteral("Grd_Guarnicoes")), nullptr);
+    nx::db::DataSet *linhas = grade->DataSource()->DataSet();
+    ASSERT_EQ(linhas->RecordCount(), 2);
+    EXPECT_EQ(linhas->FieldByName(L("LKP_FORNECEDOR"))->AsString(), L("Alfa"));
+    f.Editar();
+    ASSERT_TRUE(f.EmEdicao());
+    linhas->Last();
+    linhas->Edit();
+    linhas->FieldByName(L("VALOR_BRUTO"))->setAsFloat(100);
+    linhas->FieldByName(L("IPI_PERCENTUAL"))->setAsFloat(10);
+    linhas->Post();
+    f.Gravar();
+    EXPECT_FALSE(f.EmEdicao());
+    EXPECT_DOUBLE_EQ(base.Consultar(L("select PRECO_COMPRA from PRODUTO_FORNECEDOR where ID = 2")).toDouble(), 110.0);
+}
+
+} // namespace

@@ -5,7 +5,9 @@
 #include "registry/products/Cad_Produto.h"
 #include "registry/products/Cad_CodigoBeneficio.h"
 #include "registry/products/Cad_ProdutoCodigoBarra.h"
+#include "registry/products/Cad_ProdutoAdicional.h"
 #include "registry/products/Cad_ProdutoConversao.h"
+#include "registry/products/Cad_ProdutoFornecedor.h"
 #include "registry/products/Cad_ProdutoFiscal.h"
 #include "registry/products/Cad_ProdutoPreco.h"
 #include "registry/products/Cad_ProdutoRTC.h"
@@ -31,7 +33,8 @@ const char *itens(const QStringList &pTextos)
 
 constexpr TPaginaFormulario Paginas[] = {
     {"Tbs_Principal", "Principal", 2}, {"Tbs_Precos", "Preços", 1},       {"Tbs_CodigosBarra", "Códigos de Barras", 1},
-    {"Tbs_Conversoes", "Conversões", 1}, {"Tbs_Fiscal", "Fiscal", 1},
+    {"Tbs_Conversoes", "Conversões", 1}, {"Tbs_Fiscal", "Fiscal", 1}, {"Tbs_Fornecedores", "Fornecedores", 1},
+    {"Tbs_Guarnicoes", "Guarnições", 1},
 };
 
 constexpr TFiltroPesquisa Filtros[] = {
@@ -50,6 +53,16 @@ constexpr TColunaGrade ColunasPrecos[] = {
 constexpr TColunaGrade ColunasBarras[] = {{"CODIGO_BARRA", "Código de Barras", 200}, {"STATUS", "Situação", 160}};
 constexpr TColunaGrade ColunasConversoes[] = {
     {"LKP_PRODUTO_UNIDADE", "Unidade", 80}, {"OPERACAO", "Tipo", 50}, {"FATOR", "Fator", 90}};
+constexpr TColunaGrade ColunasFornecedores[] = {
+    {"LKP_FORNECEDOR", "Fornecedor", 200},   {"PRINCIPAL", "Principal", 60},     {"NRO_FABRICANTE", "Nro. Fabricante", 100},
+    {"VALOR_BRUTO", "Valor Bruto", 90},       {"DESCONTO_PERCENTUAL_1", "Desc. 1 %", 70},
+    {"DESCONTO_PERCENTUAL_2", "Desc. 2 %", 70}, {"ACRESCIMO_PERCENTUAL", "Acrésc. %", 70}, {"IPI_PERCENTUAL", "IPI %", 60},
+    {"IPI_VALOR", "IPI", 70},                 {"ICMS_ST_UNITARIO", "ICMS ST", 70}, {"FCP_ST_VALOR", "FCP ST", 70},
+    {"FRETE", "Frete", 70},                   {"SEGURO", "Seguro", 70},           {"PRECO_COMPRA", "Preço de Compra", 100},
+    {"NRO_FCI", "Nro. FCI", 260},
+};
+constexpr TColunaGrade ColunasGuarnicoes[] = {
+    {"LKP_DESCRICAO_GUARNICAO", "Guarnição/Adicional", 260}, {"TIPO", "Tipo", 120}, {"VALOR", "Valor", 90}};
 const TCampoFormulario *campos(std::size_t &pQuantidade)
 {
     static const TCampoFormulario c[] = {
@@ -164,6 +177,8 @@ TfCad_Produto::TfCad_Produto(QWidget *pPai) : TfCad_Base(pPai)
     AdicionarDetalhe(1, FPrecos, ColunasPrecos, QStringLiteral("Grd_Precos"));
     AdicionarDetalhe(2, barras, ColunasBarras, QStringLiteral("Grd_CodigosBarra"));
     AdicionarDetalhe(3, conversoes, ColunasConversoes, QStringLiteral("Grd_Conversoes"));
+    AdicionarDetalhe(5, make<TCad_ProdutoFornecedor>(FProduto), ColunasFornecedores, QStringLiteral("Grd_Fornecedores"));
+    AdicionarDetalhe(6, make<TCad_Guarnicao>(FProduto), ColunasGuarnicoes, QStringLiteral("Grd_Guarnicoes"));
     Frm_CadastroFiscal = new TFrm_CadastroFiscal(Pagina(4));
     Frm_CadastroFiscal->SetFields(FFiscal, FRTC, beneficios);
     qobject_cast<QBoxLayout *>(Pagina(4)->layout())->addWidget(Frm_CadastroFiscal);
