@@ -1,8 +1,8 @@
 // The first page of the product lookup over a catalogue of 1,000,000
 // products (each with a barcode and a price in two price tables, its
-// description made of a kind, a finish, a material and a model word shared
-// by 50 products), searched by code, by barcode and by two words of the
-// description. Our side is the paged search as the query screen runs it: a
+// description made of a kind, a finish, a material and a five-digit model
+// code shared by 50 products), searched by code, by barcode and by two
+// words of the description (a kind and a model). Our side is the paged search as the query screen runs it: a
 // search owned by a window, a page of 50 rows, the price tables read, the
 // statement built with every lookup column, prepared, opened and copied
 // into the grid's dataset. The raw side prepares and runs a plain indexed
@@ -49,7 +49,7 @@ BEGIN
       || ' ' || DECODE(MOD(:I / 10, 8), 0, 'SEXTAVADO', 1, 'PHILLIPS', 2, 'FENDA', 3, 'LISO',
                          4, 'ROSCADO', 5, 'ZINCADO', 6, 'POLIDO', 'ESCOVADO')
       || ' ' || DECODE(MOD(:I / 80, 5), 0, 'INOX', 1, 'ACO', 2, 'LATAO', 3, 'NYLON', 'BRONZE')
-      || ' M' || MOD(:I, 20000),
+      || ' M' || LPAD(MOD(:I, 20000), 5, '0'),
       'R' || :I, 0, 0, 1, 0);
     INSERT INTO PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA)
     VALUES (:I, :I, '789' || LPAD(:I, 10, '0'), 'N');
@@ -116,7 +116,7 @@ enum Modo { PorCodigo = 0, PorBarras = 1, PorPalavras = 2 };
 // The key of round i: a product id, its barcode, or a kind and a model.
 int produtoDaRodada(int pRodada) { return 1 + int((qint64(pRodada) * 7919 * 127) % kProdutos); }
 QString barrasDe(int pId) { return L("789") + QStringLiteral("%1").arg(pId, 10, 10, QLatin1Char('0')); }
-QString modeloDe(int pId) { return L("M") + QString::number(pId % kModelos); }
+QString modeloDe(int pId) { return L("M") + QStringLiteral("%1").arg(pId % kModelos, 5, 10, QLatin1Char('0')); }
 const char *tipoDe(int pId)
 {
     static const char *const tipos[] = {"PARAFUSO", "PORCA", "ARRUELA", "REBITE", "BUCHA",

@@ -13,6 +13,8 @@ QString L(const char *p) { return QLatin1String(p); }
 
 constexpr int kSem = kSemCriterio;
 const QString kMascaraMoeda = QStringLiteral(",0.00");
+// How far the words of a keyword group are counted to find the rarest.
+constexpr int kLimiteContagem = 200;
 
 // The fixed columns, in order.
 const char *const kColunas[] = {
@@ -257,13 +259,13 @@ QString TCns_Produto::TextoFiltroPadrao(const QString &pTexto)
     return t.trimmed();
 }
 
-int TCns_Produto::ProdutosComPalavra(const QString &pPalavra)
+int TCns_Produto::ProdutosComPalavra(const QString &pPalavra, int pLimite)
 {
-    // Counted up to a bound: enough to tell a rare word from a common one.
+    // Counted only up to a bound: every entry read costs a record visit.
     return TProdutoSQL::Valor(this,
-                              L("select count(*) from (select first 2001 1 as N from PRODUTO_CHAVECONSULTA "
+                              L("select count(*) from (select first :LIMITE 1 as N from PRODUTO_CHAVECONSULTA "
                                 "where PALAVRA starting with :PALAVRA)"),
-                              {{L("PALAVRA"), pPalavra}})
+                              {{L("LIMITE"), pLimite}, {L("PALAVRA"), pPalavra}})
         .toInt();
 }
 
@@ -275,12 +277,14 @@ QString TCns_Produto::JuncaoRelevancia(const QList<QStringList> &pGrupos)
     QStringList candidatos;
     for (const QStringList &grupo : pGrupos) {
         QStringList todas;
+        // The rarest word leads; past the bound, the longest. Each count
+        // stops where the rarest so far did.
         QString guia;
-        int menor = 0;
+        int menor = kLimiteContagem + 1;
         for (const QString &p : grupo) {
             const QString palavra = p.toUpper();
-            const int n = ProdutosComPalavra(palavra);
-            if (guia.isEmpty() || n < menor) {
+            const int n = ProdutosComPalavra(palavra, menor);
+            if (guia.isEmpty() || n < menor || (n == menor && palavra.size() > guia.size())) {
                 guia = palavra;
                 menor = n;
             }
@@ -392,8 +396,13 @@ QString TCns_Produto::RetornaSQL()
     if (!filtro.isEmpty())
         sql += L("where ") + CR + filtro + CR;
 
+    const bool umProduto = FID != 0 && (FFiltroNumerico == kSem || FFiltroNumerico == Igual);
     if (!grupos.isEmpty()) {
         sql += L("order by VPC.ordem desc, Pr.DESCRICAO, Pr.ID");
+    } else if (umProduto) {
+        // At most one row: ordered through the key it is read by, not by
+        // walking the whole description index.
+        sql += L("order by Pr.ID");
     } else {
         switch (FOrdem) {
         case CnsProOrdem_Descricao: sql += L("order by Pr.DESCRICAO, Pr.ID"); break;

@@ -169,9 +169,9 @@ protected:
 
 private:
     QString JuncaoRelevancia(const QList<QStringList> &pGrupos);
-    // How many word rows begin with the word (bounded): the candidates of a
-    // group come from its rarest word.
-    int ProdutosComPalavra(const QString &pPalavra);
+    // How many word rows begin with the word, counted up to pLimite: the
+    // candidates of a group come from its rarest word.
+    int ProdutosComPalavra(const QString &pPalavra, int pLimite);
     void CondicoesTexto(TSQLFiltro &f);
     QString JuncaoCodigoBarras();
     QString ColunaFornecedor(TSQLFiltro &f, const QString &pExpressao);
