@@ -1,7 +1,7 @@
 // The product query in the assembled program: the demo database, the
 // program's own start-up and the demo login, then the window opened from
-// the Cadastros menu finds a demo product by its code and shows its
-// details.
+// the Cadastros menu finds a demo product by its code, with its supplier,
+// and shows its details.
 
 #include "shell/forms/ProgramaDemo.h"
 
@@ -44,6 +44,7 @@ TEST(ProgramaConsultaProduto, TheQueryFromTheMenuFindsADemoProduct)
     QStringList mensagens;
     QStringList achados;
     QString detalhe;
+    QString fornecedor;
     const int codigo = shelltest::RodarPrograma(
         {
             shelltest::Menu("MnIt_CnsProdutoGenerico"),
@@ -58,6 +59,8 @@ TEST(ProgramaConsultaProduto, TheQueryFromTheMenuFindsADemoProduct)
                 auto *d = c->Cns_Produtos()->DtSet();
                 for (d->First(); !d->Eof(); d->Next())
                     achados << d->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+                d->First();
+                fornecedor = d->FieldByName(QStringLiteral("FORNECEDOR"))->AsString();
                 d->First();
                 c->PgCtrl_Principal->setActivePageIndex(TfCns_ProdutoGenerico::PgDetalhes);
                 detalhe = c->findChild<nx::widgets::DBEdit *>(QStringLiteral("DBEd_DESCRICAO"))->text();
@@ -74,6 +77,7 @@ TEST(ProgramaConsultaProduto, TheQueryFromTheMenuFindsADemoProduct)
     EXPECT_EQ(codigo, 0) << mensagens.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(achados, QStringList{QStringLiteral("Refrigerante Cola Lata 350ml")});
     EXPECT_EQ(detalhe, achados.value(0));
+    EXPECT_EQ(fornecedor, QStringLiteral("Distribuidora de Bebidas Modelo Ltda"));
 }
 
 } // namespace

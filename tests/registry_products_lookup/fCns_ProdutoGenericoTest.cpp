@@ -6,6 +6,7 @@
 #include "ConsultaProdutoTeste.h"
 
 #include "common/Notificador.h"
+#include "platform/rtl/ConvertError.h"
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Containers.h"
@@ -123,7 +124,7 @@ TEST_F(fCns_ProdutoGenericoTest, CodeFieldTakesNumericModesAndRefusesText)
     EXPECT_EQ(f.CmbBox_Filtro->count(), 6);
     EXPECT_EQ(f.CmbBox_Filtro->currentText(), L("Igual"));
     f.Ed_Valor->setText(L("12a"));
-    EXPECT_THROW(f.Btn_PesquisarClick(), nx::Exception);
+    EXPECT_THROW(f.Btn_PesquisarClick(), nx::rtl::EConvertError);
     EXPECT_FALSE(f.Cns_Produtos()->DtSet()->Active());
     f.CmbBox_Campo->setCurrentIndex(TfCns_ProdutoGenerico::CpDescricao);
     EXPECT_EQ(f.CmbBox_Filtro->count(), 4);

@@ -4,6 +4,7 @@
 #include "common/Notificador.h"
 #include "lookup/engine/Consulta.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Format.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/DBControls.h"
@@ -290,13 +291,8 @@ void TfCns_ProdutoGenerico::Btn_PesquisarClick()
     const int campo = CmbBox_Campo->currentIndex();
     const QString valor = Ed_Valor->text();
     const QString aparado = valor.trimmed();
-    int id = 0;
-    if (campo == CpCodInterno && !aparado.isEmpty()) {
-        bool ok = false;
-        id = aparado.toInt(&ok);
-        if (!ok)
-            throw TExceptionValidacao(QStringLiteral("'%1' is not a valid integer value").arg(aparado));
-    }
+    // A code that is not a number stops here, before anything is opened.
+    const int id = campo == CpCodInterno && !aparado.isEmpty() ? nx::rtl::StrToInt(aparado) : 0;
     if (aparado.isEmpty()
         && !TNotificador::Confirmacao(L("Não foi selecionado nenhum filtro, isso pode deixar a consulta lenta. "
                                         "Tem certeza que deseja continuar ?"),
