@@ -14,7 +14,7 @@ class TCad_ProdutoRTC;
 class TFrm_CadastroFiscal;
 
 // Products by code, reference, barcode or words of the description.
-class TCns_Produto : public TBasePesquisaPaginada {
+class TCns_ProdutoCadastro : public TBasePesquisaPaginada {
     Q_OBJECT
 public:
     using TBasePesquisaPaginada::TBasePesquisaPaginada;
@@ -55,5 +55,5 @@ private:
     TCad_ProdutoPreco *FPrecos = nullptr;
     TCad_ProdutoFiscal *FFiscal = nullptr;
     TCad_ProdutoRTC *FRTC = nullptr;
-    TCns_Produto *FConsulta = nullptr;
+    TCns_ProdutoCadastro *FConsulta = nullptr;
 };
