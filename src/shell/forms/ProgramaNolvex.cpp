@@ -58,6 +58,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -260,6 +261,10 @@ void TProgramaNolvex::InicializarSistema()
 
 void TProgramaNolvex::Preparar()
 {
+    // The program ends its sessions itself (log off, close of the main
+    // window); Qt's own quit after the last window would be taken late, by
+    // the next login dialog, which then closes as soon as it opens.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     TLigacoesPrograma::LigarTodas();
     TExtensoesPrograma::LigarTodas();
     TSinaisEncerramento::Instalar();

@@ -136,7 +136,7 @@ protected:
         limite.start(90000);
         TAplicacaoNolvex *app = static_cast<TAplicacaoNolvex *>(QCoreApplication::instance());
         const int codigo = TProgramaNolvex::Executar(*app);
-        EXPECT_EQ(passo, pPassos.size()) << "steps not reached";
+        EXPECT_EQ(passo, pPassos.size()) << "steps not reached " << FMensagens.join(QLatin1Char('|')).toStdString();
         return codigo;
     }
 
