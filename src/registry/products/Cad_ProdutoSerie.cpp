@@ -228,12 +228,14 @@ QString TCns_ProdutoNroSeries::RetornaSQL()
     const QString filtro = RetornaFiltro();
     return QStringLiteral("select DISTINCT Pr.ID, Pr.DESCRICAO, (Nro.ID)NRO_ID, Nro.NRO_SERIE from PRODUTO Pr "
                           "inner join PRODUTO_NRO_SERIE Nro on (Pr.ID = Nro.FK_PRODUTO) "
-                          "inner join SP_GET_NRO_SERIE_SALDO(Nro.ID) S on (coalesce(s.SALDO, 1) > 0) "
+                          // A serial the balance procedure gives no row for is
+                          // still offered: the balance is joined from the left.
+                          "left join SP_GET_NRO_SERIE_SALDO(Nro.ID) S on (1 = 1) "
                           "inner join PEDIDO_ITEM Pi on (Pi.FK_PRODUTO = Pr.ID) "
                           "inner join PEDIDO Pv on (Pv.ID = Pi.FK_PEDIDO) "
                           "left join TIPO_PEDIDO TpPedi on (TpPedi.ID = Pv.fk_tipo_pedido) "
                           "left join PRODUTO_GRADE_ITEM pgi on pgi.fk_produto = pr.id "
-                          "where (Nro.FK_PRODUTO = Pi.FK_PRODUTO)")
+                          "where (Nro.FK_PRODUTO = Pi.FK_PRODUTO) and (coalesce(S.SALDO, 1) > 0)")
          + (filtro.isEmpty() ? QString() : QStringLiteral(" and ") + filtro)
          + QStringLiteral(" order by Pr.DESCRICAO, Nro.NRO_SERIE, NRO_ID");
 }

@@ -243,8 +243,6 @@ TfCns_TabelaPrecoProduto::TfCns_TabelaPrecoProduto(QWidget *pOwner) : TModal(pOw
     setWindowTitle(QStringLiteral("Consulta de Tabelas de Preço"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     resize(520, 380);
-    FProduto = make<TCad_Produto>(this);
-    FPreco = make<TCad_ProdutoPreco>(FProduto);
     auto *layout = new QVBoxLayout(this);
     auto *painel = new QHBoxLayout;
     painel->addWidget(new QLabel(QStringLiteral("Produto"), this));
@@ -252,7 +250,11 @@ TfCns_TabelaPrecoProduto::TfCns_TabelaPrecoProduto(QWidget *pOwner) : TModal(pOw
     Lbl_Produto->setObjectName(QStringLiteral("Lbl_Produto"));
     painel->addWidget(Lbl_Produto, 1);
     layout->addLayout(painel);
-    DBGrid_Precos = TMontadorCampos::MontarGrade(ColunasPrecos, FPreco->DataSource(), this, QStringLiteral("DBGrid_Precos"));
+    // The grid goes before the rows it shows.
+    DBGrid_Precos = TMontadorCampos::MontarGrade(ColunasPrecos, nullptr, this, QStringLiteral("DBGrid_Precos"));
+    FProduto = make<TCad_Produto>(this);
+    FPreco = make<TCad_ProdutoPreco>(FProduto);
+    DBGrid_Precos->setDataSource(FPreco->DataSource());
     DBGrid_Precos->setReadOnly(false);
     DBGrid_Precos->setOptions(DBGrid_Precos->Options() | nx::widgets::dgEditing);
     DBGrid_Precos->Columns(0).ReadOnly = true;
