@@ -35,7 +35,7 @@ protected:
     {
         ASSERT_TRUE(shelltest::PrepararProgramaDemo(FPasta, FBanco, FSenha));
         shelltest::ExecutarNoBanco(FBanco, QStringLiteral("insert into PRODUTO_VALOR_COMPRA (ID, FK_PRODUTO, DATA_HORA, ORIGEM, "
-                                                          "VALOR) values (1, (select min(ID) from PRODUTO), "
+                                                          "VALOR) values (9001, (select min(ID) from PRODUTO), "
                                                           "current_timestamp, 1, 12.5)"));
         Tf_Login::ArgumentosLinhaComando() = [this] { return QStringList({QStringLiteral("admin"), FSenha}); };
     }
