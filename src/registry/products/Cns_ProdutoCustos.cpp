@@ -273,6 +273,9 @@ TfCns_TabelaPrecoProduto::TfCns_TabelaPrecoProduto(QWidget *pOwner) : TModal(pOw
     SetBotoesPadrao(Btn_Gravar, Btn_Cancelar);
 }
 
+TCad_Produto *TfCns_TabelaPrecoProduto::Produto() const { return FProduto; }
+TCad_ProdutoPreco *TfCns_TabelaPrecoProduto::Preco() const { return FPreco; }
+
 void TfCns_TabelaPrecoProduto::Carregar()
 {
     FProduto->LoadFromDBChildrens({FProdutoID});

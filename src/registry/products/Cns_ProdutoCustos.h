@@ -122,8 +122,8 @@ public:
     explicit TfCns_TabelaPrecoProduto(QWidget *pOwner = nullptr);
 
     int FProdutoID = 0;
-    TCad_Produto *Produto() const { return FProduto; }
-    TCad_ProdutoPreco *Preco() const { return FPreco; }
+    TCad_Produto *Produto() const;
+    TCad_ProdutoPreco *Preco() const;
 
     // Loads the product and its price rows and puts the product into edit.
     void Carregar();

@@ -263,14 +263,22 @@ TfCns_UltimasComprasProduto::TfCns_UltimasComprasProduto(QWidget *pOwner) : TMod
     layout->addWidget(DBGrid_Pedidos, 2);
     FConsulta = make<TCns_UltimosPedidosProduto>(this);
     DBGrid_Pedidos->setDataSource(FConsulta->DataSource());
-    DBGrid_Pedidos->OnDrawColumnCell = [this](nx::widgets::DBGrid *, nx::widgets::CellCanvas &c, const QRect &, int,
-                                              nx::widgets::Column &, int) {
-        const nx::db::Field *status = FConsulta->DtSet()->FindField(L("STATUS"));
-        if (!status)
-            return;
-        c.Brush = corStatus(FConsulta->DtSet()->Active() ? status->AsInteger() : 0);
+    // Rows take the colour of their status in the legend, text in black.
+    DBGrid_Pedidos->OnDrawColumnCell = [this](nx::widgets::DBGrid *pGrade, nx::widgets::CellCanvas &c, const QRect &r,
+                                              int pColuna, nx::widgets::Column &pDefinicao, int pEstado) {
+        if (const nx::db::Field *status = FConsulta->DtSet()->FindField(L("STATUS")))
+            c.Brush = corStatus(status->AsInteger());
         c.FontColor = Qt::black;
+        pGrade->DefaultDrawColumnCell(c, r, pColuna, pDefinicao, pEstado);
     };
+
+    // Purchases, imports and sales returns are orders the main window would
+    // open; the program has no such service yet, so the dialog only closes.
+    connect(DBGrid_Pedidos, &QAbstractItemView::doubleClicked, this, [this] {
+        const nx::db::Field *tipo = FConsulta->DtSet()->FindField(L("LKP_TIPO_PEDIDO_TIPO"));
+        if (tipo && !FConsulta->DtSet()->IsEmpty() && QList<int>{1, 12, 2}.contains(tipo->AsInteger()))
+            done(1);
+    });
 
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(QStringLiteral("Status:"), this));
