@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -247,6 +248,17 @@ TEST_F(DialogosProdutoExtrasTest, LastPurchasesListTheEntriesAndChartTwelveMonth
     dialogo.Pesquisar();
     EXPECT_EQ(c->DtSet()->RecordCount(), 1);
     EXPECT_EQ(c->DtSet()->FieldByName(L("NRO_PEDIDO"))->AsString(), L("C1"));
+
+    // Companies: only active companies by a typed id, each once.
+    for (int id : {1, 20, 1, 999})
+        dialogo.AdicionarEmpresa(id);
+    ASSERT_EQ(dialogo.Lst_Empresas->count(), 1);
+    EXPECT_EQ(dialogo.Lst_Empresas->item(0)->data(Qt::UserRole).toInt(), 1);
+    dialogo.Pesquisar();
+    EXPECT_EQ(c->DtSet()->RecordCount(), 1) << "the order is of company 1";
+    QTest::keyClick(&dialogo, Qt::Key_F4);
+    EXPECT_EQ(dialogo.Lst_Empresas->count(), 0);
+    EXPECT_FALSE(c->DtSet()->Active()) << "clearing closes the lookup";
 }
 
 } // namespace

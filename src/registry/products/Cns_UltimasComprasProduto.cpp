@@ -10,6 +10,7 @@
 #include "data/BaseDadosPadrao.h"
 #include "data/ConsultaNomeada.h"
 #include "data/PF_DataBase.h"
+#include "lookup/catalog/PF_Consulta.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/DBGrid.h"
 #include "registry/products/ProdutoComum.h"
@@ -329,7 +330,12 @@ TfCns_UltimasComprasProduto::TfCns_UltimasComprasProduto(QWidget *pOwner) : TMod
                 AdicionarEmpresa(texto.toInt());
                 Ed_Empresa->clear();
             }));
-    OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) {
+    OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers) {
+        if (Key == Qt::Key_F5 && (Sender == Ed_Empresa || Ed_Empresa->hasFocus())) {
+            TExcecaoAplicacao::Protegido(this, [this] { EscolherEmpresa(); })();
+            Key = 0;
+            return;
+        }
         switch (Key) {
         case Qt::Key_F8:
             MostrarFiltros();
@@ -453,15 +459,26 @@ void TfCns_UltimasComprasProduto::LimparPesquisa()
     FConsulta->Fechar(true);
 }
 
-void TfCns_UltimasComprasProduto::AdicionarEmpresa(int pId)
+void TfCns_UltimasComprasProduto::EscolherEmpresa()
 {
-    const QString fantasia =
-        TProdutoSQL::Valor(FConsulta,
-                           QStringLiteral("select FANTASIA from CADASTRO where ID = :ID and CHK_EMPRESA = 'S' and STATUS = 1"),
-                           {{L("ID"), pId}})
-            .toString();
-    if (fantasia.isEmpty())
+    const int id = TPF_Consulta::Empresa();
+    if (id != 0)
+        AdicionarEmpresa(id, true);
+}
+
+void TfCns_UltimasComprasProduto::AdicionarEmpresa(int pId, bool pPelaRazao)
+{
+    // A typed id must be an active company; a chosen one is shown by its
+    // company name.
+    const QVariantList linha =
+        TProdutoSQL::Linha(FConsulta,
+                           pPelaRazao ? QStringLiteral("select RAZAO_SOCIAL from CADASTRO where ID = :ID")
+                                      : QStringLiteral("select FANTASIA from CADASTRO where ID = :ID and CHK_EMPRESA = 'S' "
+                                                       "and STATUS = 1"),
+                           {{L("ID"), pId}});
+    if (linha.isEmpty())
         return;
+    const QString fantasia = linha.value(0).toString();
     for (int i = 0; i < Lst_Empresas->count(); ++i)
         if (Lst_Empresas->item(i)->data(Qt::UserRole).toInt() == pId)
             return;

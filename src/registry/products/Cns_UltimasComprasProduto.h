@@ -90,8 +90,11 @@ public:
     void Alternar(int pLinha);
     void Pesquisar();
     void LimparPesquisa();
-    // Adds the company of the typed id, when it is an active company.
-    void AdicionarEmpresa(int pId);
+    // Adds the company of the typed id, when it is an active company, or
+    // the one chosen in the company lookup (pPelaRazao).
+    void AdicionarEmpresa(int pId, bool pPelaRazao = false);
+    // The company lookup (F5 in the company selector).
+    void EscolherEmpresa();
     void CarregarGrafico();
 
     nx::widgets::DBGrid *DBGrid_Pedidos = nullptr;
