@@ -11,7 +11,11 @@
 #include "registry/products/Cad_ProdutoFiscal.h"
 #include "registry/products/Cad_ProdutoPreco.h"
 #include "registry/products/Cad_ProdutoRTC.h"
+#include "registry/products/Cad_ProdutoComissao.h"
+#include "registry/products/Cad_ProdutoImagem.h"
+#include "registry/products/Cad_ProdutoInfoAdicionais.h"
 #include "registry/products/Frm_CadastroFiscal.h"
+#include "registry/products/Frm_ProdutoExtras.h"
 #include "registry/products/ProdutoComum.h"
 #include "shell/forms/ExtensoesPrograma.h"
 #include "shell/forms/RegistroFormularios.h"
@@ -29,7 +33,8 @@ const char *itens(const QStringList &pTextos) { return TProdutoTextos::Itens(pTe
 constexpr TPaginaFormulario Paginas[] = {
     {"Tbs_Principal", "Principal", 2}, {"Tbs_Precos", "Preços", 1},       {"Tbs_CodigosBarra", "Códigos de Barras", 1},
     {"Tbs_Conversoes", "Conversões", 1}, {"Tbs_Fiscal", "Fiscal", 1}, {"Tbs_Fornecedores", "Fornecedores", 1},
-    {"Tbs_Guarnicoes", "Guarnições", 1},
+    {"Tbs_Guarnicoes", "Guarnições", 1}, {"Tbs_Imagens", "Imagens", 1}, {"Tbs_Ecommerce", "eNolvex", 2},
+    {"Tbs_Comissao", "Comissão", 1},     {"Tbs_Videos", "Vídeos", 1},
 };
 
 constexpr TFiltroPesquisa Filtros[] = {
@@ -58,6 +63,29 @@ constexpr TColunaGrade ColunasFornecedores[] = {
 };
 constexpr TColunaGrade ColunasGuarnicoes[] = {
     {"LKP_DESCRICAO_GUARNICAO", "Guarnição/Adicional", 260}, {"TIPO", "Tipo", 120}, {"VALOR", "Valor", 90}};
+constexpr TColunaGrade ColunasImagens[] = {
+    {"PRINCIPAL", "Principal", 70}, {"FOTO_EXTENSAO", "Formato", 70}, {"DATA_HORA", "Carregada em", 140}};
+constexpr TColunaGrade ColunasComissao[] = {{"VALOR", "Até o valor", 120}, {"PERCENTUAL", "Comissão %", 90}};
+constexpr TColunaGrade ColunasVideos[] = {{"DESCRICAO", "Descrição", 260}, {"LINK", "Link", 260}};
+constexpr TCampoFormulario CamposEcommerce[] = {
+    {.Campo = "DESCRICAO_ENOLVEX", .Rotulo = "Descrição na loja", .Pagina = 8, .Extensao = 2},
+    {.Campo = "COMPRIMENTO", .Rotulo = "Comprimento", .Pagina = 8},
+    {.Campo = "LARGURA", .Rotulo = "Largura", .Pagina = 8},
+    {.Campo = "ALTURA", .Rotulo = "Altura", .Pagina = 8},
+    {.Campo = "QUANTIDADE_MINIMA", .Rotulo = "Quantidade mínima", .Pagina = 8},
+    {.Campo = "COMP_PROGRESSIVA", .Rotulo = "Comprimento progressivo", .Pagina = 8},
+    {.Campo = "LARG_PROGRESSIVA", .Rotulo = "Largura progressiva", .Pagina = 8},
+    {.Campo = "ALT_PROGRESSIVA", .Rotulo = "Altura progressiva", .Pagina = 8},
+    {.Campo = "CODIGO_BARRA", .Rotulo = "GTIN/EAN/UPC", .Pagina = 8},
+    {.Campo = "FATOR_SUB_SALDO_FIN_ECOMMERCE", .Rotulo = "Fator saldo loja", .Pagina = 8},
+    {.Campo = "FATOR_SUB_SALDO_FIN_MARKETPLACE", .Rotulo = "Fator saldo marketplace", .Pagina = 8},
+    {.Campo = "URL_AMIGAVEL", .Rotulo = "URL amigável", .Pagina = 8},
+    {.Campo = "LIST_IN_FEEDS", .Rotulo = "Listar nos feeds", .Tipo = TpCmp_Check, .Pagina = 8},
+    {.Campo = "META_DESCRICAO", .Rotulo = "Meta descrição", .Tipo = TpCmp_Memo, .Pagina = 8, .Extensao = 2},
+    {.Campo = "META_PALAVRA_CHAVE", .Rotulo = "Meta palavras-chave", .Tipo = TpCmp_Memo, .Pagina = 8, .Extensao = 2},
+    {.Campo = "DESCRICAO_COMPLETA", .Rotulo = "Descrição completa (HTML)", .Tipo = TpCmp_Memo, .Pagina = 8, .Extensao = 2},
+};
+
 const TCampoFormulario *campos(std::size_t &pQuantidade)
 {
     static const TCampoFormulario c[] = {
@@ -178,6 +206,20 @@ TfCad_Produto::TfCad_Produto(QWidget *pPai) : TfCad_Base(pPai)
     Frm_CadastroFiscal->SetFields(FFiscal, FRTC, beneficios);
     qobject_cast<QBoxLayout *>(Pagina(4)->layout())->addWidget(Frm_CadastroFiscal);
     Frm_CadastroFiscal->HabilitaForm(false);
+
+    FImagens = make<TCad_ProdutoImage>(FProduto);
+    AdicionarDetalhe(7, FImagens, ColunasImagens, QStringLiteral("Grd_Imagens"));
+    Frm_ProdutoImagens = new TFrm_ProdutoImagens(FImagens, Pagina(7));
+    qobject_cast<QBoxLayout *>(Pagina(7)->layout())->addWidget(Frm_ProdutoImagens);
+    RegistrarControleEdicao(Frm_ProdutoImagens);
+    FInfoAdicionais = make<TCad_ProdutoInfoAdicionais>(FProduto);
+    MontarCampos(CamposEcommerce, FInfoAdicionais->DataSource());
+    FComissao = make<TCad_ProdutoComissao>(FProduto);
+    AdicionarDetalhe(9, FComissao, ColunasComissao, QStringLiteral("Grd_Comissao"));
+    AdicionarDetalhe(10, make<TCad_ProdutoVideo>(FProduto), ColunasVideos, QStringLiteral("Grd_Videos"));
+    Frm_ProdutoConsultas = new TFrm_ProdutoConsultas(
+        [this] { return NaPesquisa() ? 0 : FProduto->Campo(QStringLiteral("ID"))->AsInteger(); }, Pagina(0));
+    qobject_cast<QBoxLayout *>(Pagina(0)->layout())->addWidget(Frm_ProdutoConsultas);
 }
 
 void TfCad_Produto::CompletarDetalhes()
@@ -185,6 +227,12 @@ void TfCad_Produto::CompletarDetalhes()
     FPrecos->LoadDefault();
     FFiscal->LoadsDefault();
     FRTC->LoadDefault();
+    FComissao->LoadDefault();
+    if (FInfoAdicionais->DtSet()->IsEmpty()) {
+        FInfoAdicionais->Incluir();
+        FInfoAdicionais->Gravar();
+    }
+    FInfoAdicionais->DtSet()->First();
     Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
 }
 
