@@ -36,23 +36,6 @@ constexpr TColunaGrade ColunasFornecedores[] = {
     {"FK_FORNECEDOR", "ID", 60}, {"FANTASIA", "Fornecedor", 300}, {"PRECO_COMPRA", "Preço de Compra", 120}};
 constexpr TColunaGrade ColunasPrecos[] = {{"LKP_TABELA", "Tabela", 220}, {"LUCRO", "Lucro (%)", 90}, {"VALOR", "Valor", 110}};
 
-// Rolls back every level the chart opened, however the reading ended.
-class TNiveisDesfeitos {
-public:
-    explicit TNiveisDesfeitos(TAbsTransaction &pTr) : FTr(pTr) {}
-    ~TNiveisDesfeitos()
-    {
-        try {
-            while (FTr.InTransaction())
-                FTr.Rollback();
-        } catch (...) {
-        }
-    }
-
-private:
-    TAbsTransaction &FTr;
-};
-
 } // namespace
 
 const QStringList &CaptionProdCustoOrigem()

@@ -70,23 +70,6 @@ QColor corStatus(int pStatus)
     }
 }
 
-// Rolls back every level the chart opened, however the reading ended.
-class TNiveisDesfeitos {
-public:
-    explicit TNiveisDesfeitos(TAbsTransaction &pTr) : FTr(pTr) {}
-    ~TNiveisDesfeitos()
-    {
-        try {
-            while (FTr.InTransaction())
-                FTr.Rollback();
-        } catch (...) {
-        }
-    }
-
-private:
-    TAbsTransaction &FTr;
-};
-
 } // namespace
 
 const TConsultaPedidoItem ConsultaPedidoItens[3] = {

@@ -215,6 +215,16 @@ void TProdutoCampos::Recusar(nx::db::Field *pCampo, const QString &pMensagem)
 
 // ---------------------------------------------------------------- statements
 
+TNiveisDesfeitos::~TNiveisDesfeitos()
+{
+    try {
+        while (FTr.InTransaction())
+            FTr.Rollback();
+    } catch (...) {
+        nx::logSwallowed("TNiveisDesfeitos");
+    }
+}
+
 const char *TProdutoTextos::Itens(const QStringList &pTextos)
 {
     static QList<QByteArray> guardados;

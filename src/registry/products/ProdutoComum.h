@@ -87,6 +87,19 @@ public:
     [[noreturn]] static void Recusar(nx::db::Field *pCampo, const QString &pMensagem);
 };
 
+// Rolls back every level of a transaction a reading opened, however the
+// reading ended (what is only read is never kept).
+class TNiveisDesfeitos {
+public:
+    explicit TNiveisDesfeitos(TAbsTransaction &pTr) : FTr(pTr) {}
+    ~TNiveisDesfeitos();
+    TNiveisDesfeitos(const TNiveisDesfeitos &) = delete;
+    TNiveisDesfeitos &operator=(const TNiveisDesfeitos &) = delete;
+
+private:
+    TAbsTransaction &FTr;
+};
+
 // Statements with named, bound values in the transaction of a business
 // object (one level of it, committed at the end).
 class TProdutoSQL {
