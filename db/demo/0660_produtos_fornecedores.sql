@@ -1,7 +1,10 @@
 -- A beverage distributor supplying the demo soft drinks, principal for
 -- each, with its gross price and the terms that make the purchase price.
-INSERT INTO CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, CHK_FORNECEDOR, STATUS)
-  VALUES (NEXT VALUE FOR GEN_CADASTRO, 'Distribuidora de Bebidas Modelo Ltda', 'Bebidas Modelo', '11222333000181', 'S', 1);
+INSERT INTO CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, FISICA_JURIDICA, CNPJ_CPF, CHK_FORNECEDOR, STATUS, STATUS_SISTEMAS)
+  VALUES (NEXT VALUE FOR GEN_CADASTRO_ID, 'Distribuidora de Bebidas Modelo Ltda', 'Bebidas Modelo', 'J', '45.723.174/0001-10',
+          'S', 1, 1);
+-- the party record draws its keys from GEN_CADASTRO_ID; the older generator follows
+EXECUTE PROCEDURE SYS_AJUSTA_GERADOR('GEN_CADASTRO', 'CADASTRO', 'ID');
 
 INSERT INTO PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, PRINCIPAL, NRO_FABRICANTE, VALOR_BRUTO,
     DESCONTO_PERCENTUAL_1, IPI_PERCENTUAL, IPI_VALOR, PRECO_COMPRA)
