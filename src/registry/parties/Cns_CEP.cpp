@@ -36,7 +36,8 @@ TEndereco TCns_CEP::EnderecoDoCep(const QString &pCEP)
     TEndereco e;
     if (cep.isEmpty())
         return e;
-    if (TBaseDadosCEP *bd = TBaseDadosCEP::BD())
+    // A workstation without the postal-code database asks the web service.
+    if (TBaseDadosCEP *bd = TBaseDadosCEP::BD(); bd->Connected())
         e = bd->RetornaEndereco(cep);
     if (e.Endereco.trimmed().isEmpty())
         e = T_CEPCorreiosApi::RetornaEndereco(cep, e);

@@ -8,8 +8,8 @@
 // filters are consumed by every search (LimpaFiltro after Abrir).
 //
 // EnderecoDoCep gives the address of one CEP: the postal-code database
-// first, then the postal service's REST API for a CEP the database does not
-// know.
+// first (when this workstation has it), then the postal service's REST API
+// for a CEP the database does not know.
 
 #include "data/BasePesquisaPaginada.h"
 #include "data/BaseDadosCEP.h"
