@@ -12,6 +12,8 @@
 #include "platform/settings/IniFile.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Edits.h"
+#include "registry/parties/Cad_Cadastro.h"
+#include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cns_CEP.h"
 #include "registry/parties/fCns_CEP.h"
 #include "services/net/HttpCliente.h"
@@ -198,11 +200,13 @@ TEST_F(ConsultaCepTest, TheDialogGivesTheChosenCepBackAndNothingWhenLeftEmpty)
 
 namespace {
 
-class EnderecoCepTest : public ConsultaCepTest {
+// A party's billing address filled from its CEP through the program's own
+// lookups: the postal-code database, then the postal service's web API.
+class EnderecoCepTest : public nx::test::DefaultConnectionTest {
 protected:
     void SetUp() override
     {
-        ConsultaCepTest::SetUp();
+        nx::test::DefaultConnectionTest::SetUp();
         THttpCliente::ArquivoCA() = teste::Certificado::Servidor().Arquivo;
         nx::IniFile ini(nx::Paths::InstallSettingsFile(), nx::IniEncoding::Utf8);
         ini.WriteString(QStringLiteral("CEP_CORREIOS"), QStringLiteral("URL"), FServidor.Base() + QStringLiteral("/api/"));
@@ -216,38 +220,65 @@ protected:
                                                       R"("bairro":"Jardim","localidade":"Maringá","uf":"PR"})");
             return teste::RespostaHttp::Json(404, "{}");
         });
+        nx::test::TempDatabase::Options options;
+        options.fileName = QStringLiteral("cep.fdb");
+        options.afterCreate = [](nx::fb::Attachment &att) { nx::test::execute(att, kBaseNova); };
+        FCep = std::make_unique<nx::test::TempDatabase>(options);
+        TConexao c;
+        c.Alias = FCep->path();
+        c.User = QStringLiteral("SYSDBA");
+        ASSERT_TRUE(TBaseDadosCEP::BD()->Conectar(c));
     }
     void TearDown() override
     {
         THttpCliente::ArquivoCA().clear();
-        ConsultaCepTest::TearDown();
+        delete TBaseDadosCEP::BD();
+        FCep.reset();
+        nx::test::DefaultConnectionTest::TearDown();
+    }
+
+    // The billing address of a new party after typing pCep.
+    TEndereco preencher(const QString &pCep)
+    {
+        auto cadastro = makeUnique<TCad_Cadastro>(Banco());
+        auto *endereco = make<TCad_CadastroEnderecoFaturamento>(cadastro.get());
+        cadastro->LoadFromDBChildrens({0});
+        cadastro->Incluir();
+        endereco->Incluir();
+        endereco->Campo(QStringLiteral("CEP"))->setAsString(pCep);
+        endereco->ColocaCep();
+        TEndereco e;
+        e.Tipo = endereco->Campo(QStringLiteral("TIPO"))->AsString();
+        e.Endereco = endereco->Campo(QStringLiteral("LOGRADOURO"))->AsString();
+        e.Bairro = endereco->Campo(QStringLiteral("BAIRRO"))->AsString();
+        e.Cidade = endereco->Campo(QStringLiteral("CIDADE"))->AsString();
+        e.UF = endereco->Campo(QStringLiteral("UF"))->AsString();
+        endereco->Cancelar();
+        cadastro->Cancelar();
+        return e;
     }
 
     teste::ServidorHttp FServidor{&teste::Certificado::Servidor()};
+    std::unique_ptr<nx::test::TempDatabase> FCep;
 };
 
 } // namespace
 
 TEST_F(EnderecoCepTest, TheDatabaseAnswersFirstAndTheWebServiceWhatItDoesNotKnow)
 {
-    abrirBase(kBaseNova);
-    const TEndereco local = TCns_CEP::EnderecoDoCep(QStringLiteral("87013-000"));
+    const TEndereco local = preencher(QStringLiteral("87013-000"));
     EXPECT_EQ(local.Endereco, QStringLiteral("BRASIL"));
     EXPECT_EQ(local.Cidade, QStringLiteral("MARINGA"));
     EXPECT_TRUE(FServidor.Requisicoes().isEmpty());
 
-    const TEndereco web = TCns_CEP::EnderecoDoCep(QStringLiteral("99999-999"));
+    const TEndereco web = preencher(QStringLiteral("99999-999"));
+    EXPECT_EQ(web.Tipo, QStringLiteral("RUA"));
     EXPECT_EQ(web.Endereco, QStringLiteral("NOVA"));
     EXPECT_EQ(web.Bairro, QStringLiteral("JARDIM"));
     EXPECT_EQ(web.Cidade, QStringLiteral("MARINGA"));
     EXPECT_EQ(web.UF, QStringLiteral("PR"));
+    EXPECT_EQ(FServidor.Em(QStringLiteral("/api/cep/v2/enderecos/")).size(), 1);
 
-    EXPECT_TRUE(TCns_CEP::EnderecoDoCep(QStringLiteral("11111111")).Endereco.isEmpty());
-    EXPECT_TRUE(TCns_CEP::EnderecoDoCep(QString()).Endereco.isEmpty());
-}
-
-TEST_F(EnderecoCepTest, WithoutThePostalCodeDatabaseTheWebServiceAnswers)
-{
-    const TEndereco web = TCns_CEP::EnderecoDoCep(QStringLiteral("99999999"));
-    EXPECT_EQ(web.Endereco, QStringLiteral("NOVA"));
+    // Known by neither: nothing is filled.
+    EXPECT_TRUE(preencher(QStringLiteral("11111111")).Endereco.isEmpty());
 }

@@ -1,8 +1,5 @@
 #include "registry/parties/Cns_CEP.h"
 
-#include "services/api/CEPCorreiosApi.h"
-#include "util/PF_String.h"
-
 namespace {
 
 // A condition only for a value that is not blank.
@@ -28,20 +25,6 @@ QStringList TCns_CEP::Palavras(const QString &pChave)
         if (!p.trimmed().isEmpty())
             r << p.trimmed();
     return r;
-}
-
-TEndereco TCns_CEP::EnderecoDoCep(const QString &pCEP)
-{
-    const QString cep = TPF_String::GetNumber(pCEP);
-    TEndereco e;
-    if (cep.isEmpty())
-        return e;
-    // A workstation without the postal-code database asks the web service.
-    if (TBaseDadosCEP *bd = TBaseDadosCEP::BD(); bd->Connected())
-        e = bd->RetornaEndereco(cep);
-    if (e.Endereco.trimmed().isEmpty())
-        e = T_CEPCorreiosApi::RetornaEndereco(cep, e);
-    return e;
 }
 
 QString TCns_CEP::RetornaSQL()

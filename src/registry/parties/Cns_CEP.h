@@ -6,10 +6,6 @@
 // words, or with the older layout (MAIN, LOCALIDADES, BAIRROS), the street,
 // city and state filter. The typed texts are bound as parameters. The
 // filters are consumed by every search (LimpaFiltro after Abrir).
-//
-// EnderecoDoCep gives the address of one CEP: the postal-code database
-// first (when this workstation has it), then the postal service's REST API
-// for a CEP the database does not know.
 
 #include "data/BasePesquisaPaginada.h"
 #include "data/BaseDadosCEP.h"
@@ -27,7 +23,6 @@ public:
 
     // The non-blank words of the key, trimmed.
     static QStringList Palavras(const QString &pChave);
-    static TEndereco EnderecoDoCep(const QString &pCEP);
 
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
