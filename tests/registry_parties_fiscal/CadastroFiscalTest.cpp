@@ -10,26 +10,13 @@
 #include "config/SysCfgGlobals.h"
 #include "data/AbsDtSet.h"
 #include "platform/db/Field.h"
+#include "registry/parties/Cad_Cadastro.h"
+#include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cad_CadastroFiscal.h"
 
 #include <optional>
 
 namespace {
-
-// The party the profile hangs on (the party object stands here).
-class TCadastroTeste : public TBaseSistema {
-public:
-    using TBaseSistema::TBaseSistema;
-
-protected:
-    void CreateBefore() override
-    {
-        TBaseSistema::CreateBefore();
-        Def().TableName = QStringLiteral("CADASTRO");
-        DefineChavePrimaria({QStringLiteral("ID")});
-        Def().SQL_Select = QStringLiteral("select * from CADASTRO where ID = :ID");
-    }
-};
 
 QString L(const char *p) { return QString::fromUtf8(p); }
 
@@ -39,6 +26,7 @@ protected:
     {
         nx::test::DefaultConnectionTest::SetUp();
         Executar(QStringLiteral("delete from CADASTRO_FISCAL where FK_CADASTRO >= 500"));
+        Executar(QStringLiteral("delete from CADASTRO_ENDERECO where FK_CADASTRO >= 500"));
         Executar(QStringLiteral("delete from CADASTRO where ID >= 500"));
         Executar(QStringLiteral("update or insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO, STATUS) values (50, 'Grupo SP', 0)"));
         Executar(QStringLiteral("update or insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO, STATUS) values (51, 'Grupo livre', 0)"));
@@ -55,7 +43,8 @@ protected:
     static void empresa(int pId, int pRegime, const char *pEmpresa = "S", const char *pContabilidade = "N")
     {
         Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA, CHK_CONTABILIDADE, "
-                                "REGIME_APURACAO_ICMS) values (?, ?, ?, ?, ?)"),
+                                "REGIME_APURACAO_ICMS, FISICA_JURIDICA, CNPJ_CPF, CONTRIBUINTE_ICMS, STATUS) "
+                                "values (?, ?, ?, ?, ?, 'J', '11.222.333/0001-81', 9, 1)"),
                  {pId, QStringLiteral("Empresa %1").arg(pId), L(pEmpresa), L(pContabilidade), pRegime});
     }
 
@@ -82,7 +71,7 @@ protected:
     void abrir(int pId)
     {
         liberar();
-        FCadastro = makeUnique<TCadastroTeste>(Banco());
+        FCadastro = makeUnique<TCad_Cadastro>(Banco());
         FFiscal = make<TCad_CadastroFiscal>(FCadastro.get());
         FCadastro->LoadFromDBChildrens({pId});
         FCadastro->Editar();
@@ -105,7 +94,7 @@ protected:
         }
     }
 
-    std::unique_ptr<TCadastroTeste> FCadastro;
+    std::unique_ptr<TCad_Cadastro> FCadastro;
     TCad_CadastroFiscal *FFiscal = nullptr;
 };
 
@@ -322,4 +311,33 @@ TEST_F(CadastroFiscalTest, AFiscalGroupOfAnotherCompanyAsksForTheSameRegimeAndAc
         EXPECT_EQ(erro, L(c.mensagem));
         EXPECT_EQ(f("FK_PRODUTO_FISCAL_GRUPO")->IsNull(), !c.grupoFica);
     }
+}
+
+TEST_F(CadastroFiscalTest, AFiscalGroupOfACompanyOfAnotherStateCannotBeKept)
+{
+    empresa(801, 2);
+    Executar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF) values (801, 801, 0, 'PR')"));
+    FCadastro = makeUnique<TCad_Cadastro>(Banco());
+    auto *endereco = make<TCad_CadastroEnderecoFaturamento>(FCadastro.get());
+    FFiscal = make<TCad_CadastroFiscal>(FCadastro.get());
+    FCadastro->LoadFromDBChildrens({801});
+    ASSERT_EQ(endereco->Campo(QStringLiteral("UF"))->AsString(), QStringLiteral("PR"));
+    FCadastro->Editar();
+    FFiscal->Incluir();
+    f("CHK_VAREJO")->setAsString(QStringLiteral("S"));
+    QString erro;
+    try {
+        f("FK_PRODUTO_FISCAL_GRUPO")->setAsInteger(50);
+    } catch (const TExceptionValidacao &e) {
+        erro = e.message();
+    }
+    EXPECT_EQ(erro, QStringLiteral("Não é possivel associar esse grupo fiscal, por que uma outra empresa com estado "
+                                   "diferente já está associado a ela!"));
+    EXPECT_TRUE(f("FK_PRODUTO_FISCAL_GRUPO")->IsNull());
+
+    // In the company's state the group is kept.
+    endereco->Editar();
+    endereco->Campo(QStringLiteral("UF"))->setAsString(QStringLiteral("SP"));
+    EXPECT_NO_THROW(f("FK_PRODUTO_FISCAL_GRUPO")->setAsInteger(50));
+    EXPECT_EQ(f("FK_PRODUTO_FISCAL_GRUPO")->AsInteger(), 50);
 }

@@ -241,7 +241,7 @@ TEST_F(InteresseTest, OnePricePerQueryKind)
     ASSERT_EQ(gravar(*s), std::nullopt);
 
     s->Incluir();
-    s->Campo(QStringLiteral("TIPO"))->setText(TCad_ClienteSerasaValor::Tipos().value(5));
+    s->Campo(QStringLiteral("TIPO"))->setText(QString::fromUtf8(TCad_ClienteSerasaValor::Tipos()[5].Texto));
     ASSERT_EQ(gravar(*s), std::nullopt);
     EXPECT_EQ(s->Campo(QStringLiteral("TIPO"))->AsInteger(), 5);
 

@@ -5,11 +5,12 @@
 #include "config/SysCfgGlobals.h"
 #include "data/AbsDtSet.h"
 #include "platform/db/Field.h"
+#include "registry/parties/Cad_Cadastro.h"
+#include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/CadastroCampos.h"
+#include "registry/parties/CadastroCodigos.h"
 #include "util/PF_String.h"
 #include "util/PF_Validacao.h"
-
-#include <QHash>
 
 #include <initializer_list>
 #include <set>
@@ -21,68 +22,75 @@ namespace {
 
 QString L(const char *p) { return QString::fromUtf8(p); }
 
-struct TColunaCodificada {
-    const char *Coluna;
-    std::initializer_list<const char *> Textos;
-};
+// The stored value of each column is the position of its text: the order
+// is part of the data.
+constexpr TOpcaoCodigo kPerfil[] = {{"0", "A"}, {"1", "B (Em Desenvolvimento)"}, {"2", "C (Em Desenvolvimento)"}};
+constexpr TOpcaoCodigo kTipoAtividade[] = {
+    {"0", "0 - Industrial ou equiparado a industrial"}, {"1", "1 - Prestador de serviços"},
+    {"2", "2 - Atividade de comércio"},                 {"3", "3 - Atividade financeira"},
+    {"4", "4 - Atividade imobiliária"},                 {"5", "5 - Outros"}};
+constexpr TOpcaoCodigo kCRT[] = {{"0", "1 - Simples Nacional"},
+                                 {"1", "2 - Simples Nacional - Excesso de sublimite da receita bruta"},
+                                 {"2", "3 - Regime Normal"},
+                                 {"3", "4 - Mei"}};
+constexpr TOpcaoCodigo kCreditoSimples[] = {
+    {"0", "Não"}, {"1", "Nos registros C100 e filhos"}, {"2", "Nos registros E100, E111 e E113"}};
+constexpr TOpcaoCodigo kSituacaoEspecial[] = {{"0", "Nenhum"},   {"1", "0 - Abertura"},     {"2", "1 - Cisao"},
+                                              {"3", "2 - Fusao"}, {"4", "3 - Incorporacao"}, {"5", "4 - Encerramento"}};
+constexpr TOpcaoCodigo kNaturezaJuridica[] = {
+    {"0", "00 - Sociedade empresarial em geral"},
+    {"1", "01 - Sociedade cooperativa"},
+    {"2", "02 - Entidade sujeita ao PIS/Pasep exclusivamente com base na folha de salarios"}};
+constexpr TOpcaoCodigo kPeriodoIPI[] = {{"0", "0 - Mensal"}, {"1", "1 - Decencial"}};
+constexpr TOpcaoCodigo kCodigoProduto[] = {{"0", "Código"}, {"1", "Referência"}};
+constexpr TOpcaoCodigo kIncidencia[] = {
+    {"0", "1 - Escrituração de operações com incidência exclusivamente no regime não-cumulativo"},
+    {"1", "2 - Escrituração de operações com incidência exclusivamente no regime cumulativo"},
+    {"2", "3 - Escrituração de operações com incidência nos regimes não-cumulativo e cumulativo (Em desenvolvimento)"}};
+constexpr TOpcaoCodigo kMetodoCredito[] = {
+    {"0", "1 - Método de Apropriação Direta"},
+    {"1", "2 - Método de Rateio Proporcional (Receita Bruta) (Em Desenvolvimento)"}};
+constexpr TOpcaoCodigo kTipoContribuicao[] = {
+    {"0", "1 - Apuração da Contribuição Exclusivamente a Alíquota Básica"},
+    {"1", "2 - Apuração da Contribuição a Alíquotas Específicas(Diferenciadas e/ou por Unidade de Medida de Produto)"}};
+constexpr TOpcaoCodigo kRegimeEscrituracao[] = {
+    {"0", "1 - Regime de Caixa - Escrituração consolidada(Registro F500) (Em desenvolvimento)"},
+    {"1", "2 - Regime de Competência - Escrituração consolidada(Registro F550)"},
+    {"2", "9 - Regime de Competência - Escrituração detalhada, com base nos registros dos Blocos \"A\", \"C\", "
+          "\"D\" e \"F\""}};
+constexpr TOpcaoCodigo kRegistroISSQN[] = {{"0", "Não Utiliza ISS"}, {"1", "Microempresa Municipal"},
+                                           {"2", "Estimativa"},      {"3", "Sociedade Profissionais"},
+                                           {"4", "Cooperativa"},     {"5", "MEI"}};
+constexpr TOpcaoCodigo kClassificacaoIPI[] = {
+    {"0", "00 - Industrial - Transformação"},
+    {"1", "01 - Industrial - Beneficiamento"},
+    {"2", "02 - Industrial - Montagem"},
+    {"3", "03 - Industrial - Acondicionamento ou Reacondicionamento"},
+    {"4", "04 - Industrial - Renovação ou Recondicionamento"},
+    {"5", "05 - Equiparado a industrial - Por opção"},
+    {"6", "06 - Equiparado a industrial - Importação Direta"},
+    {"7", "07 - Equiparado a industrial - Por lei específica"},
+    {"8", "08 - Equiparado a industrial - Não enquadrado nos códigos 05, 06 ou 07"},
+    {"9", "09 - Outros"}};
+constexpr TOpcaoCodigo kSimNao[] = {{"S", "Sim"}, {"N", "Não"}};
 
-// The stored value of each column is the position of its text here: the
-// order is part of the data.
-const TColunaCodificada ColunasCodificadas[] = {
-    {"PERFIL", {"A", "B (Em Desenvolvimento)", "C (Em Desenvolvimento)"}},
-    {"TIPO_ATIVIDADE",
-     {"0 - Industrial ou equiparado a industrial", "1 - Prestador de serviços", "2 - Atividade de comércio",
-      "3 - Atividade financeira", "4 - Atividade imobiliária", "5 - Outros"}},
-    {"CRT",
-     {"1 - Simples Nacional", "2 - Simples Nacional - Excesso de sublimite da receita bruta", "3 - Regime Normal",
-      "4 - Mei"}},
-    {"CREDITO_SIMPLES_NACIONAL", {"Não", "Nos registros C100 e filhos", "Nos registros E100, E111 e E113"}},
-    {"SITUACAO_ESPECIAL_INDICADOR",
-     {"Nenhum", "0 - Abertura", "1 - Cisao", "2 - Fusao", "3 - Incorporacao", "4 - Encerramento"}},
-    {"NATUREZA_JURIDICA_INDICADOR",
-     {"00 - Sociedade empresarial em geral", "01 - Sociedade cooperativa",
-      "02 - Entidade sujeita ao PIS/Pasep exclusivamente com base na folha de salarios"}},
-    {"IPI_PERIODO_APURACAO", {"0 - Mensal", "1 - Decencial"}},
-    {"TIPO_COD_PRODUTO_SPED", {"Código", "Referência"}},
-    {"INCIDENCIA_TRIBUTARIA",
-     {"1 - Escrituração de operações com incidência exclusivamente no regime não-cumulativo",
-      "2 - Escrituração de operações com incidência exclusivamente no regime cumulativo",
-      "3 - Escrituração de operações com incidência nos regimes não-cumulativo e cumulativo (Em desenvolvimento)"}},
-    {"METODO_CREDITO",
-     {"1 - Método de Apropriação Direta",
-      "2 - Método de Rateio Proporcional (Receita Bruta) (Em Desenvolvimento)"}},
-    {"TIPO_CONTRIBUICAO",
-     {"1 - Apuração da Contribuição Exclusivamente a Alíquota Básica",
-      "2 - Apuração da Contribuição a Alíquotas Específicas(Diferenciadas e/ou por Unidade de Medida de Produto)"}},
-    {"REGIME_ESCRITURACAO",
-     {"1 - Regime de Caixa - Escrituração consolidada(Registro F500) (Em desenvolvimento)",
-      "2 - Regime de Competência - Escrituração consolidada(Registro F550)",
-      "9 - Regime de Competência - Escrituração detalhada, com base nos registros dos Blocos \"A\", \"C\", \"D\" e "
-      "\"F\""}},
-    {"REGISTRO_TRIB_ISSQN",
-     {"Não Utiliza ISS", "Microempresa Municipal", "Estimativa", "Sociedade Profissionais", "Cooperativa", "MEI"}},
-    {"CLASSIFICACAO_CONTRIBUINTE_IPI",
-     {"00 - Industrial - Transformação", "01 - Industrial - Beneficiamento", "02 - Industrial - Montagem",
-      "03 - Industrial - Acondicionamento ou Reacondicionamento", "04 - Industrial - Renovação ou Recondicionamento",
-      "05 - Equiparado a industrial - Por opção", "06 - Equiparado a industrial - Importação Direta",
-      "07 - Equiparado a industrial - Por lei específica",
-      "08 - Equiparado a industrial - Não enquadrado nos códigos 05, 06 ou 07", "09 - Outros"}},
+constexpr TCampoCodificado ColunasCodificadas[] = {
+    {"PERFIL", kPerfil},
+    {"TIPO_ATIVIDADE", kTipoAtividade},
+    {"CRT", kCRT},
+    {"CREDITO_SIMPLES_NACIONAL", kCreditoSimples},
+    {"SITUACAO_ESPECIAL_INDICADOR", kSituacaoEspecial},
+    {"NATUREZA_JURIDICA_INDICADOR", kNaturezaJuridica},
+    {"IPI_PERIODO_APURACAO", kPeriodoIPI},
+    {"TIPO_COD_PRODUTO_SPED", kCodigoProduto},
+    {"INCIDENCIA_TRIBUTARIA", kIncidencia},
+    {"METODO_CREDITO", kMetodoCredito},
+    {"TIPO_CONTRIBUICAO", kTipoContribuicao},
+    {"REGIME_ESCRITURACAO", kRegimeEscrituracao},
+    {"REGISTRO_TRIB_ISSQN", kRegistroISSQN},
+    {"CLASSIFICACAO_CONTRIBUINTE_IPI", kClassificacaoIPI},
+    {"DIREITO_CREDITO_IPI", kSimNao},
 };
-
-const QHash<QString, QStringList> &listas()
-{
-    static const QHash<QString, QStringList> l = [] {
-        QHash<QString, QStringList> r;
-        for (const TColunaCodificada &c : ColunasCodificadas) {
-            QStringList textos;
-            for (const char *t : c.Textos)
-                textos << L(t);
-            r.insert(L(c.Coluna), textos);
-        }
-        return r;
-    }();
-    return l;
-}
 
 // The activity flags that exclude each other, with the line of business of
 // the configuration each one stands for.
@@ -114,19 +122,12 @@ bool simplesOuMEI(int pRegime) { return pRegime == RegimeSimples || pRegime == R
 
 } // namespace
 
-const QStringList &TCad_CadastroFiscal::Textos(const QString &pColuna)
+std::span<const TOpcaoCodigo> TCad_CadastroFiscal::Lista(const QString &pColuna)
 {
-    static const QStringList vazia;
-    const auto it = listas().constFind(pColuna.toUpper());
-    return it == listas().cend() ? vazia : it.value();
-}
-
-QStringList TCad_CadastroFiscal::ColunasCodificadas()
-{
-    QStringList r;
-    for (const TColunaCodificada &c : ::ColunasCodificadas)
-        r << L(c.Coluna);
-    return r;
+    for (const TCampoCodificado &c : ColunasCodificadas)
+        if (pColuna.compare(QLatin1String(c.Campo), Qt::CaseInsensitive) == 0)
+            return c.Opcoes;
+    return {};
 }
 
 void TCad_CadastroFiscal::CreateBefore()
@@ -196,9 +197,8 @@ void TCad_CadastroFiscal::CreateAfter()
 {
     TBaseSistema::CreateAfter();
     TAbsDtSet *d = DtSet();
-    for (const TColunaCodificada &c : ::ColunasCodificadas)
-        TCad_CadastroCampos::LigarTextos(Campo(L(c.Coluna)), Textos(L(c.Coluna)));
-    TCad_CadastroCampos::LigarSimNao(Campo(QStringLiteral("DIREITO_CREDITO_IPI")));
+    for (const TCampoCodificado &c : ColunasCodificadas)
+        TCadastroCodigos::Ligar(Campo(L(c.Campo)), c.Opcoes);
     Campo(QStringLiteral("CEI"))->setEditMask(QStringLiteral("99.999.99999/99;0; "));
 
     QStringList observados{QStringLiteral("LKP_GRUPO_FISCAL_DESCRICAO")};
@@ -224,17 +224,11 @@ void TCad_CadastroFiscal::CreateAfter()
     };
 }
 
-TBaseSistema *TCad_CadastroFiscal::Cadastro() const
-{
-    auto *dono = qobject_cast<TBaseSistema *>(parent());
-    if (dono && dono->DefTabela().TableName.compare(QLatin1String("CADASTRO"), Qt::CaseInsensitive) == 0)
-        return dono;
-    return nullptr;
-}
+TCad_Cadastro *TCad_CadastroFiscal::Cadastro() const { return qobject_cast<TCad_Cadastro *>(parent()); }
 
 QVariant TCad_CadastroFiscal::CampoCadastro(const QString &pCampo) const
 {
-    TBaseSistema *c = Cadastro();
+    TCad_Cadastro *c = Cadastro();
     if (!c)
         return {};
     Field *f = c->DtSet()->FindField(pCampo);
@@ -280,7 +274,7 @@ void TCad_CadastroFiscal::AtividadeAlterada(Field *Sender)
 
 void TCad_CadastroFiscal::GrupoFiscalAlterado()
 {
-    TBaseSistema *cadastro = Cadastro();
+    TCad_Cadastro *cadastro = Cadastro();
     Field *grupo = Campo(QStringLiteral("FK_PRODUTO_FISCAL_GRUPO"));
     if (!cadastro || Campo(QStringLiteral("LKP_GRUPO_FISCAL_DESCRICAO"))->IsNull() || grupo->IsNull())
         return;
@@ -300,10 +294,7 @@ void TCad_CadastroFiscal::GrupoFiscalAlterado()
         FAjustando = false;
         throw TExceptionValidacao(L(pMensagem));
     };
-    TBaseSistema *faturamento = nullptr;
-    for (QObject *filho : cadastro->children())
-        if (filho->inherits("TCad_CadastroEnderecoFaturamento"))
-            faturamento = qobject_cast<TBaseSistema *>(filho);
+    TCad_CadastroEndereco *faturamento = cadastro->EnderecoFaturamento();
     if (faturamento
         && (faturamento->DtSet()->IsEmpty()
             || faturamento->Campo(QStringLiteral("UF"))->AsString().compare(empresa->UF, Qt::CaseInsensitive) != 0))

@@ -2,12 +2,12 @@
 // The fiscal profile of a party (CADASTRO_FISCAL): its tax regime code (CRT),
 // activity, the settings of its digital tax bookkeeping files, its
 // accountant, CNAE and the product fiscal group whose tax rules it uses. It
-// is a detail of the party object that owns it (master ID, detail
-// FK_CADASTRO) and reads the party's fields (ID, CHK_EMPRESA,
-// CHK_CONTABILIDADE, REGIME_APURACAO_ICMS) through that owner.
+// is a detail of the party object (TCad_Cadastro) that owns it (master ID,
+// detail FK_CADASTRO) and reads the party's fields (ID, CHK_EMPRESA,
+// CHK_CONTABILIDADE, REGIME_APURACAO_ICMS) and billing address through it.
 //
 // Coded columns store the position of their text in the lists of
-// TCad_CadastroFiscal::Textos and show the text. Rules (only while the rows
+// TCad_CadastroFiscal::Lista and show the text. Rules (only while the rows
 // are browsed):
 // - one activity flag among industrial, wholesale, retail, importer,
 //   exporter and bonded warehouse set to "S" clears the other five;
@@ -21,7 +21,11 @@
 
 #include "data/BaseSistema.h"
 
-#include <QStringList>
+#include "registry/parties/CadastroCodigos.h"
+
+#include <span>
+
+class TCad_Cadastro;
 
 class TCad_CadastroFiscal : public TBaseSistema {
     Q_OBJECT
@@ -32,9 +36,8 @@ public:
     bool ValidaSPED() const { return FValidaSPED; }
     void setValidaSPED(bool pValue) { FValidaSPED = pValue; }
 
-    // The texts of a coded column in stored order; empty for other columns.
-    static const QStringList &Textos(const QString &pColuna);
-    static QStringList ColunasCodificadas();
+    // The codes and texts of a coded column; empty for other columns.
+    static std::span<const TOpcaoCodigo> Lista(const QString &pColuna);
 
     void FieldChange(nx::db::Field *Sender) override;
 
@@ -45,8 +48,8 @@ protected:
     virtual void DataSetBeforePost(nx::db::DataSet *pDataSet);
 
 private:
-    // The owning party object (a business object over CADASTRO), or null.
-    TBaseSistema *Cadastro() const;
+    // The owning party object, or null.
+    TCad_Cadastro *Cadastro() const;
     QVariant CampoCadastro(const QString &pCampo) const;
     void AtividadeAlterada(nx::db::Field *Sender);
     void GrupoFiscalAlterado();

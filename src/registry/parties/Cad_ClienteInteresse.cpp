@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "registry/parties/CadastroCampos.h"
+#include "registry/parties/CadastroCodigos.h"
 
 using nx::db::Field;
 
@@ -27,9 +28,9 @@ QList<QVariant> outrasLinhas(TAbsDtSet *pDtSet, const QString &pCampo)
 
 } // namespace
 
-const QStringList &TCad_ClienteInteresse::Tipos()
+std::span<const TOpcaoCodigo> TCad_ClienteInteresse::Tipos()
 {
-    static const QStringList t{QStringLiteral("Grupo"), QStringLiteral("SubGrupo")};
+    static constexpr TOpcaoCodigo t[] = {{"0", "Grupo"}, {"1", "SubGrupo"}};
     return t;
 }
 
@@ -68,7 +69,7 @@ void TCad_ClienteInteresse::CreateBefore()
 void TCad_ClienteInteresse::CreateAfter()
 {
     TBaseSistema::CreateAfter();
-    TCad_CadastroCampos::LigarTextos(Campo(QStringLiteral("TIPO")), Tipos());
+    TCadastroCodigos::Ligar(Campo(QStringLiteral("TIPO")), Tipos());
     TAbsDtSet *d = DtSet();
     d->OnNewRecord = [this](nx::db::DataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     d->BeforePost = [this](nx::db::DataSet *pDataSet) { DataSetBeforePost(pDataSet); };
@@ -114,19 +115,18 @@ bool TCad_ClienteInteresse::Duplicado()
     return false;
 }
 
-const QStringList &TCad_ClienteSerasaValor::Tipos()
+std::span<const TOpcaoCodigo> TCad_ClienteSerasaValor::Tipos()
 {
-    static const QStringList t{
-        QStringLiteral("Achei Recheque PF e PJ - Informações de cheque"),
-        QStringLiteral("Crednet TOP PF - Informações de dívidas e prostestos"),
-        QStringLiteral("Crednet TOP PJ - Informações de dívidas e protestos"),
-        QStringLiteral("Capacidade Mensal de Pagamento - Apresenta uma sugestão de limite de crédito"),
-        QStringLiteral("Limite de Crédito PJ - Apresenta sugestão de limite de crédito"),
-        QStringLiteral("Zoom PJ - Informações de inadimplência de CNPJ"),
-        QStringLiteral("Anotações SPC Sócio e Administradores - Dividas vencidas dos sócios e administradores"),
-        QStringLiteral("Recomenda Crédito PF - O crédito recomendado para o CPF"),
-        QStringLiteral("Serasa Score Positivo Empresas TOP Score - Apresenta a capacidade da empresa honrar seus "
-                       "compromissos"),
+    static constexpr TOpcaoCodigo t[] = {
+        {"0", "Achei Recheque PF e PJ - Informações de cheque"},
+        {"1", "Crednet TOP PF - Informações de dívidas e prostestos"},
+        {"2", "Crednet TOP PJ - Informações de dívidas e protestos"},
+        {"3", "Capacidade Mensal de Pagamento - Apresenta uma sugestão de limite de crédito"},
+        {"4", "Limite de Crédito PJ - Apresenta sugestão de limite de crédito"},
+        {"5", "Zoom PJ - Informações de inadimplência de CNPJ"},
+        {"6", "Anotações SPC Sócio e Administradores - Dividas vencidas dos sócios e administradores"},
+        {"7", "Recomenda Crédito PF - O crédito recomendado para o CPF"},
+        {"8", "Serasa Score Positivo Empresas TOP Score - Apresenta a capacidade da empresa honrar seus compromissos"},
     };
     return t;
 }
@@ -146,7 +146,7 @@ void TCad_ClienteSerasaValor::CreateBefore()
 void TCad_ClienteSerasaValor::CreateAfter()
 {
     TBaseSistema::CreateAfter();
-    TCad_CadastroCampos::LigarTextos(Campo(QStringLiteral("TIPO")), Tipos());
+    TCadastroCodigos::Ligar(Campo(QStringLiteral("TIPO")), Tipos());
     TAbsDtSet *d = DtSet();
     d->OnNewRecord = [this](nx::db::DataSet *pDataSet) { DataSetNewRecord(pDataSet); };
     d->BeforePost = [this](nx::db::DataSet *pDataSet) { DataSetBeforePost(pDataSet); };

@@ -7,14 +7,16 @@
 
 #include "data/BaseSistema.h"
 
-#include <QStringList>
+#include "registry/parties/CadastroCodigos.h"
+
+#include <span>
 
 class TCad_ClienteInteresse : public TBaseSistema {
     Q_OBJECT
 public:
     using TBaseSistema::TBaseSistema;
 
-    static const QStringList &Tipos();
+    static std::span<const TOpcaoCodigo> Tipos();
     // Whether the database keeps the row's e-commerce id (asked once, at
     // creation).
     bool TemIdEcommerce() const { return FTemIdEcommerce; }
@@ -35,7 +37,7 @@ class TCad_ClienteSerasaValor : public TBaseSistema {
 public:
     using TBaseSistema::TBaseSistema;
 
-    static const QStringList &Tipos();
+    static std::span<const TOpcaoCodigo> Tipos();
 
 protected:
     void CreateBefore() override;

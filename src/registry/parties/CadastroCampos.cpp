@@ -10,36 +10,6 @@
 
 using nx::db::Field;
 
-void TCad_CadastroCampos::LigarTextos(Field *pCampo, const QStringList &pTextos)
-{
-    pCampo->OnGetText = [&pTextos](Field *f, QString &texto, bool) {
-        texto = f->IsNull() ? QString() : pTextos.value(f->AsInteger());
-    };
-    pCampo->OnSetText = [&pTextos](Field *f, const QString &texto) {
-        if (texto.isEmpty()) {
-            f->Clear();
-            return;
-        }
-        const qsizetype i = pTextos.indexOf(texto);
-        if (i >= 0)
-            f->setAsInteger(int(i));
-    };
-}
-
-void TCad_CadastroCampos::LigarSimNao(Field *pCampo)
-{
-    pCampo->OnGetText = [](Field *f, QString &texto, bool) {
-        const QString v = f->AsString();
-        texto = v == QLatin1String("S") ? QStringLiteral("Sim") : v == QLatin1String("N") ? QStringLiteral("Não") : v;
-    };
-    pCampo->OnSetText = [](Field *f, const QString &texto) {
-        if (texto == QLatin1String("Sim") || texto == QLatin1String("S"))
-            f->setAsString(QStringLiteral("S"));
-        else if (texto == QStringLiteral("Não") || texto == QLatin1String("N"))
-            f->setAsString(QStringLiteral("N"));
-    };
-}
-
 QVariant TCad_CadastroCampos::ValorSQL(TAbsTransaction *pTrans, const QString &pSQL, const QVariantMap &pParametros)
 {
     TTransactionGuard<TAbsTransaction> nivel(*pTrans);

@@ -5,7 +5,7 @@
 #include "lookup/catalog/Catalogo.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/Edits.h"
-#include "registry/parties/CadastroCampos.h"
+#include "registry/parties/CadastroCodigos.h"
 #include "registry/parties/Cad_Regiao.h"
 #include "shell/forms/RegistroFormularios.h"
 
@@ -14,12 +14,7 @@ namespace {
 [[maybe_unused]] const bool Registrado = (TRegistroFormularios::Registrar(&TfCad_Regiao::staticMetaObject), true);
 
 // NIVEL 1 to 3, shown by name.
-const QStringList &textosNivel()
-{
-    static const QStringList t{QString(), QStringLiteral("Macro Região"), QStringLiteral("Micro Região"),
-                               QStringLiteral("SubMicro Região")};
-    return t;
-}
+constexpr TOpcaoCodigo Niveis[] = {{"1", "Macro Região"}, {"2", "Micro Região"}, {"3", "SubMicro Região"}};
 
 constexpr TPaginaFormulario Paginas[] = {{"Tbs_Principal", "Principal", 2}};
 constexpr TCampoFormulario Campos[] = {
@@ -102,7 +97,7 @@ TfCad_Regiao::TfCad_Regiao(QWidget *pPai) : TfCad_Base(pPai)
     resize(720, 480);
     FRegiao = make<TCad_MacroRegiao>(this);
     FInferiores = make<TCad_Regiao_Niv3>(FRegiao);
-    TCad_CadastroCampos::LigarTextos(FRegiao->Campo(QStringLiteral("NIVEL")), textosNivel());
+    TCadastroCodigos::Ligar(FRegiao->Campo(QStringLiteral("NIVEL")), Niveis);
     DefinirCadastro(FRegiao);
     FConsulta = make<TCns_Regiao>(this);
     DefinirPesquisa(FConsulta, Filtros, Colunas);
