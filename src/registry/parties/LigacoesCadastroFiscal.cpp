@@ -1,10 +1,13 @@
-// The menu items of the regions, the postal-code search and the Simples
-// Nacional credit rates in the assembled program.
+// The windows of the regions and of the accountants (the latter opened by
+// the "Consulta de Contabilidade" item of the main menu), and the menu items
+// of the regions, the postal-code search and the Simples Nacional credit
+// rates in the assembled program.
 
 #include "config/SysCfg.h"
 #include "config/SysCfgGlobals.h"
 #include "config/SysCfgSistema.h"
 #include "registry/parties/Cad_CadastroSimplesNacionalICMS.h"
+#include "registry/parties/fCad_Contabilidade.h"
 #include "registry/parties/fCad_Regiao.h"
 #include "registry/parties/fCns_CEP.h"
 #include "shell/forms/ExtensoesPrograma.h"
@@ -40,7 +43,10 @@ bool registrarMenus()
 
 [[maybe_unused]] const bool Registrado =
     TExtensoesPrograma::Ligacao("TRegistroFormularios::TfCad_Regiao",
-                                [] { TRegistroFormularios::Registrar(&TfCad_Regiao::staticMetaObject); })
+                                [] {
+                                    TRegistroFormularios::Registrar(&TfCad_Regiao::staticMetaObject);
+                                    TRegistroFormularios::Registrar(&TfCad_Contabilidade::staticMetaObject);
+                                })
     && registrarMenus();
 
 } // namespace

@@ -11,11 +11,11 @@
 #include "platform/widgets/Edits.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/CadastroCampos.h"
+#include "registry/parties/EventosFoco.h"
 #include "registry/parties/fCns_CEP.h"
 #include "ui/PF_Mensagem.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -104,7 +104,11 @@ TOtr_BotoesEndereco::TOtr_BotoesEndereco(QObject *pDono, TCad_CadastroEndereco *
 {
     if (FCep) {
         FCep->Button()->OnButtonClick = [this](QObject *) { EscolherCep(); };
-        FCep->installEventFilter(this);
+        TEventosFoco::De(FCep)->OnExit = [this](QWidget *) {
+            const nx::db::DataSetState estado = FEndereco->DtSet()->State();
+            if (estado == nx::db::dsEdit || estado == nx::db::dsInsert)
+                QMetaObject::invokeMethod(this, [this] { PreencherPeloCep(); }, Qt::QueuedConnection);
+        };
     }
     if (FMunicipio)
         FMunicipio->Button()->OnButtonClick = [this](QObject *) { EscolherMunicipio(); };
@@ -166,17 +170,6 @@ void TOtr_BotoesEndereco::PreencherPeloCep()
     FEndereco->ColocaCep();
     if (ProximoAposCep && !FEndereco->Campo(QStringLiteral("LOGRADOURO"))->AsString().trimmed().isEmpty())
         ProximoAposCep->setFocus();
-}
-
-bool TOtr_BotoesEndereco::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FCep && event->type() == QEvent::FocusOut) {
-        const bool editando = FEndereco->DtSet()->State() == nx::db::dsEdit
-                              || FEndereco->DtSet()->State() == nx::db::dsInsert;
-        if (editando)
-            QMetaObject::invokeMethod(this, [this] { PreencherPeloCep(); }, Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- dialog

@@ -45,9 +45,6 @@ public:
     // default.
     QPointer<QWidget> ProximoAposCep;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void editar();
     void avancar(QWidget *pEdit);
