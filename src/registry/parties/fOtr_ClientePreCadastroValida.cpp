@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/DBControls.h"
+#include "registry/parties/Cad_Cliente.h"
 #include "shell/ModulosSistema.h"
 #include "shell/PF_ControleUsuario.h"
 #include "ui/PF_Interface.h"
@@ -14,20 +15,12 @@
 
 #include <memory>
 
-void TCad_ClientePreCadastro::CreateBefore()
-{
-    TBaseSistema::CreateBefore();
-    Def().TableName = QStringLiteral("CADASTRO");
-    DefineChavePrimaria({QStringLiteral("ID")});
-    Def().SQL_Select = QStringLiteral("select * from CADASTRO where ID = :ID");
-}
-
 TfOtr_ClientePreCadastroValida::TfOtr_ClientePreCadastroValida(QWidget *pOwner) : TModal(pOwner)
 {
     setObjectName(QStringLiteral("fOtr_ClientePreCadastroValida"));
     setWindowTitle(QStringLiteral("Cliente Não Aprovado ou em Pré-Cadastro!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    FCliente = make<TCad_ClientePreCadastro>(this);
+    FCliente = make<TCad_Cliente>(this);
     for (const char *c : {"STATUS_APROVACAO", "LIMITE_VENDA_VALOR"})
         FCliente->Campo(QLatin1String(c))->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -6,25 +6,15 @@
 // "Continuar". Continuing needs the permission
 // FuncAprovacaoClienteIncluirClienteBloqueadoNoMovim.
 
-#include "data/BaseSistema.h"
 #include "ui/dialogs/ModalEscurecer.h"
 
+class TCad_Cliente;
 namespace nx::widgets {
 class Button;
 class DBLabel;
 } // namespace nx::widgets
 
 enum T_TipoResult : int { TTpRs_Continuar = 0, TTpRs_Voltar = 1, TTpRs_Cancelar = 2 };
-
-// The customer row the dialog shows.
-class TCad_ClientePreCadastro : public TBaseSistema {
-    Q_OBJECT
-public:
-    using TBaseSistema::TBaseSistema;
-
-protected:
-    void CreateBefore() override;
-};
 
 class TfOtr_ClientePreCadastroValida : public TModal {
     Q_OBJECT
@@ -33,7 +23,7 @@ public:
 
     explicit TfOtr_ClientePreCadastroValida(QWidget *pOwner = nullptr);
 
-    TCad_ClientePreCadastro *Cliente() const { return FCliente; }
+    TCad_Cliente *Cliente() const { return FCliente; }
     void Continuar();
 
     nx::widgets::DBLabel *DBLbl_Cliente = nullptr;
@@ -44,7 +34,7 @@ public:
     nx::widgets::Button *Btn_Continuar = nullptr;
 
 private:
-    TCad_ClientePreCadastro *FCliente = nullptr;
+    TCad_Cliente *FCliente = nullptr;
 };
 
 class T_ClientePreCadastroValida {
