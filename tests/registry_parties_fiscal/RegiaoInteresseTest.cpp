@@ -10,6 +10,8 @@
 #include "platform/db/Field.h"
 #include "registry/parties/Cad_ClienteInteresse.h"
 #include "registry/parties/Cad_Regiao.h"
+#include "registry/parties/fCad_Regiao.h"
+#include "data/AbsMemDataSet.h"
 
 #include <optional>
 
@@ -263,4 +265,42 @@ TEST_F(InteresseTest, OnePricePerQueryKind)
     FCliente->SendToDB();
     auto *relido = detalhe<TCad_ClienteSerasaValor>();
     EXPECT_EQ(relido->DtSet()->RecordCount(), 2);
+}
+
+TEST_F(RegiaoTest, TheWindowAsksForTheParentOfALevelAndListsTheRegionsBelow)
+{
+    TfCad_Regiao janela;
+    janela.show();
+    janela.Consulta()->Nivel = 3;
+    janela.Pesquisa()->Pesquisar(TMdPsq_Avancada);
+    EXPECT_EQ(janela.Consulta()->DtSet()->RecordCount(), 4); // the window's own criteria: every level
+
+    janela.Novo();
+    EXPECT_EQ(janela.Regiao()->Campo(QStringLiteral("NIVEL"))->Text(), QStringLiteral("Macro Região"));
+    janela.Regiao()->Campo(QStringLiteral("NIVEL"))->setText(QStringLiteral("Micro Região"));
+    janela.Regiao()->Campo(QStringLiteral("DESCRICAO"))->setAsString(QStringLiteral("Oeste"));
+    EXPECT_THROW(janela.Gravar(), TExceptionValidacao);
+    janela.Regiao()->Campo(QStringLiteral("FK_GRUPO_SUPERIOR"))->setAsInteger(1);
+    EXPECT_EQ(janela.Regiao()->Campo(QStringLiteral("LKP_REGIAO"))->AsString(), QStringLiteral("Sul"));
+    janela.Inferiores()->Incluir();
+    EXPECT_EQ(janela.Inferiores()->Campo(QStringLiteral("NIVEL"))->AsInteger(), 3);
+    janela.Inferiores()->Campo(QStringLiteral("DESCRICAO"))->setAsString(QStringLiteral("Cascavel"));
+    janela.Inferiores()->Gravar();
+    janela.Gravar();
+    EXPECT_FALSE(janela.EmEdicao());
+    EXPECT_EQ(TPF_DataBase::GetArrayRegsInSQL(QStringLiteral("REGIAO"), QStringLiteral("NIVEL"),
+                                              QStringLiteral("DESCRICAO = 'Cascavel'"))
+                  .value(0),
+              QStringLiteral("3"));
+
+    // The search by words and by level.
+    auto consulta = makeUnique<TCns_Regiao>(Banco());
+    consulta->Nivel = 3;
+    consulta->Abrir();
+    EXPECT_EQ(consulta->DtSet()->RecordCount(), 3);
+    consulta->Fechar();
+    consulta->Chaves = {QStringLiteral("cas")};
+    consulta->Abrir();
+    ASSERT_EQ(consulta->DtSet()->RecordCount(), 1);
+    EXPECT_EQ(consulta->DtSet()->FieldByName(QStringLiteral("SUPERIOR"))->AsString(), QStringLiteral("Oeste"));
 }
