@@ -1,7 +1,9 @@
 // The regions and the accountants in the assembled program: its real
 // start-up and login over a demo database made by the database tool, then
 // the user opens the region window from the "Cadastros" menu, registers a
-// macro region, and opens the accountant window from its menu item.
+// macro region, opens the accountant window from its menu item, and finds
+// the items of the postal-code search, the credit rates, the completion and
+// the approval check of a customer.
 
 #include "shell/forms/ProgramaDemo.h"
 
@@ -14,6 +16,8 @@
 #include "shell/forms/f_Main.h"
 #include "platform/settings/Paths.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,6 +59,7 @@ protected:
 
 TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
 {
+    int itens = 0;
     const int codigo = shelltest::RodarPrograma(
         {
             shelltest::Menu("MnIt_Regioes"),
@@ -68,6 +73,13 @@ TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
             },
             shelltest::Menu("MnIt_ConsultaContabilidade"),
             [] { return janelaAberta<TfCad_Contabilidade>() != nullptr; },
+            [&itens] {
+                for (const char *nome : {"MnIt_ConsultaCep", "MnIt_CreditoIcmsSimples", "MnIt_CompletarCadastro",
+                                         "MnIt_AprovacaoCliente"})
+                    if (shelltest::Principal()->MainMenu->findChild<QAction *>(QLatin1String(nome)))
+                        ++itens;
+                return true;
+            },
             [] {
                 shelltest::Principal()->close();
                 return true;
@@ -75,6 +87,7 @@ TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
         },
         FMensagens);
     EXPECT_EQ(codigo, 0) << FMensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(itens, 4);
     EXPECT_EQ(shelltest::ConsultarNoBanco(FBanco, QStringLiteral("select NIVEL from REGIAO where DESCRICAO = ?"),
                                           {QStringLiteral("Região Sul")})
                   .toInt(),

@@ -10,9 +10,13 @@
 #include "registry/parties/fCad_CadastroAlterar.h"
 #include "shell/forms/RegistroFormularios.h"
 #include "ui/PF_Mensagem.h"
+#include "util/PF_String.h"
+#include "util/PF_Validacao.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -94,6 +98,16 @@ constexpr TColunaGrade Colunas[] = {
     {"CNPJ_CPF", "CNPJ / CPF", 130},
 };
 
+// A document of 11 digits takes the CPF mask, one of 14 the CNPJ mask.
+void mascararDocumento(QLineEdit *pEdit)
+{
+    const QString digitos = TPF_String::GetNumber(pEdit->text());
+    if (digitos.size() == 11)
+        pEdit->setText(TPF_Validacao::CPFSetMask(digitos));
+    else if (digitos.size() == 14)
+        pEdit->setText(TPF_Validacao::CNPJSetMask(digitos));
+}
+
 const QString kMascaraFixo = QStringLiteral("!(99) 9999-9999;1; ");
 const QString kMascaraCelular = QStringLiteral("!(99)99999-9999;1; ");
 
@@ -126,6 +140,11 @@ TfCad_Contabilidade::TfCad_Contabilidade(QWidget *pPai) : TfCad_Base(pPai)
     if (auto *tipo = qobject_cast<QComboBox *>(Pesquisa()->ControleFiltro(QStringLiteral("TipoFone"))))
         connect(tipo, &QComboBox::currentIndexChanged, this, [this](int pTipo) { tipoFoneAlterado(pTipo); });
     tipoFoneAlterado(0);
+    if (auto *documento = qobject_cast<QLineEdit *>(Pesquisa()->ControleFiltro(QStringLiteral("CNPJ")))) {
+        documento->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z./-]*")),
+                                                                documento));
+        TEventosFoco::De(documento)->OnExit = [documento](QWidget *) { mascararDocumento(documento); };
+    }
 }
 
 void TfCad_Contabilidade::tipoFoneAlterado(int pTipo)
