@@ -8,6 +8,8 @@
 #include "shell/forms/ProgramaDemo.h"
 
 #include "data/AbsDtSet.h"
+#include "data/AbsMemDataSet.h"
+#include "registry/parties/Cad_Contabilidade.h"
 #include "platform/db/Field.h"
 #include "registry/parties/Cad_Regiao.h"
 #include "registry/parties/fCad_Contabilidade.h"
@@ -60,6 +62,7 @@ protected:
 TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
 {
     int itens = 0;
+    int contabilidades = 0;
     const int codigo = shelltest::RodarPrograma(
         {
             shelltest::Menu("MnIt_Regioes"),
@@ -73,6 +76,12 @@ TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
             },
             shelltest::Menu("MnIt_ConsultaContabilidade"),
             [] { return janelaAberta<TfCad_Contabilidade>() != nullptr; },
+            [&contabilidades] {
+                TfCad_Contabilidade *j = janelaAberta<TfCad_Contabilidade>();
+                j->Pesquisa()->Pesquisar(TMdPsq_Avancada);
+                contabilidades = j->Consulta()->DtSet()->RecordCount();
+                return true;
+            },
             [&itens] {
                 for (const char *nome : {"MnIt_ConsultaCep", "MnIt_CreditoIcmsSimples", "MnIt_CompletarCadastro",
                                          "MnIt_AprovacaoCliente"})
@@ -88,6 +97,9 @@ TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
         FMensagens);
     EXPECT_EQ(codigo, 0) << FMensagens.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(itens, 4);
+    // The demo data's accounting firm.
+    EXPECT_EQ(contabilidades, 1);
+    EXPECT_EQ(shelltest::ConsultarNoBanco(FBanco, QStringLiteral("select count(*) from REGIAO where NIVEL = 3")).toInt(), 2);
     EXPECT_EQ(shelltest::ConsultarNoBanco(FBanco, QStringLiteral("select NIVEL from REGIAO where DESCRICAO = ?"),
                                           {QStringLiteral("Região Sul")})
                   .toInt(),
