@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -209,4 +211,46 @@ TEST_F(ContabilidadeTest, TheSearchDocumentTakesItsMaskAndThePhoneItsKindsMask)
     EXPECT_EQ(fone->EditMaskText().count(QLatin1Char('9')), 11);
     tipo->setCurrentIndex(0);
     EXPECT_EQ(fone->EditMaskText().count(QLatin1Char('9')), 10);
+}
+
+namespace {
+
+// Presses the button of that caption on the next message box.
+void responderCaixa(const QString &pBotao)
+{
+    QTimer::singleShot(10, [pBotao] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa) {
+            responderCaixa(pBotao);
+            return;
+        }
+        for (QAbstractButton *b : caixa->buttons())
+            if (b->text().remove(QLatin1Char('&')) == pBotao)
+                b->click();
+    });
+}
+
+} // namespace
+
+TEST_F(ContabilidadeTest, ADocumentOfAnotherPartyOffersToOpenIt)
+{
+    Executar(QStringLiteral("update CADASTRO set CNPJ_CPF = '11.444.777/0001-61' where ID = 961"));
+    TfCad_Contabilidade janela;
+    janela.show();
+    nx::db::Field *documento = janela.Cadastro()->Campo(QStringLiteral("CNPJ_CPF"));
+
+    janela.Novo();
+    documento->setAsString(QStringLiteral("11.444.777/0001-61"));
+    responderCaixa(QStringLiteral("No"));
+    janela.VerificarDocumento();
+    EXPECT_TRUE(documento->IsNull());
+    EXPECT_EQ(janela.Cadastro()->DtSet()->State(), nx::db::dsInsert);
+
+    documento->setAsString(QStringLiteral("11444777000161"));
+    responderCaixa(QStringLiteral("Yes"));
+    janela.VerificarDocumento();
+    EXPECT_EQ(janela.Cadastro()->DtSet()->State(), nx::db::dsEdit);
+    EXPECT_EQ(janela.Cadastro()->Campo(QStringLiteral("ID"))->AsInteger(), 961);
+    EXPECT_EQ(janela.Endereco()->Campo(QStringLiteral("LOGRADOURO"))->AsString(), QStringLiteral("RUA DAS FLORES"));
+    janela.Cadastro()->Cancelar();
 }

@@ -169,7 +169,7 @@ void TfCad_Contabilidade::VerificarDocumento()
                 filho->Cancelar();
         FCadastro->Cancelar();
         AtualizarModo();
-        CarregarRegistro(outro);
+        getRegistro(outro, {});
         Editar();
         return;
     }
