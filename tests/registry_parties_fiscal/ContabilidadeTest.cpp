@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMessageBox>
+#include <QAbstractButton>
 #include <QTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -215,18 +215,23 @@ TEST_F(ContabilidadeTest, TheSearchDocumentTakesItsMaskAndThePhoneItsKindsMask)
 
 namespace {
 
-// Presses the button of that caption on the next message box.
-void responderCaixa(const QString &pBotao)
+// Answers the next question: its "Yes" or "No" button, in the captions of
+// the visual family in use.
+void responderCaixa(bool pSim)
 {
-    QTimer::singleShot(10, [pBotao] {
-        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QTimer::singleShot(10, [pSim] {
+        QWidget *caixa = QApplication::activeModalWidget();
         if (!caixa) {
-            responderCaixa(pBotao);
+            responderCaixa(pSim);
             return;
         }
-        for (QAbstractButton *b : caixa->buttons())
-            if (b->text().remove(QLatin1Char('&')) == pBotao)
+        const QStringList textos = pSim ? QStringList{QStringLiteral("Yes"), QStringLiteral("Sim")}
+                                        : QStringList{QStringLiteral("No"), QStringLiteral("Não")};
+        for (QAbstractButton *b : caixa->findChildren<QAbstractButton *>())
+            if (textos.contains(b->text().remove(QLatin1Char('&')))) {
                 b->click();
+                return;
+            }
     });
 }
 
@@ -241,13 +246,13 @@ TEST_F(ContabilidadeTest, ADocumentOfAnotherPartyOffersToOpenIt)
 
     janela.Novo();
     documento->setAsString(QStringLiteral("11.444.777/0001-61"));
-    responderCaixa(QStringLiteral("No"));
+    responderCaixa(false);
     janela.VerificarDocumento();
     EXPECT_TRUE(documento->IsNull());
     EXPECT_EQ(janela.Cadastro()->DtSet()->State(), nx::db::dsInsert);
 
     documento->setAsString(QStringLiteral("11444777000161"));
-    responderCaixa(QStringLiteral("Yes"));
+    responderCaixa(true);
     janela.VerificarDocumento();
     EXPECT_EQ(janela.Cadastro()->DtSet()->State(), nx::db::dsEdit);
     EXPECT_EQ(janela.Cadastro()->Campo(QStringLiteral("ID"))->AsInteger(), 961);

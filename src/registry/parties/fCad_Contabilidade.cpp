@@ -2,6 +2,7 @@
 
 #include "data/AbsDtSet.h"
 #include "platform/db/Field.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/Edits.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cad_CadastroFiscal.h"
@@ -130,7 +131,7 @@ TfCad_Contabilidade::TfCad_Contabilidade(QWidget *pPai) : TfCad_Base(pPai)
     MontarCampos(CamposFiscal, FFiscal->DataSource());
 
     const auto botaoEdit = [this](const char *pCampo) {
-        return qobject_cast<nx::widgets::ButtonEdit *>(Controle(QLatin1String(pCampo)));
+        return qobject_cast<nx::widgets::DBButtonEdit *>(Controle(QLatin1String(pCampo)));
     };
     auto *botoes = new TOtr_BotoesEndereco(this, FEndereco, botaoEdit("CEP"), botaoEdit("LKP_MUNICIPIO_CODIGO"),
                                            botaoEdit("LKP_PAIS_CODIGO"));
