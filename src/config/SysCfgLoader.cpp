@@ -93,8 +93,8 @@ QString TSysCfgLoader::SQLEmpresas()
     return QStringLiteral(
         "select \r(Emp.ID) EMP_ID,\rCNPJ_CPF,\rRAZAO_SOCIAL,\rFANTASIA,\rEmpEnd.UF,\rIbge.CODIGO_MUNICIPIO,\rE_MAIL,\r"
         "INSCRICAO_RG,\rINSCRICAO_SUFRAMA,\rINSCRICAO_MUNICIPAL,\rREGISTRO_TRIB_ISSQN,\rREGIME_APURACAO_ICMS,\rCRT,\r"
-        "CHK_VAREJO,\rCHK_ATACADO,\rCHK_INDUSTRIAL,\rCHK_PRESTADOR_SERVICO,\rCHK_IMPORTADOR,\rCHK_EXPORTADOR,\r"
-        "CHK_DESPOSITO_FECHADO\rfrom CADASTRO Emp\rleft join CADASTRO_ENDERECO EmpEnd on  ((EmpEnd.FK_CADASTRO = "
+        "Emp.CHK_VAREJO,\rEmp.CHK_ATACADO,\rEmpFsc.CHK_INDUSTRIAL,\rEmp.CHK_PRESTADOR_SERVICO,\rEmpFsc.CHK_IMPORTADOR,\r"
+        "Emp.CHK_EXPORTADOR,\rEmp.CHK_DESPOSITO_FECHADO\rfrom CADASTRO Emp\rleft join CADASTRO_ENDERECO EmpEnd on  ((EmpEnd.FK_CADASTRO = "
         "Emp.ID)\r                                   and  (EmpEnd.TIPO_ENDERECO = 0))\rleft join CADASTRO_FISCAL   "
         "EmpFsc on  (EmpFsc.FK_CADASTRO = Emp.ID)\rleft join UF_MUNICIPIO_IBGE   Ibge on  (Ibge.ID = "
         "EmpEnd.FK_UF_MUNICIPIO_IBGE)\rwhere Emp.CHK_EMPRESA = 'S'");
