@@ -3,6 +3,7 @@
 // saved event carries (null links, defaults, the alert of a new event).
 
 #include "SuporteClientes.h"
+#include "support/QtPrinters.h"
 
 #include "data/PF_DataBase.h"
 #include "platform/db/DataSet.h"
