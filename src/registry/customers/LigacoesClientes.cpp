@@ -1,7 +1,10 @@
-// The customer windows of the assembled program: the agenda of customers
-// with its filter dialog, opened from the "Cadastros" menu.
+// The customer windows of the assembled program, from the "Cadastros"
+// menu: the agenda of customers with its filter dialog, and the analysis of
+// a customer chosen in the customer lookup.
 
+#include "lookup/catalog/PF_Consulta.h"
 #include "registry/customers/Otr_Agenda.h"
+#include "registry/customers/fOtr_AnaliseCliente.h"
 #include "registry/customers/fOtr_AgendaClientes.h"
 #include "registry/customers/fOtr_FiltrosAgenda.h"
 #include "shell/forms/ExtensoesPrograma.h"
@@ -22,6 +25,10 @@ bool registrarMenus()
     const QString menu = QStringLiteral("Cadastros");
     TExtensoesPrograma::ItemMenu(
         {menu, QStringLiteral("Agenda de Clientes"), QStringLiteral("MnIt_AgendaClientes"), [] { abrir("TfOtr_AgendaClientes"); }});
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Análise do Cliente"), QStringLiteral("MnIt_AnaliseCliente"), [] {
+                                      if (const int cliente = TPF_Consulta::Cliente(); cliente != 0)
+                                          TOtr_AnaliseCliente::ShowModal(janelaPrincipal(), cliente);
+                                  }});
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "registry/customers/Otr_Functions.h"
 
+#include "common/Notificador.h"
 #include "data/AbsQuery.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/Exception.h"
-#include "ui/PF_Mensagem.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,7 @@ std::function<QString(const QString &, const QString &, const QString &)> &TOtr_
 std::function<bool()> &TOtr_Functions::ConfirmaSubstituir()
 {
     static std::function<bool()> f = [] {
-        return TPF_Mensagem::Confirmacao(QStringLiteral("Este arquivo já Existe, Deseja Substituir ?"), true);
+        return TNotificador::Confirmacao(QStringLiteral("Este arquivo já Existe, Deseja Substituir ?"), true);
     };
     return f;
 }

@@ -1,5 +1,6 @@
 #include "registry/customers/fOtr_AgendaClientes.h"
 
+#include "common/Notificador.h"
 #include "common/DadosGerais.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
@@ -9,7 +10,6 @@
 #include "registry/customers/Otr_Agenda.h"
 #include "ui/ExcecaoAplicacao.h"
 #include "ui/PF_Interface.h"
-#include "ui/PF_Mensagem.h"
 #include "ui/agenda/CustomEventEditor.h"
 
 #include <QHBoxLayout>
@@ -113,7 +113,7 @@ bool TfOtr_AgendaClientes::Editar()
 bool TfOtr_AgendaClientes::Excluir()
 {
     const int id = EventoAtual();
-    if (id == 0 || !TPF_Mensagem::Confirmacao(QStringLiteral("Deseja excluir o evento?"), false))
+    if (id == 0 || !TNotificador::Confirmacao(QStringLiteral("Deseja excluir o evento?"), false))
         return false;
     FAgenda->Excluir(id);
     return true;
