@@ -50,6 +50,7 @@ inline constexpr TLinhaModulo TabelaModulosSistema[] = {
     {"TfCad_LayOutListaEscolar", "CADASTRO - LAY OUT LISTA ESCOLAR", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Geral, PrmssMdl_Acesso_Novo_Editar_Excluir, ""},
     {"TfCad_LayOutListaCasamento", "CADASTRO - LAY OUT LISTA CASAMENTO", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Geral, PrmssMdl_Acesso_Novo_Editar_Excluir, ""},
     {"TfCad_Cliente", "CADASTRO - CLIENTE", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Geral, PrmssMdl_Acesso_Novo_Editar_Excluir, ""},
+    {"TfCad_Cadastro", "CADASTRO - CADASTRO GERAL", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Cadastro, TpMdlSis_Geral, PrmssMdl_Acesso_Novo_Editar_Excluir, ""},
     {"TfCad_Fornecedor", "CADASTRO - FORNECEDOR", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Estoque, TpMdlSis_Geral, PrmssMdl_Acesso_Novo_Editar_Excluir, ""},
     {"TfCad_Transportadora", "CADASTRO - TRANSPORTADORA", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Geral, PrmssMdl_Acesso_Novo_Editar_Excluir, ""},
     {"TfCad_Funcionario", "CADASTRO - FUNCIONARIO", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Funcionario, TpMdlSis_Geral, PrmssMdl_Acesso_Novo_Editar_Excluir, ""},

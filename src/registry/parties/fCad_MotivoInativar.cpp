@@ -13,6 +13,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TfCad_MotivoInativar::TfCad_MotivoInativar(QWidget *pPai) : nx::widgets::Form(pPai)
@@ -49,7 +50,10 @@ TfCad_MotivoInativar::TfCad_MotivoInativar(QWidget *pPai) : nx::widgets::Form(pP
     corpo->addWidget(Btn_Ok, 0, Qt::AlignRight);
 
     Ed_Motivo->Button()->OnButtonClick = [this](QObject *) { EscolherMotivo(); };
-    TEventosFoco::De(Ed_Motivo)->OnExit = [this](QWidget *) { ValidarMotivoDigitado(); };
+    // After the edit wrote what was typed into its field.
+    TEventosFoco::De(Ed_Motivo)->OnExit = [this](QWidget *) {
+        QTimer::singleShot(0, this, [this] { ValidarMotivoDigitado(); });
+    };
     Btn_Ok->OnClick = [this](QObject *) { Confirmar(); };
     OnShow = [this](QObject *) {
         if (FEdicao)
@@ -109,7 +113,7 @@ void TfCad_MotivoInativar::ValidarMotivoDigitado()
     if (!motivo)
         return;
     bool ok = false;
-    const int id = Ed_Motivo->text().trimmed().toInt(&ok);
+    const int id = motivo->IsNull() ? 0 : motivo->AsString().trimmed().toInt(&ok);
     bool existe = false;
     if (ok && id != 0) {
         TSQLFiltro f;
@@ -124,7 +128,9 @@ void TfCad_MotivoInativar::ValidarMotivoDigitado()
 bool TfCad_MotivoInativar::Confirmar()
 {
     ValidarMotivoDigitado();
-    const QString motivo = Ed_Motivo->text().trimmed();
+    nx::db::Field *campoMotivo =
+        FFonte && FFonte->DataSet() ? FFonte->DataSet()->FindField(QStringLiteral("FK_MOTIVO")) : nullptr;
+    const QString motivo = campoMotivo ? campoMotivo->AsString().trimmed() : QString();
     if (motivo.isEmpty() || motivo == QLatin1String("0")) {
         TPF_Mensagem::Aviso(QStringLiteral("É necessário definir um motivo!"));
         return false;
