@@ -1,10 +1,11 @@
 // The customer windows of the assembled program, from the "Cadastros"
-// menu: the agenda of customers with its filter dialog, and the analysis of
-// a customer chosen in the customer lookup.
+// menu: the agenda of customers with its filter dialog, and the analysis
+// and the copy-and-inactivation of a customer chosen in the customer lookup.
 
 #include "lookup/catalog/PF_Consulta.h"
 #include "registry/customers/Otr_Agenda.h"
 #include "registry/customers/fOtr_AnaliseCliente.h"
+#include "registry/customers/fOtr_CopiaInativaCliente.h"
 #include "registry/customers/fOtr_AgendaClientes.h"
 #include "registry/customers/fOtr_FiltrosAgenda.h"
 #include "shell/forms/ExtensoesPrograma.h"
@@ -28,6 +29,10 @@ bool registrarMenus()
     TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Análise do Cliente"), QStringLiteral("MnIt_AnaliseCliente"), [] {
                                       if (const int cliente = TPF_Consulta::Cliente(); cliente != 0)
                                           TOtr_AnaliseCliente::ShowModal(janelaPrincipal(), cliente);
+                                  }});
+    TExtensoesPrograma::ItemMenu({menu, QStringLiteral("Copiar e Inativar Cliente"), QStringLiteral("MnIt_CopiaInativaCliente"), [] {
+                                      if (const int cliente = TPF_Consulta::Cliente(); cliente != 0)
+                                          TfOtr_CopiaInativaCliente::CopiarInativar(janelaPrincipal(), cliente);
                                   }});
     return true;
 }
