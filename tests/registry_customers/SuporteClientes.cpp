@@ -9,7 +9,8 @@ namespace clientes {
 void ClientesTeste::SetUp()
 {
     nx::test::DefaultConnectionTest::SetUp();
-    if (!DadosGerais)
+    FCriouDadosGerais = !DadosGerais;
+    if (FCriouDadosGerais)
         TDadosGerais::INICIALIZAR();
     FUsuarioAnterior = DadosGerais->UsuarioAtual();
     FEmpresaAnterior = DadosGerais->EmpresaID();
@@ -45,6 +46,9 @@ void ClientesTeste::TearDown()
 {
     DadosGerais->UsuarioAtual() = FUsuarioAnterior;
     DadosGerais->setEmpresaID(FEmpresaAnterior);
+    // The assembled program's start-up makes its own.
+    if (FCriouDadosGerais)
+        TDadosGerais::FINALIZAR();
     nx::test::DefaultConnectionTest::TearDown();
 }
 

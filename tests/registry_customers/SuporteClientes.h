@@ -63,6 +63,7 @@ protected:
 private:
     TUsuarioVO FUsuarioAnterior;
     int FEmpresaAnterior = 0;
+    bool FCriouDadosGerais = false;
 };
 
 } // namespace clientes
