@@ -1,7 +1,8 @@
 // The customer windows in the assembled program: its real start-up and
 // login over a demo database made by the database tool; the user opens the
 // agenda of customers from the "Cadastros" menu and registers an event,
-// then the analysis of a customer is opened and its cards load.
+// then the analysis of a customer is opened and its cards load, and the
+// commercial customers' registration opens from its menu item.
 
 #include "shell/forms/ProgramaDemo.h"
 
@@ -9,6 +10,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "registry/customers/DashCliente.h"
 #include "registry/customers/Otr_Agenda.h"
+#include "registry/customers/fCad_ClienteComercial.h"
 #include "registry/customers/fOtr_AgendaClientes.h"
 #include "registry/customers/fOtr_AnaliseCliente.h"
 #include "shell/forms/f_Login.h"
@@ -52,7 +54,7 @@ protected:
     QStringList FMensagens;
 };
 
-TEST_F(ClientesPrograma, AgendaAndAnalysisOpenInTheProgram)
+TEST_F(ClientesPrograma, CustomerWindowsOpenInTheProgram)
 {
     const int cliente = shelltest::ConsultarNoBanco(FBanco, QStringLiteral("select min(ID) from CADASTRO where CHK_CLIENTE = 'S'")).toInt();
     ASSERT_NE(cliente, 0);
@@ -83,6 +85,8 @@ TEST_F(ClientesPrograma, AgendaAndAnalysisOpenInTheProgram)
                 return true;
             },
             [&] { return analiseAberta; },
+            shelltest::Menu("MnIt_ClientesComerciais"),
+            [] { return janelaAberta<TfCad_ClienteComercial>() != nullptr; },
             [] {
                 shelltest::Principal()->close();
                 return true;

@@ -1,9 +1,11 @@
-// The customer windows of the assembled program, from the "Cadastros"
-// menu: the agenda of customers with its filter dialog, and the analysis
+// The customer windows of the assembled program: the commercial customers'
+// registration (its menu item is the main window's own), and from the
+// "Cadastros" menu the agenda of customers with its filter dialog, and the analysis
 // and the copy-and-inactivation of a customer chosen in the customer lookup.
 
 #include "lookup/catalog/PF_Consulta.h"
 #include "registry/customers/Otr_Agenda.h"
+#include "registry/customers/fCad_ClienteComercial.h"
 #include "registry/customers/fOtr_AnaliseCliente.h"
 #include "registry/customers/fOtr_CopiaInativaCliente.h"
 #include "registry/customers/fOtr_AgendaClientes.h"
@@ -41,6 +43,8 @@ bool registrarMenus()
                                                                      [] {
                                                                          TRegistroFormularios::Registrar(
                                                                              &TfOtr_AgendaClientes::staticMetaObject);
+                                                                         TRegistroFormularios::Registrar(
+                                                                             &TfCad_ClienteComercial::staticMetaObject);
                                                                          TOtr_Agenda::DialogoFiltros() =
                                                                              &TfOtr_FiltrosAgenda::Executar;
                                                                      })
