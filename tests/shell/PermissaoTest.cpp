@@ -325,9 +325,9 @@ TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndI
 {
     ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
     TPF_ControleUsuario::AguardarSincronizacao();
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 712);
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(DISTINCT UPPER(MODULO)) FROM SYS_MODULO")).toInt(), 712);
-    EXPECT_EQ(escritas(), 712);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(DISTINCT UPPER(MODULO)) FROM SYS_MODULO")).toInt(), 713);
+    EXPECT_EQ(escritas(), 713);
     for (const TSysModulo &m : ModulosSistema()) {
         const QString sistema =
             consultar(QStringLiteral("SELECT SISTEMA FROM SYS_MODULO WHERE MODULO = ?"), {m.MODULO}).toString();
@@ -341,8 +341,8 @@ TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndI
     ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
     TPF_ControleUsuario::AguardarSincronizacao();
     EXPECT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), false));
-    EXPECT_EQ(escritas(), 712);
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 712);
+    EXPECT_EQ(escritas(), 713);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
 }
 
 TEST_F(SincronizaModulosTest, ChangedRowsAreWrittenBackAndForeignRowsKept)
@@ -361,7 +361,7 @@ TEST_F(SincronizaModulosTest, ChangedRowsAreWrittenBackAndForeignRowsKept)
     EXPECT_EQ(coluna("DESCRICAO", " tfcad_cliente "), QStringLiteral("CADASTRO - CLIENTE"));
     EXPECT_EQ(coluna("PERMISSOES_REFERENCIADAS", "FuncDescontoPorItem"), QStringLiteral("TfMov_VendaPedido"));
     EXPECT_EQ(coluna("DESCRICAO", "ModuloDeOutroProduto"), QStringLiteral("X"));
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
 
     // [0][16] stays so.
     ASSERT_TRUE(TPF_ControleUsuario::SincronizaModulos(db, ModulosSistema()));

@@ -51,6 +51,9 @@ public:
     void Editar() override;
     void Gravar() override;
     void Cancelar() override;
+    // The screen deletes no party: its delete button is hidden and its key
+    // does nothing.
+    void Excluir() override {}
     void SelecionarCadastro();
 
 protected:
