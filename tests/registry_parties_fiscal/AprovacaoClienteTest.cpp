@@ -29,8 +29,10 @@ protected:
         nx::test::DefaultConnectionTest::SetUp();
         Executar(QStringLiteral("update or insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, STATUS_APROVACAO, "
                                 "LIMITE_VENDA_VALOR) values (970, 'Mercado Pre Ltda', 'Mercado Pre', 2, 1500)"));
-        if (!DadosGerais)
+        if (!DadosGerais) {
             TDadosGerais::INICIALIZAR();
+            FCriouDadosGerais = true;
+        }
         FUsuarioAnterior = DadosGerais->UsuarioAtual().ID;
         DadosGerais->UsuarioAtual().ID = kUsuario;
         permitir(SysPerc_Nao);
@@ -38,6 +40,9 @@ protected:
     void TearDown() override
     {
         DadosGerais->UsuarioAtual().ID = FUsuarioAnterior;
+        // The program's own start-up (another test of this process) makes it.
+        if (FCriouDadosGerais)
+            TDadosGerais::FINALIZAR();
         nx::test::DefaultConnectionTest::TearDown();
     }
 
@@ -61,6 +66,7 @@ protected:
     }
 
     int FUsuarioAnterior = 0;
+    bool FCriouDadosGerais = false;
 };
 
 } // namespace

@@ -10,17 +10,20 @@
 #include "data/BaseDadosCEP.h"
 #include "platform/db/Field.h"
 #include "platform/settings/IniFile.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Edits.h"
 #include "registry/parties/Cad_Cadastro.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cns_CEP.h"
+#include "registry/parties/fCad_CadastroAlterar.h"
 #include "registry/parties/fCns_CEP.h"
 #include "services/net/HttpCliente.h"
 #include "ui/layouts/GroupBoxDinamico.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -281,4 +284,22 @@ TEST_F(EnderecoCepTest, TheDatabaseAnswersFirstAndTheWebServiceWhatItDoesNotKnow
 
     // Known by neither: nothing is filled.
     EXPECT_TRUE(preencher(QStringLiteral("11111111")).Endereco.isEmpty());
+}
+
+TEST_F(EnderecoCepTest, LeavingTheCepOfTheCompletionDialogFillsTheAddress)
+{
+    TfCad_CadastroAlterar dialogo;
+    dialogo.Cadastro()->LoadFromDBChildrens({0});
+    dialogo.Cadastro()->Incluir();
+    dialogo.EndFaturamento()->Incluir();
+    auto *cep = qobject_cast<nx::widgets::DBEdit *>(dialogo.Controle(QStringLiteral("CEP")));
+    ASSERT_NE(cep, nullptr);
+    dialogo.EndFaturamento()->Campo(QStringLiteral("CEP"))->setAsString(QStringLiteral("87013000"));
+    QFocusEvent saida(QEvent::FocusOut);
+    QApplication::sendEvent(cep, &saida);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogo.EndFaturamento()->Campo(QStringLiteral("LOGRADOURO"))->AsString(), QStringLiteral("BRASIL"));
+    EXPECT_EQ(dialogo.EndFaturamento()->Campo(QStringLiteral("UF"))->AsString(), QStringLiteral("PR"));
+    dialogo.EndFaturamento()->Cancelar();
+    dialogo.Cadastro()->Cancelar();
 }

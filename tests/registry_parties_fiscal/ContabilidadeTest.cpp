@@ -9,11 +9,18 @@
 #include "data/AbsMemDataSet.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Edits.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cad_CadastroFiscal.h"
 #include "registry/parties/Cad_Contabilidade.h"
 #include "registry/parties/fCad_Contabilidade.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QAbstractButton>
+#include <QTimer>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -169,4 +176,86 @@ TEST_F(ContabilidadeTest, TheWindowSearchesAndSavesAnAccountantWithItsCnpjAndCrc
     EXPECT_EQ(fiscal->Campo(QStringLiteral("FANTASIA"))->AsString(), QStringLiteral("Contabil Epsilon"));
     EXPECT_EQ(fiscal->Campo(QStringLiteral("CHK_CONTABILIDADE"))->AsString(), QStringLiteral("S"));
     EXPECT_EQ(perfil->Campo(QStringLiteral("CRC_CONTABILISTA"))->AsString(), QStringLiteral("PR-012345/O-1"));
+}
+
+TEST_F(ContabilidadeTest, TheSearchDocumentTakesItsMaskAndThePhoneItsKindsMask)
+{
+    TfCad_Contabilidade janela;
+    janela.show();
+    auto *documento = qobject_cast<QLineEdit *>(janela.Pesquisa()->ControleFiltro(QStringLiteral("CNPJ")));
+    ASSERT_NE(documento, nullptr);
+    struct Caso {
+        const char *digitado;
+        const char *mostrado;
+    };
+    const Caso casos[] = {
+        {"52998224725", "529.982.247-25"},
+        {"11222333000181", "11.222.333/0001-81"},
+        {"1234", "1234"},
+    };
+    for (const Caso &c : casos) {
+        documento->setText(QString::fromUtf8(c.digitado));
+        QFocusEvent saida(QEvent::FocusOut);
+        QApplication::sendEvent(documento, &saida);
+        EXPECT_EQ(documento->text(), QString::fromUtf8(c.mostrado)) << c.digitado;
+    }
+    // Only digits, letters and the document's punctuation are typed.
+    documento->clear();
+    QTest::keyClicks(documento, QStringLiteral("12;a*"));
+    EXPECT_EQ(documento->text(), QStringLiteral("12a"));
+
+    auto *tipo = qobject_cast<QComboBox *>(janela.Pesquisa()->ControleFiltro(QStringLiteral("TipoFone")));
+    auto *fone = qobject_cast<nx::widgets::MaskEdit *>(janela.Pesquisa()->ControleFiltro(QStringLiteral("Fone")));
+    ASSERT_TRUE(tipo && fone);
+    tipo->setCurrentIndex(1);
+    EXPECT_EQ(fone->EditMaskText().count(QLatin1Char('9')), 11);
+    tipo->setCurrentIndex(0);
+    EXPECT_EQ(fone->EditMaskText().count(QLatin1Char('9')), 10);
+}
+
+namespace {
+
+// Answers the next question: its "Yes" or "No" button, in the captions of
+// the visual family in use.
+void responderCaixa(bool pSim)
+{
+    QTimer::singleShot(10, [pSim] {
+        QWidget *caixa = QApplication::activeModalWidget();
+        if (!caixa) {
+            responderCaixa(pSim);
+            return;
+        }
+        const QStringList textos = pSim ? QStringList{QStringLiteral("Yes"), QStringLiteral("Sim")}
+                                        : QStringList{QStringLiteral("No"), QStringLiteral("Não")};
+        for (QAbstractButton *b : caixa->findChildren<QAbstractButton *>())
+            if (textos.contains(b->text().remove(QLatin1Char('&')))) {
+                b->click();
+                return;
+            }
+    });
+}
+
+} // namespace
+
+TEST_F(ContabilidadeTest, ADocumentOfAnotherPartyOffersToOpenIt)
+{
+    Executar(QStringLiteral("update CADASTRO set CNPJ_CPF = '11.444.777/0001-61' where ID = 961"));
+    TfCad_Contabilidade janela;
+    janela.show();
+    nx::db::Field *documento = janela.Cadastro()->Campo(QStringLiteral("CNPJ_CPF"));
+
+    janela.Novo();
+    documento->setAsString(QStringLiteral("11.444.777/0001-61"));
+    responderCaixa(false);
+    janela.VerificarDocumento();
+    EXPECT_TRUE(documento->IsNull());
+    EXPECT_EQ(janela.Cadastro()->DtSet()->State(), nx::db::dsInsert);
+
+    documento->setAsString(QStringLiteral("11444777000161"));
+    responderCaixa(true);
+    janela.VerificarDocumento();
+    EXPECT_EQ(janela.Cadastro()->DtSet()->State(), nx::db::dsEdit);
+    EXPECT_EQ(janela.Cadastro()->Campo(QStringLiteral("ID"))->AsInteger(), 961);
+    EXPECT_EQ(janela.Endereco()->Campo(QStringLiteral("LOGRADOURO"))->AsString(), QStringLiteral("RUA DAS FLORES"));
+    janela.Cadastro()->Cancelar();
 }

@@ -98,8 +98,8 @@ nx::widgets::Button *botao(QWidget *pPai, const char *pNome, const QString &pCap
 
 // ---------------------------------------------------------------- address buttons
 
-TOtr_BotoesEndereco::TOtr_BotoesEndereco(QObject *pDono, TCad_CadastroEndereco *pEndereco, nx::widgets::ButtonEdit *pCep,
-                                         nx::widgets::ButtonEdit *pMunicipio, nx::widgets::ButtonEdit *pPais)
+TOtr_BotoesEndereco::TOtr_BotoesEndereco(QObject *pDono, TCad_CadastroEndereco *pEndereco, nx::widgets::DBButtonEdit *pCep,
+                                         nx::widgets::DBButtonEdit *pMunicipio, nx::widgets::DBButtonEdit *pPais)
     : QObject(pDono), FEndereco(pEndereco), FCep(pCep), FMunicipio(pMunicipio), FPais(pPais)
 {
     if (FCep) {
@@ -208,9 +208,9 @@ TfCad_CadastroAlterar::TfCad_CadastroAlterar(QWidget *pOwner) : TModal(pOwner)
     SetBotoesPadrao(Btn_Gravar, Btn_Cancelar);
 
     auto *enderecos = new TOtr_BotoesEndereco(this, FCad_EndFaturamento,
-                                              qobject_cast<nx::widgets::ButtonEdit *>(Controle(QStringLiteral("CEP"))),
-                                              qobject_cast<nx::widgets::ButtonEdit *>(Controle(QStringLiteral("LKP_MUNICIPIO_CODIGO"))),
-                                              qobject_cast<nx::widgets::ButtonEdit *>(Controle(QStringLiteral("LKP_PAIS_CODIGO"))));
+                                              qobject_cast<nx::widgets::DBButtonEdit *>(Controle(QStringLiteral("CEP"))),
+                                              qobject_cast<nx::widgets::DBButtonEdit *>(Controle(QStringLiteral("LKP_MUNICIPIO_CODIGO"))),
+                                              qobject_cast<nx::widgets::DBButtonEdit *>(Controle(QStringLiteral("LKP_PAIS_CODIGO"))));
     enderecos->ProximoAposCep = Controle(QStringLiteral("NUMERO"));
 }
 

@@ -23,7 +23,7 @@ class TCad_CadastroEndereco;
 class QTabWidget;
 namespace nx::widgets {
 class Button;
-class ButtonEdit;
+class DBButtonEdit;
 } // namespace nx::widgets
 
 using TCadastroErros = quint16;
@@ -32,8 +32,8 @@ class TOtr_BotoesEndereco : public QObject {
     Q_OBJECT
 public:
     // Any edit may be null. The object is a child of pEndereco's screen.
-    TOtr_BotoesEndereco(QObject *pDono, TCad_CadastroEndereco *pEndereco, nx::widgets::ButtonEdit *pCep,
-                        nx::widgets::ButtonEdit *pMunicipio, nx::widgets::ButtonEdit *pPais);
+    TOtr_BotoesEndereco(QObject *pDono, TCad_CadastroEndereco *pEndereco, nx::widgets::DBButtonEdit *pCep,
+                        nx::widgets::DBButtonEdit *pMunicipio, nx::widgets::DBButtonEdit *pPais);
 
     void EscolherCep();
     void EscolherMunicipio();
@@ -49,9 +49,9 @@ private:
     void editar();
     void avancar(QWidget *pEdit);
     TCad_CadastroEndereco *FEndereco;
-    QPointer<nx::widgets::ButtonEdit> FCep;
-    QPointer<nx::widgets::ButtonEdit> FMunicipio;
-    QPointer<nx::widgets::ButtonEdit> FPais;
+    QPointer<nx::widgets::DBButtonEdit> FCep;
+    QPointer<nx::widgets::DBButtonEdit> FMunicipio;
+    QPointer<nx::widgets::DBButtonEdit> FPais;
 };
 
 class TfCad_CadastroAlterar : public TModal {

@@ -2,6 +2,7 @@
 
 #include "data/AbsDtSet.h"
 #include "platform/db/Field.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/Edits.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cad_CadastroFiscal.h"
@@ -10,9 +11,13 @@
 #include "registry/parties/fCad_CadastroAlterar.h"
 #include "shell/forms/RegistroFormularios.h"
 #include "ui/PF_Mensagem.h"
+#include "util/PF_String.h"
+#include "util/PF_Validacao.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -94,6 +99,16 @@ constexpr TColunaGrade Colunas[] = {
     {"CNPJ_CPF", "CNPJ / CPF", 130},
 };
 
+// A document of 11 digits takes the CPF mask, one of 14 the CNPJ mask.
+void mascararDocumento(QLineEdit *pEdit)
+{
+    const QString digitos = TPF_String::GetNumber(pEdit->text());
+    if (digitos.size() == 11)
+        pEdit->setText(TPF_Validacao::CPFSetMask(digitos));
+    else if (digitos.size() == 14)
+        pEdit->setText(TPF_Validacao::CNPJSetMask(digitos));
+}
+
 const QString kMascaraFixo = QStringLiteral("!(99) 9999-9999;1; ");
 const QString kMascaraCelular = QStringLiteral("!(99)99999-9999;1; ");
 
@@ -116,7 +131,7 @@ TfCad_Contabilidade::TfCad_Contabilidade(QWidget *pPai) : TfCad_Base(pPai)
     MontarCampos(CamposFiscal, FFiscal->DataSource());
 
     const auto botaoEdit = [this](const char *pCampo) {
-        return qobject_cast<nx::widgets::ButtonEdit *>(Controle(QLatin1String(pCampo)));
+        return qobject_cast<nx::widgets::DBButtonEdit *>(Controle(QLatin1String(pCampo)));
     };
     auto *botoes = new TOtr_BotoesEndereco(this, FEndereco, botaoEdit("CEP"), botaoEdit("LKP_MUNICIPIO_CODIGO"),
                                            botaoEdit("LKP_PAIS_CODIGO"));
@@ -126,6 +141,11 @@ TfCad_Contabilidade::TfCad_Contabilidade(QWidget *pPai) : TfCad_Base(pPai)
     if (auto *tipo = qobject_cast<QComboBox *>(Pesquisa()->ControleFiltro(QStringLiteral("TipoFone"))))
         connect(tipo, &QComboBox::currentIndexChanged, this, [this](int pTipo) { tipoFoneAlterado(pTipo); });
     tipoFoneAlterado(0);
+    if (auto *documento = qobject_cast<QLineEdit *>(Pesquisa()->ControleFiltro(QStringLiteral("CNPJ")))) {
+        documento->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z./-]*")),
+                                                                documento));
+        TEventosFoco::De(documento)->OnExit = [documento](QWidget *) { mascararDocumento(documento); };
+    }
 }
 
 void TfCad_Contabilidade::tipoFoneAlterado(int pTipo)
@@ -150,7 +170,7 @@ void TfCad_Contabilidade::VerificarDocumento()
                 filho->Cancelar();
         FCadastro->Cancelar();
         AtualizarModo();
-        CarregarRegistro(outro);
+        getRegistro(outro, {});
         Editar();
         return;
     }

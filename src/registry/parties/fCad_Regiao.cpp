@@ -4,6 +4,7 @@
 #include "data/AbsDtSet.h"
 #include "lookup/catalog/Catalogo.h"
 #include "platform/db/Field.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/Edits.h"
 #include "registry/parties/CadastroCodigos.h"
 #include "registry/parties/Cad_Regiao.h"
@@ -132,7 +133,7 @@ TfCad_Regiao::TfCad_Regiao(QWidget *pPai) : TfCad_Base(pPai)
         if (nivel > 0 && nivel < 3)
             FInferiores->Campo(QStringLiteral("NIVEL"))->setAsInteger(nivel + 1);
     };
-    if (auto *edit = qobject_cast<nx::widgets::ButtonEdit *>(Controle(QStringLiteral("FK_GRUPO_SUPERIOR"))))
+    if (auto *edit = qobject_cast<nx::widgets::DBButtonEdit *>(Controle(QStringLiteral("FK_GRUPO_SUPERIOR"))))
         edit->Button()->OnButtonClick = [this](QObject *) { EscolherSuperior(); };
 }
 

@@ -1,11 +1,15 @@
 // The regions and the accountants in the assembled program: its real
 // start-up and login over a demo database made by the database tool, then
 // the user opens the region window from the "Cadastros" menu, registers a
-// macro region, and opens the accountant window from its menu item.
+// macro region, opens the accountant window from its menu item, and finds
+// the items of the postal-code search, the credit rates, the completion and
+// the approval check of a customer.
 
 #include "shell/forms/ProgramaDemo.h"
 
 #include "data/AbsDtSet.h"
+#include "data/AbsMemDataSet.h"
+#include "registry/parties/Cad_Contabilidade.h"
 #include "platform/db/Field.h"
 #include "registry/parties/Cad_Regiao.h"
 #include "registry/parties/fCad_Contabilidade.h"
@@ -14,6 +18,8 @@
 #include "shell/forms/f_Main.h"
 #include "platform/settings/Paths.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,6 +61,8 @@ protected:
 
 TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
 {
+    int itens = 0;
+    int contabilidades = 0;
     const int codigo = shelltest::RodarPrograma(
         {
             shelltest::Menu("MnIt_Regioes"),
@@ -68,6 +76,19 @@ TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
             },
             shelltest::Menu("MnIt_ConsultaContabilidade"),
             [] { return janelaAberta<TfCad_Contabilidade>() != nullptr; },
+            [&contabilidades] {
+                TfCad_Contabilidade *j = janelaAberta<TfCad_Contabilidade>();
+                j->Pesquisa()->Pesquisar(TMdPsq_Avancada);
+                contabilidades = j->Consulta()->DtSet()->RecordCount();
+                return true;
+            },
+            [&itens] {
+                for (const char *nome : {"MnIt_ConsultaCep", "MnIt_CreditoIcmsSimples", "MnIt_CompletarCadastro",
+                                         "MnIt_AprovacaoCliente"})
+                    if (shelltest::Principal()->MainMenu->findChild<QAction *>(QLatin1String(nome)))
+                        ++itens;
+                return true;
+            },
             [] {
                 shelltest::Principal()->close();
                 return true;
@@ -75,6 +96,10 @@ TEST_F(CadastroFiscalPrograma, RegionsAndAccountantsOpenFromTheMenus)
         },
         FMensagens);
     EXPECT_EQ(codigo, 0) << FMensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(itens, 4);
+    // The demo data's accounting firm.
+    EXPECT_EQ(contabilidades, 1);
+    EXPECT_EQ(shelltest::ConsultarNoBanco(FBanco, QStringLiteral("select count(*) from REGIAO where NIVEL = 3")).toInt(), 2);
     EXPECT_EQ(shelltest::ConsultarNoBanco(FBanco, QStringLiteral("select NIVEL from REGIAO where DESCRICAO = ?"),
                                           {QStringLiteral("Região Sul")})
                   .toInt(),
