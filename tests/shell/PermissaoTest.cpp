@@ -325,9 +325,9 @@ TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndI
 {
     ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
     TPF_ControleUsuario::AguardarSincronizacao();
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(DISTINCT UPPER(MODULO)) FROM SYS_MODULO")).toInt(), 713);
-    EXPECT_EQ(escritas(), 713);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(DISTINCT UPPER(MODULO)) FROM SYS_MODULO")).toInt(), 714);
+    EXPECT_EQ(escritas(), 714);
     for (const TSysModulo &m : ModulosSistema()) {
         const QString sistema =
             consultar(QStringLiteral("SELECT SISTEMA FROM SYS_MODULO WHERE MODULO = ?"), {m.MODULO}).toString();
@@ -341,8 +341,8 @@ TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndI
     ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
     TPF_ControleUsuario::AguardarSincronizacao();
     EXPECT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), false));
-    EXPECT_EQ(escritas(), 713);
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
+    EXPECT_EQ(escritas(), 714);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
 }
 
 TEST_F(SincronizaModulosTest, ChangedRowsAreWrittenBackAndForeignRowsKept)
