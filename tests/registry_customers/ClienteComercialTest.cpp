@@ -14,6 +14,7 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "registry/customers/Cad_ClienteComercial.h"
+#include "registry/customers/Frm_HistoricoVendas.h"
 #include "registry/customers/Otr_Agenda.h"
 #include "registry/customers/fCad_ClienteComercial.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
@@ -313,6 +314,38 @@ TEST_F(ClienteComercialTest, ScreenSearchesAndCreates)
               QDateTime(QDate::currentDate(), QTime(10, 0))});
     form.AgendaHoje();
     EXPECT_EQ(form.FAgenda->FDataSource->DataSet()->RecordCount(), 1);
+}
+
+TEST_F(ClienteComercialTest, HistoryListsTheCustomerOrdersAndPrintsTheCurrentOne)
+{
+    const auto pedido = [](int pId, int pCliente, const char *pData) {
+        Executar(QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, STATUS, DATA_EMISSAO, TOTAL_PEDIDO) "
+                                "values (?, ?, ?, ?, 1, ?, 10)"),
+                 {pId, QString::number(pId), int(kEmpresa), pCliente, QDate::fromString(QLatin1String(pData), Qt::ISODate)});
+    };
+    pedido(7491, kVelmo, "2026-01-01");
+    pedido(7492, kVelmo, "2026-02-01");
+    pedido(7493, kEquip, "2026-03-01");
+    const TImpressaoPedidosVenda anterior = TImpressaoPedidosVenda::Instancia();
+    QList<int> impressos;
+    TImpressaoPedidosVenda::Instancia().Padrao = [&](int id) { impressos << id; };
+
+    TfCad_ClienteComercial form;
+    form.GetCliente(kSoFlag);
+    try {
+        form.ImprimirPedido();
+        ADD_FAILURE() << "printed without orders";
+    } catch (const TExceptionValidacao &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não existe nenhum registro para ser impresso !"));
+    }
+    form.GetCliente(kVelmo);
+    EXPECT_EQ(form.Frm_Historico->Pedidos(), QList<int>({7492, 7491}));
+    // Marks do not matter: the current order is printed.
+    form.Frm_Historico->MarcaDesmarca(1);
+    form.ImprimirPedido();
+    EXPECT_EQ(impressos, QList<int>({7492}));
+    EXPECT_TRUE(form.Frm_Historico->DBGr_Pedidos->isEnabled());
+    TImpressaoPedidosVenda::Instancia() = anterior;
 }
 
 } // namespace

@@ -361,7 +361,7 @@ TEST_F(SincronizaModulosTest, ChangedRowsAreWrittenBackAndForeignRowsKept)
     EXPECT_EQ(coluna("DESCRICAO", " tfcad_cliente "), QStringLiteral("CADASTRO - CLIENTE"));
     EXPECT_EQ(coluna("PERMISSOES_REFERENCIADAS", "FuncDescontoPorItem"), QStringLiteral("TfMov_VendaPedido"));
     EXPECT_EQ(coluna("DESCRICAO", "ModuloDeOutroProduto"), QStringLiteral("X"));
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 715);
 
     // [0][16] stays so.
     ASSERT_TRUE(TPF_ControleUsuario::SincronizaModulos(db, ModulosSistema()));

@@ -13,6 +13,7 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "registry/customers/Cad_ClienteComercial.h"
+#include "registry/customers/Frm_HistoricoVendas.h"
 #include "registry/customers/Otr_Agenda.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cad_CadastroFiscal.h"
@@ -57,7 +58,7 @@ constexpr TColunaGrade kColunas[] = {
     {"CNPJ_CPF", "CNPJ / CPF", 140}, {"LKP_OPERACAO", "Negativado", 80},
 };
 
-enum TPagina : int { PgPrincipal, PgFaturamento, PgCobranca, PgEntrega, PgVelmo, PgAgenda };
+enum TPagina : int { PgPrincipal, PgFaturamento, PgCobranca, PgEntrega, PgVelmo, PgAgenda, PgHistorico };
 
 constexpr TPaginaFormulario kPaginas[] = {
     {"Tbs_Principal", "Principal", 3},
@@ -66,6 +67,7 @@ constexpr TPaginaFormulario kPaginas[] = {
     {"Tbs_Entrega", "End. Entrega [Alt+E]", 2},
     {"Tbs_Velmo", "Informações VelmoPay [Alt+P]", 2},
     {"Tbs_Agenda", "Agenda", 2},
+    {"Tbs_Historico", "Histórico de Vendas", 2},
 };
 
 constexpr TCampoFormulario kCampos[] = {
@@ -224,6 +226,20 @@ TfCad_ClienteComercial::TfCad_ClienteComercial(QWidget *pPai) : TfCad_Base(pPai)
             TExcecaoAplicacao::Protegido(this, [this] { AgendaHoje(); })();
     });
 
+    // Sales history page: the orders of the customer shown.
+    Frm_Historico = new TFrm_HistoricoVendas({{"NRO_PEDIDO", "Nro. Pedido"},
+                                              {"LKP_EMP_FANTASIA", "Empresa"},
+                                              {"DATA_EMISSAO", "Emissão"},
+                                              {"DATA_SAIDA_ENTRADA", "Saída"},
+                                              {"TOTAL_PEDIDO", "Total"},
+                                              {"STATUS", "Status"}},
+                                             Pagina(PgHistorico));
+    if (auto *v = qobject_cast<QVBoxLayout *>(Pagina(PgHistorico)->layout()))
+        v->addWidget(Frm_Historico, 1);
+    Frm_Historico->Btn_Imprimir->OnClick = [this](QObject *) {
+        TExcecaoAplicacao::Protegido(this, [this] { ImprimirPedido(); })();
+    };
+
     const std::pair<Qt::Key, TPagina> atalhos[] = {
         {Qt::Key_F, PgFaturamento}, {Qt::Key_C, PgCobranca}, {Qt::Key_E, PgEntrega}, {Qt::Key_P, PgVelmo}};
     for (const auto &[tecla, pagina] : atalhos)
@@ -298,6 +314,30 @@ void TfCad_ClienteComercial::AgendaTodos()
     FAgenda->FDataIni = QDateTime(QDate::currentDate().addMonths(-12), QTime(0, 0));
     FAgenda->FDataFim = QDateTime(QDate::currentDate().addMonths(12), QTime(0, 0));
     FAgenda->Pesquisar(empresa, funcionario, cliente, false);
+}
+
+void TfCad_ClienteComercial::CarregarRegistro(const QVariant &pChave)
+{
+    TfCad_Base::CarregarRegistro(pChave);
+    const bool comRegistro = !FCadastro->DtSet()->IsEmpty();
+    Frm_Historico->setCliente(comRegistro ? FCadastro->Campo(QStringLiteral("ID"))->AsInteger() : 0);
+    if (comRegistro)
+        Frm_Historico->Filtrar();
+    else
+        Frm_Historico->Fechar();
+}
+
+void TfCad_ClienteComercial::ImprimirPedido()
+{
+    const int pedido = Frm_Historico->PedidoAtual();
+    if (pedido == 0)
+        throw TExceptionValidacao(QStringLiteral("Não existe nenhum registro para ser impresso !"));
+    const auto &imprimir = TImpressaoPedidosVenda::Instancia().Padrao;
+    if (!imprimir)
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("A impressão de pedidos não está disponível."));
+    Frm_Historico->DBGr_Pedidos->setEnabled(false);
+    const auto reabilitar = qScopeGuard([this] { Frm_Historico->DBGr_Pedidos->setEnabled(true); });
+    imprimir(pedido);
 }
 
 void TfCad_ClienteComercial::ModoEdicaoAlterado(bool pEdicao)

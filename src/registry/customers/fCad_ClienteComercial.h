@@ -6,7 +6,8 @@
 // delivery addresses, activity branch and payment-product data, stamps the
 // revision and the last change, and logs every change of the commercial
 // status with its reason. The "Agenda" page shows the agenda of the user's
-// employee; "Todos os Agendamentos" narrows it to the customer shown.
+// employee ("Todos os Agendamentos" narrows it to the customer shown); the
+// "Histórico de Vendas" page lists the customer's sales orders.
 
 #include "ui/forms/fCad_Base.h"
 
@@ -20,6 +21,7 @@ class TCad_CadastroFiscal;
 class TCad_Cadastro_Status_Log;
 class TCns_ClienteComercial;
 class TOtr_Agenda;
+class TFrm_HistoricoVendas;
 class TfCad_MotivoInativar;
 
 class TfCad_ClienteComercial : public TfCad_Base {
@@ -35,6 +37,7 @@ public:
     TCad_CadastroEnderecoCobranca *FCobranca = nullptr;
     TCad_CadastroEnderecoEntrega *FEntrega = nullptr;
     TCad_CadastroFiscal *FFiscal = nullptr;
+    TFrm_HistoricoVendas *Frm_Historico = nullptr;
 
     // Opens customer pID on the record page (refused while editing).
     void GetCliente(int pClienteID);
@@ -54,9 +57,12 @@ public:
     // or all of the customer shown.
     void AgendaHoje();
     void AgendaTodos();
+    // "Imprimir" of the history: the current order, by the company's model.
+    void ImprimirPedido();
 
 protected:
     void CriteriosPesquisa(TModoPesquisa pModo) override;
+    void CarregarRegistro(const QVariant &pChave) override;
     void AposGravar() override;
     void ModoEdicaoAlterado(bool pEdicao) override;
 

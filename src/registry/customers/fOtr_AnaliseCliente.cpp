@@ -45,44 +45,13 @@
 
 namespace {
 
-const QString kMascaraData = QStringLiteral("!99/99/9999;1; ");
-const QColor kMarcado(0xC0, 0xDC, 0xC0);   // 12639424 in the desktop's blue-green-red order
 const QColor kVencido(0xFF, 0x95, 0x95);   // 9803263
-
-QDate dataDe(const nx::widgets::MaskEdit *pEdit)
-{
-    if (QString(pEdit->text()).remove(QLatin1Char('/')).trimmed().isEmpty())
-        return {};
-    return QDate::fromString(pEdit->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
-nx::widgets::MaskEdit *editData(QWidget *pPai, const char *pNome)
-{
-    auto *e = new nx::widgets::MaskEdit(pPai);
-    e->setObjectName(QLatin1String(pNome));
-    e->setEditMask(kMascaraData);
-    e->setMaximumWidth(110);
-    return e;
-}
 
 nx::widgets::Button *botao(QWidget *pPai, const QString &pCaption, const char *pNome)
 {
     auto *b = new nx::widgets::Button(pCaption, pPai);
     b->setObjectName(QLatin1String(pNome));
     return b;
-}
-
-// Sales orders of the customer: the order kinds of sale.
-const QString kVendaDoCliente = QStringLiteral(
-    "from PEDIDO P\rleft join TIPO_PEDIDO TP on (TP.ID = P.FK_TIPO_PEDIDO)\rleft join CADASTRO Emp on (Emp.ID = P.FK_EMPRESA)\r"
-    "where P.FK_CADASTRO = :CLIENTE and coalesce(TP.TIPO, 0) = 0");
-
-void textoStatus(nx::db::DataSet *pDados, const char *pCampo)
-{
-    if (nx::db::Field *f = pDados->FindField(QLatin1String(pCampo)))
-        f->OnGetText = [](nx::db::Field *c, QString &t, bool) {
-            t = c->IsNull() ? QString() : CaptionPedidoStatus.value(c->AsInteger(), QStringLiteral("INDEFINIDO"));
-        };
 }
 
 } // namespace
@@ -105,9 +74,9 @@ void TOtr_AnaliseCliente::ShowModal(QWidget *AOwner, int pClienteID)
 
 TImpressaoPedidosVenda &TfOtr_AnaliseCliente::Impressao()
 {
-    static TImpressaoPedidosVenda i{
-        {}, {}, {}, {},
-        [](const QString &pCaption, const QString &pEmpresa, int, int, const QString &pArquivo) {
+    TImpressaoPedidosVenda &i = TImpressaoPedidosVenda::Instancia();
+    static const bool padrao = [&i] {
+        i.Dashboard = [](const QString &pCaption, const QString &pEmpresa, int, int, const QString &pArquivo) {
             QPrinter impressora;
             QPrintDialog dialogo(&impressora);
             if (dialogo.exec() != QDialog::Accepted)
@@ -119,7 +88,10 @@ TImpressaoPedidosVenda &TfOtr_AnaliseCliente::Impressao()
             const QImage imagem(pArquivo);
             const QRect destino = pagina.adjusted(0, 80, 0, 0);
             p.drawImage(QRect(destino.topLeft(), imagem.size().scaled(destino.size(), Qt::KeepAspectRatio)), imagem);
-        }};
+        };
+        return true;
+    }();
+    Q_UNUSED(padrao);
     return i;
 }
 
@@ -163,7 +135,7 @@ TfOtr_AnaliseCliente::TfOtr_AnaliseCliente(QWidget *AOwner, int pClienteID) : TM
 
 TfOtr_AnaliseCliente::~TfOtr_AnaliseCliente()
 {
-    for (TConsultaGrade *c : {&FPedidos, &FItens, &FFidelidade, &FAbertos, &FLiquidados})
+    for (TConsultaGrade *c : {&FItens, &FFidelidade, &FAbertos, &FLiquidados})
         if (c->Query)
             c->Query->Close();
     try {
@@ -228,39 +200,22 @@ QWidget *TfOtr_AnaliseCliente::paginaResumido()
 
 QWidget *TfOtr_AnaliseCliente::paginaPedidos()
 {
-    auto *p = new QWidget(this);
-    auto *v = new QVBoxLayout(p);
-    auto *filtro = new QHBoxLayout;
-    filtro->addWidget(new QLabel(QStringLiteral("Pedidos de"), p));
-    filtro->addWidget(Ed_PedidosDe = editData(p, "Ed_PedidosDe"));
-    filtro->addWidget(new QLabel(QStringLiteral("até"), p));
-    filtro->addWidget(Ed_PedidosAte = editData(p, "Ed_PedidosAte"));
-    filtro->addWidget(Btn_FiltrarPedidos = botao(p, QStringLiteral("Filtrar"), "Btn_FiltrarPedidos"));
-    filtro->addWidget(Btn_ImprimirPedidos = botao(p, QStringLiteral("Imprimir"), "Btn_ImprimirPedidos"));
-    filtro->addStretch();
-    v->addLayout(filtro);
-    DBGr_Pedidos = new nx::widgets::DBGrid(p);
-    DBGr_Pedidos->setObjectName(QStringLiteral("DBGr_Pedidos"));
-    v->addWidget(DBGr_Pedidos, 1);
-    FPedidos = consulta(DBGr_Pedidos, {{"NRO_PEDIDO", "Nro. Pedido"},
-                                       {"LKP_EMP_FANTASIA", "Empresa"},
-                                       {"DATA_EMISSAO", "Emissão"},
-                                       {"DATA_SAIDA_ENTRADA", "Saída"},
-                                       {"TOTAL_PEDIDO", "Total"},
-                                       {"STATUS", "Status"},
-                                       {"LKP_FATURA_PRAZO", "Fatura"},
-                                       {"FRETE_POR_CONTA", "Frete"},
-                                       {"PAGAMENTO", "Pagamento"}});
-    DBGr_Pedidos->OnDrawColumnCell = [this](nx::widgets::DBGrid *g, nx::widgets::CellCanvas &c, const QRect &r, int col,
-                                            nx::widgets::Column &coluna, int estado) {
-        c.Brush = FMarcados.contains(FIdsPedidos.value(c.Row)) ? kMarcado : QColor(Qt::white);
-        c.FontColor = Qt::black;
-        g->DefaultDrawColumnCell(c, r, col, coluna, estado);
+    Frm_Pedidos = new TFrm_HistoricoVendas({{"NRO_PEDIDO", "Nro. Pedido"},
+                                            {"LKP_EMP_FANTASIA", "Empresa"},
+                                            {"DATA_EMISSAO", "Emissão"},
+                                            {"DATA_SAIDA_ENTRADA", "Saída"},
+                                            {"TOTAL_PEDIDO", "Total"},
+                                            {"STATUS", "Status"},
+                                            {"LKP_FATURA_PRAZO", "Fatura"},
+                                            {"FRETE_POR_CONTA", "Frete"},
+                                            {"PAGAMENTO", "Pagamento"}},
+                                           this);
+    Frm_Pedidos->setCliente(FClienteID);
+    DBGr_Pedidos = Frm_Pedidos->DBGr_Pedidos;
+    Frm_Pedidos->Btn_Imprimir->OnClick = [this](QObject *) {
+        TExcecaoAplicacao::Protegido(this, [this] { ImprimirPedidos(); })();
     };
-    connect(DBGr_Pedidos, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { MarcaDesmarca(i.row()); });
-    Btn_FiltrarPedidos->OnClick = [this](QObject *) { TExcecaoAplicacao::Protegido(this, [this] { FiltrarPedidos(); })(); };
-    Btn_ImprimirPedidos->OnClick = [this](QObject *) { TExcecaoAplicacao::Protegido(this, [this] { ImprimirPedidos(); })(); };
-    return p;
+    return Frm_Pedidos;
 }
 
 QWidget *TfOtr_AnaliseCliente::paginaItens()
@@ -312,9 +267,9 @@ QWidget *TfOtr_AnaliseCliente::paginaItens()
     CmbBox_Status->addItems(CaptionPedidoStatus.mid(0, 5));
     filtro->addWidget(CmbBox_Status, 3, 1);
     auto *periodo = new QHBoxLayout;
-    periodo->addWidget(Ed_ItensDe = editData(p, "Ed_ItensDe"));
+    periodo->addWidget(Ed_ItensDe = TFrm_HistoricoVendas::EditData(p, "Ed_ItensDe"));
     periodo->addWidget(new QLabel(QStringLiteral("até"), p));
-    periodo->addWidget(Ed_ItensAte = editData(p, "Ed_ItensAte"));
+    periodo->addWidget(Ed_ItensAte = TFrm_HistoricoVendas::EditData(p, "Ed_ItensAte"));
     periodo->addWidget(Btn_FiltrarItens = botao(p, QStringLiteral("Filtrar"), "Btn_FiltrarItens"));
     periodo->addStretch();
     filtro->addWidget(new QLabel(QStringLiteral("Período"), p), 4, 0);
@@ -511,42 +466,11 @@ void TfOtr_AnaliseCliente::ImprimirCards()
 
 void TfOtr_AnaliseCliente::FiltrarPedidos()
 {
-    QString sql = QStringLiteral("select P.ID, P.NRO_PEDIDO, (Emp.FANTASIA)LKP_EMP_FANTASIA, P.DATA_EMISSAO, P.DATA_SAIDA_ENTRADA, "
-                                 "P.TOTAL_PEDIDO, P.STATUS, (FP.DESCRICAO)LKP_FATURA_PRAZO, P.FRETE_POR_CONTA, "
-                                 "(TPG.DESCRICAO)PAGAMENTO\r")
-                + kVendaDoCliente.left(kVendaDoCliente.indexOf(QStringLiteral("where")))
-                + QStringLiteral("left join FATURA_PRAZO FP on (FP.ID = P.FK_FATURA_PRAZO)\rleft join TIPO_PAGAMENTO TPG on "
-                                 "(TPG.ID = P.FK_TIPO_PAGAMENTO)\r")
-                + kVendaDoCliente.mid(kVendaDoCliente.indexOf(QStringLiteral("where")));
-    QVariantMap valores{{QStringLiteral("CLIENTE"), FClienteID}};
-    const QDate ini = dataDe(Ed_PedidosDe), fim = dataDe(Ed_PedidosAte);
-    if (ini.isValid() && fim.isValid()) {
-        sql += QStringLiteral(" and P.DATA_EMISSAO between :INI and :FIM");
-        valores.insert(QStringLiteral("INI"), ini);
-        valores.insert(QStringLiteral("FIM"), fim);
-    }
-    sql += QStringLiteral("\rorder By P.DATA_EMISSAO desc");
-    FMarcados.clear();
-    abrir(FPedidos, sql, valores);
-    textoStatus(FPedidos.Dados, "STATUS");
-    FIdsPedidos.clear();
-    for (FPedidos.Dados->First(); !FPedidos.Dados->Eof(); FPedidos.Dados->Next())
-        FIdsPedidos.append(FPedidos.Dados->FieldByName(QStringLiteral("ID"))->AsInteger());
-    FPedidos.Dados->First();
-    DBGr_Pedidos->viewport()->update();
-    if (Ed_PedidosDe->isVisible())
-        Ed_PedidosDe->setFocus();
+    Frm_Pedidos->setCliente(FClienteID);
+    Frm_Pedidos->Filtrar();
 }
 
-void TfOtr_AnaliseCliente::MarcaDesmarca(int pLinha)
-{
-    const int id = FIdsPedidos.value(pLinha);
-    if (id == 0)
-        return;
-    if (!FMarcados.remove(id))
-        FMarcados.insert(id);
-    DBGr_Pedidos->viewport()->update();
-}
+void TfOtr_AnaliseCliente::MarcaDesmarca(int pLinha) { Frm_Pedidos->MarcaDesmarca(pLinha); }
 
 void TfOtr_AnaliseCliente::ImprimirPedidos()
 {
@@ -557,8 +481,8 @@ void TfOtr_AnaliseCliente::ImprimirPedidos()
     } reabilitar{DBGr_Pedidos};
     // In the order of the grid.
     QList<int> marcados;
-    for (int id : FIdsPedidos)
-        if (FMarcados.contains(id))
+    for (int id : Frm_Pedidos->Pedidos())
+        if (Frm_Pedidos->Marcados().contains(id))
             marcados.append(id);
     if (marcados.isEmpty())
         throw TExceptionValidacao(QStringLiteral("Nenhum Registro Selecionado!"));
@@ -633,7 +557,7 @@ void TfOtr_AnaliseCliente::FiltrarItens()
         sql += QStringLiteral(" and P.STATUS = :STATUS");
         valores.insert(QStringLiteral("STATUS"), CmbBox_Status->currentIndex() - 1);
     }
-    const QDate ini = dataDe(Ed_ItensDe), fim = dataDe(Ed_ItensAte);
+    const QDate ini = TFrm_HistoricoVendas::Data(Ed_ItensDe), fim = TFrm_HistoricoVendas::Data(Ed_ItensAte);
     if (ini.isValid() && fim.isValid()) {
         sql += QStringLiteral(" and P.DATA_EMISSAO between :INI and :FIM");
         valores.insert(QStringLiteral("INI"), ini);
@@ -641,7 +565,7 @@ void TfOtr_AnaliseCliente::FiltrarItens()
     }
     sql += QStringLiteral("\rorder By P.DATA_EMISSAO desc");
     abrir(FItens, sql, valores);
-    textoStatus(FItens.Dados, "STATUS");
+    TFrm_HistoricoVendas::TextoStatus(FItens.Dados, "STATUS");
     if (Ed_ItensDe->isVisible())
         Ed_ItensDe->setFocus();
 }

@@ -13,6 +13,7 @@
 //
 //     TOtr_AnaliseCliente::ShowModal(this, clienteId);
 
+#include "registry/customers/Frm_HistoricoVendas.h"
 #include "ui/dialogs/ModalEscurecer.h"
 
 #include <QList>
@@ -47,27 +48,14 @@ public:
     static void ShowModal(QWidget *AOwner, int pClienteID);
 };
 
-// How the marked orders are printed; the program sets what exists.
-struct TImpressaoPedidosVenda {
-    // Print kind 0: one run of the configured model per order.
-    std::function<void(int pPedidoID)> Padrao;
-    // Print kind 1: the dynamic report with the ids "1,2,".
-    std::function<void(int pRelatorioID, const QString &pLista)> Dinamico;
-    // Print kind 2: the layout for one order.
-    std::function<void(int pLayoutID, int pPedidoID, bool pPreview, bool pSetup)> Layout;
-    // The printed-copies check of an order before kinds 1 and 2.
-    std::function<void(int pPedidoID)> VerificaVias;
-    // Prints the picture of the cards.
-    std::function<void(const QString &pCaption, const QString &pEmpresa, int pAltura, int pLargura, const QString &pArquivo)>
-        Dashboard;
-};
-
 class TfOtr_AnaliseCliente : public TModalEscurecer {
     Q_OBJECT
 public:
     TfOtr_AnaliseCliente(QWidget *AOwner, int pClienteID);
     ~TfOtr_AnaliseCliente() override;
 
+    // The order and dashboard printing (the dashboard's default prints the
+    // picture on a chosen printer).
     static TImpressaoPedidosVenda &Impressao();
 
     int FClienteID = 0;
@@ -81,7 +69,7 @@ public:
     void ImprimirCards();
     void FiltrarPedidos();
     void MarcaDesmarca(int pLinha);
-    const QSet<int> &Marcados() const { return FMarcados; }
+    const QSet<int> &Marcados() const { return Frm_Pedidos->Marcados(); }
     void ImprimirPedidos();
     void FiltrarItens();
     void AbrirFinanceiro();
@@ -92,9 +80,11 @@ public:
     QComboBox *CmbBox_Empresas = nullptr;
     nx::widgets::Button *Btn_Recarregar = nullptr, *Btn_ImprimirCards = nullptr;
     QScrollArea *Scrl_Cliente = nullptr;
-    nx::widgets::MaskEdit *Ed_PedidosDe = nullptr, *Ed_PedidosAte = nullptr, *Ed_ItensDe = nullptr, *Ed_ItensAte = nullptr;
-    nx::widgets::Button *Btn_FiltrarPedidos = nullptr, *Btn_ImprimirPedidos = nullptr, *Btn_FiltrarItens = nullptr;
-    nx::widgets::DBGrid *DBGr_Pedidos = nullptr, *DBGr_ItemPedido = nullptr, *DBGrd_Fidelidade = nullptr,
+    TFrm_HistoricoVendas *Frm_Pedidos = nullptr;
+    nx::widgets::MaskEdit *Ed_ItensDe = nullptr, *Ed_ItensAte = nullptr;
+    nx::widgets::Button *Btn_FiltrarItens = nullptr;
+    nx::widgets::DBGrid *DBGr_Pedidos = nullptr; // the history's grid
+    nx::widgets::DBGrid *DBGr_ItemPedido = nullptr, *DBGrd_Fidelidade = nullptr,
                         *DBGr_Abertos = nullptr, *DBGr_Liquidados = nullptr;
     TCampoCodigo *Produto = nullptr, *Grupo = nullptr, *SubGrupo = nullptr;
     QComboBox *CmbBox_Status = nullptr;
@@ -119,10 +109,8 @@ private:
     void abrir(TConsultaGrade &pConsulta, const QString &pSQL, const QVariantMap &pValores);
 
     std::unique_ptr<TAbsTransaction> FTransacao;
-    TConsultaGrade FPedidos, FItens, FFidelidade, FAbertos, FLiquidados;
-    QList<int> FIdsPedidos;
+    TConsultaGrade FItens, FFidelidade, FAbertos, FLiquidados;
     // Rows of the loyalty grid whose points expired.
     QList<bool> FVencidos;
-    QSet<int> FMarcados;
     bool FFinanceiroAberto = false;
 };
