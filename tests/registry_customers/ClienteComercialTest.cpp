@@ -11,14 +11,19 @@
 #include "data/BasePesquisaPaginada.h"
 #include "platform/db/DbTypes.h"
 #include "platform/db/Field.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "registry/customers/Cad_ClienteComercial.h"
 #include "registry/customers/Frm_HistoricoVendas.h"
+#include "registry/customers/Frm_Negativacao.h"
 #include "registry/customers/Otr_Agenda.h"
 #include "registry/customers/fCad_ClienteComercial.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/fCad_MotivoInativar.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -346,6 +351,50 @@ TEST_F(ClienteComercialTest, HistoryListsTheCustomerOrdersAndPrintsTheCurrentOne
     EXPECT_EQ(impressos, QList<int>({7492}));
     EXPECT_TRUE(form.Frm_Historico->DBGr_Pedidos->isEnabled());
     TImpressaoPedidosVenda::Instancia() = anterior;
+}
+
+TEST_F(ClienteComercialTest, NegativationPanelNegativatesAndReactivates)
+{
+    Executar(QStringLiteral("delete from CADASTRO_NEGATIVACAO"));
+    const auto permissaoAnterior = TFrm_Negativacao::Permissao();
+    bool permitido = false;
+    TFrm_Negativacao::Permissao() = [&] { return permitido; };
+    TfCad_ClienteComercial form;
+    TFrm_Negativacao *n = form.Frm_Negativacao;
+    EXPECT_FALSE(n->Btn_Negativar->isEnabled());
+    form.GetCliente(kEquip);
+    EXPECT_EQ(n->Lbl_StatusAtual->text(), QStringLiteral("Normal"));
+    EXPECT_EQ(n->Btn_Negativar->text(), QStringLiteral("Negativar Cliente"));
+
+    const auto operacoes = [] {
+        return consultar(QStringLiteral("select list(OPERACAO, ',') from (select OPERACAO from CADASTRO_NEGATIVACAO where "
+                                        "FK_CADASTRO = :ID order by ID)"),
+                         {kEquip})
+            .toString();
+    };
+    n->Ed_Observacao->setText(QStringLiteral("Não pagou as duplicatas"));
+    n->Executar(); // without the permission nothing happens
+    EXPECT_EQ(operacoes(), QString());
+    permitido = true;
+    n->Ed_Observacao->setText(QStringLiteral("12345678901234"));
+    EXPECT_THROW(n->Executar(), TExceptionValidacao);
+    n->Ed_Observacao->setText(QStringLiteral("123456789012345"));
+    n->Executar();
+    EXPECT_EQ(operacoes(), QStringLiteral("0"));
+    EXPECT_EQ(n->Lbl_StatusAtual->text(), QStringLiteral("Negativado"));
+    EXPECT_EQ(n->Btn_Negativar->text(), QStringLiteral("Reativar Cliente"));
+    EXPECT_TRUE(n->Ed_Observacao->text().isEmpty());
+    // A declined question writes nothing.
+    FNotificador.Resposta = false;
+    n->Ed_Observacao->setText(QStringLiteral("Acordo fechado com o cliente"));
+    n->Executar();
+    EXPECT_EQ(operacoes(), QStringLiteral("0"));
+    FNotificador.Resposta = true;
+    n->Ed_Observacao->setText(QStringLiteral("Acordo fechado com o cliente"));
+    n->Executar();
+    EXPECT_EQ(operacoes(), QStringLiteral("0,1"));
+    EXPECT_EQ(n->Lbl_StatusAtual->text(), QStringLiteral("Reativado"));
+    TFrm_Negativacao::Permissao() = permissaoAnterior;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "registry/customers/Cad_ClienteComercial.h"
 #include "registry/customers/Frm_HistoricoVendas.h"
+#include "registry/customers/Frm_Negativacao.h"
 #include "registry/customers/Otr_Agenda.h"
 #include "registry/parties/Cad_CadastroEndereco.h"
 #include "registry/parties/Cad_CadastroFiscal.h"
@@ -58,7 +59,7 @@ constexpr TColunaGrade kColunas[] = {
     {"CNPJ_CPF", "CNPJ / CPF", 140}, {"LKP_OPERACAO", "Negativado", 80},
 };
 
-enum TPagina : int { PgPrincipal, PgFaturamento, PgCobranca, PgEntrega, PgVelmo, PgAgenda, PgHistorico };
+enum TPagina : int { PgPrincipal, PgFaturamento, PgCobranca, PgEntrega, PgVelmo, PgAgenda, PgHistorico, PgNegativacao };
 
 constexpr TPaginaFormulario kPaginas[] = {
     {"Tbs_Principal", "Principal", 3},
@@ -68,6 +69,7 @@ constexpr TPaginaFormulario kPaginas[] = {
     {"Tbs_Velmo", "Informações VelmoPay [Alt+P]", 2},
     {"Tbs_Agenda", "Agenda", 2},
     {"Tbs_Historico", "Histórico de Vendas", 2},
+    {"Tbs_Negativacao", "Negativação [Alt+N]", 2},
 };
 
 constexpr TCampoFormulario kCampos[] = {
@@ -240,8 +242,12 @@ TfCad_ClienteComercial::TfCad_ClienteComercial(QWidget *pPai) : TfCad_Base(pPai)
         TExcecaoAplicacao::Protegido(this, [this] { ImprimirPedido(); })();
     };
 
-    const std::pair<Qt::Key, TPagina> atalhos[] = {
-        {Qt::Key_F, PgFaturamento}, {Qt::Key_C, PgCobranca}, {Qt::Key_E, PgEntrega}, {Qt::Key_P, PgVelmo}};
+    Frm_Negativacao = new TFrm_Negativacao(Pagina(PgNegativacao));
+    if (auto *v = qobject_cast<QVBoxLayout *>(Pagina(PgNegativacao)->layout()))
+        v->addWidget(Frm_Negativacao, 1);
+
+    const std::pair<Qt::Key, TPagina> atalhos[] = {{Qt::Key_F, PgFaturamento}, {Qt::Key_C, PgCobranca}, {Qt::Key_E, PgEntrega},
+                                                   {Qt::Key_P, PgVelmo},       {Qt::Key_N, PgNegativacao}};
     for (const auto &[tecla, pagina] : atalhos)
         connect(new QShortcut(QKeySequence(Qt::ALT | tecla), this), &QShortcut::activated, this, [this, p = pagina] {
             if (!NaPesquisa())
@@ -325,6 +331,7 @@ void TfCad_ClienteComercial::CarregarRegistro(const QVariant &pChave)
         Frm_Historico->Filtrar();
     else
         Frm_Historico->Fechar();
+    Frm_Negativacao->Atualizar(Frm_Historico->Cliente());
 }
 
 void TfCad_ClienteComercial::ImprimirPedido()

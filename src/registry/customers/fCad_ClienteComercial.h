@@ -7,7 +7,8 @@
 // revision and the last change, and logs every change of the commercial
 // status with its reason. The "Agenda" page shows the agenda of the user's
 // employee ("Todos os Agendamentos" narrows it to the customer shown); the
-// "Histórico de Vendas" page lists the customer's sales orders.
+// "Histórico de Vendas" page lists the customer's sales orders and the
+// "Negativação" page negativates or reactivates the customer.
 
 #include "ui/forms/fCad_Base.h"
 
@@ -22,6 +23,7 @@ class TCad_Cadastro_Status_Log;
 class TCns_ClienteComercial;
 class TOtr_Agenda;
 class TFrm_HistoricoVendas;
+class TFrm_Negativacao;
 class TfCad_MotivoInativar;
 
 class TfCad_ClienteComercial : public TfCad_Base {
@@ -38,6 +40,7 @@ public:
     TCad_CadastroEnderecoEntrega *FEntrega = nullptr;
     TCad_CadastroFiscal *FFiscal = nullptr;
     TFrm_HistoricoVendas *Frm_Historico = nullptr;
+    TFrm_Negativacao *Frm_Negativacao = nullptr;
 
     // Opens customer pID on the record page (refused while editing).
     void GetCliente(int pClienteID);
