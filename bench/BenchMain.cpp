@@ -1,14 +1,14 @@
-// Entry point of the benchmark program: a GUI application object on the
-// offscreen platform (report rendering needs fonts, which need one), then
-// Google Benchmark.
-#include <QGuiApplication>
+// Entry point of the benchmark program: an application object on the
+// offscreen platform (report rendering needs fonts, paged searches a window
+// to own them), then Google Benchmark.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

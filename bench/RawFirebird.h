@@ -181,6 +181,19 @@ public:
         m_statement->execute(&m_client.status(), tx, m_in, m_inBuffer.data(), nullptr, nullptr);
     }
 
+    // Opens the select, fetches every row into the output buffer and
+    // returns how many there were.
+    int fetchAll(Firebird::ITransaction *tx)
+    {
+        auto &st = m_client.status();
+        Firebird::IResultSet *rs = m_statement->openCursor(&st, tx, m_in, m_inBuffer.data(), m_out, 0);
+        int n = 0;
+        while (rs->fetchNext(&st, m_outBuffer.data()) == Firebird::IStatus::RESULT_OK)
+            ++n;
+        rs->close(&st);
+        return n;
+    }
+
     // A singleton select whose first column is an integer (a generator).
     qint64 selectInteger(Firebird::ITransaction *tx)
     {

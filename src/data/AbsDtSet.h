@@ -90,6 +90,9 @@ public:
     TGetMasterField OnGetMasterField;
 
     const TAbsDefTabela &DefTabela() const { return FDefTabela; }
+    // Replaces the lookups the key fields resolve, for an object that
+    // narrows a lookup while its rows are edited; the result fields stay.
+    void DefinirLookups(const QList<TAbsLookups> &pLookups) { FDefTabela.FieldLookups = pLookups; }
 
     // Defines the table's fields (and the lookup result fields) and creates
     // the storage.

@@ -11,6 +11,8 @@
 
 #include <QScopeGuard>
 
+#include <exception>
+
 #include <utility>
 
 TBasePesquisaCursor::TBasePesquisaCursor(QObject *AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
@@ -103,7 +105,9 @@ void TBasePesquisaCursor::EncerrarTransacao()
         if (!DonoDaTransacao() || !ConexaoPerdida(e))
             throw;
         // The server is gone with the transaction: drop the levels so the
-        // next search starts (and reconnects) afresh.
+        // next search starts (and reconnects) afresh, and tell the caller,
+        // who would otherwise take rows it never finished reading as the
+        // whole answer.
         while (tr->InTransaction()) {
             try {
                 tr->Rollback();
@@ -111,6 +115,7 @@ void TBasePesquisaCursor::EncerrarTransacao()
                 nx::logSwallowed("TBasePesquisaCursor::EncerrarTransacao");
             }
         }
+        throw;
     }
 }
 
@@ -141,10 +146,18 @@ void TBasePesquisaCursor::Fechar(bool pLimpaFiltro)
     FQuery->Close();
     FQuery->SQL().Clear();
     FFormatos.clear();
-    EncerrarTransacao();
+    // The filter is reset even when ending the transaction fails.
+    std::exception_ptr erro;
+    try {
+        EncerrarTransacao();
+    } catch (...) {
+        erro = std::current_exception();
+    }
     if (pLimpaFiltro)
         LimpaFiltro();
     SetFiltroPadrao();
+    if (erro)
+        std::rethrow_exception(erro);
 }
 
 QString TBasePesquisaCursor::MascaraDaColuna(int pIndex) const

@@ -46,7 +46,8 @@ public:
     // The statements between "/*<executar_antes>" and "</executar_antes>*/"
     // of a text, or "" when it has none.
     static QString Preambulo(const QString &pSQL);
-    // A connection-lost message that closing an own transaction may ignore.
+    // A connection-lost message: closing an own transaction after it drops
+    // the transaction's levels before the error reaches the caller.
     static bool ConexaoPerdida(const QString &pMensagem);
     // The same for an error: the message, or the driver's lost-connection codes.
     static bool ConexaoPerdida(const std::exception &pErro);

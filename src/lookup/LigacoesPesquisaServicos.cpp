@@ -1,7 +1,9 @@
 // The lookups of the messaging dialogs (sending accounts, e-mail addresses,
 // WhatsApp numbers) run on the program's lookup engine, with its dialog
-// family, filters, masks and remembered values.
+// family, filters, masks and remembered values; the screens of the services
+// reach the catalogue's named lookups.
 
+#include "lookup/catalog/Catalogo.h"
 #include "lookup/engine/ConsultaGenerica.h"
 #include "services/consulta/PesquisaServicos.h"
 #include "shell/forms/ExtensoesPrograma.h"
@@ -37,6 +39,9 @@ QVariant executar(const TPesquisaDef &pDef)
 void ligar()
 {
     TPesquisaServicos::Executor() = &executar;
+    TPesquisaServicos::PorNome() = [](const QString &pNome, const TLookupCondicao &pCondicao) {
+        return TCatalogo::Executar(pNome, pCondicao);
+    };
 }
 
 const bool registrado = TExtensoesPrograma::Ligacao("TPesquisaServicos::Executor", &ligar);

@@ -15,7 +15,9 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QThread>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -512,11 +514,32 @@ bool TPF_ControleUsuario::VerificaModulosSegundoPlano(const TListaModulos &pModu
     }
 }
 
-void TPF_ControleUsuario::AguardarSincronizacao()
+bool TPF_ControleUsuario::AguardarSincronizacao(int pLimiteMs)
 {
     TSincronizacoes &s = sincronizacoes();
     std::unique_lock trava(s.Trava);
-    s.Fim.wait(trava, [&] { return s.Ativas == 0; });
+    const auto terminadas = [&] { return s.Ativas == 0; };
+    // A synchronisation that reports an error waits for the main thread to
+    // take the report, so the main thread keeps taking them while it waits.
+    const bool principal = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    const auto prazo = pLimiteMs < 0 ? std::chrono::steady_clock::time_point::max()
+                                     : std::chrono::steady_clock::now() + std::chrono::milliseconds(pLimiteMs);
+    while (!terminadas()) {
+        if (std::chrono::steady_clock::now() >= prazo)
+            return false;
+        if (!principal) {
+            if (pLimiteMs < 0)
+                s.Fim.wait(trava, terminadas);
+            else
+                s.Fim.wait_until(trava, prazo, terminadas);
+            continue;
+        }
+        s.Fim.wait_for(trava, std::chrono::milliseconds(50), terminadas);
+        trava.unlock();
+        QCoreApplication::sendPostedEvents();
+        trava.lock();
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- authorisation

@@ -94,8 +94,9 @@ public:
     // the dynamic reports; the thread's errors end it silently. True when
     // the thread started.
     static bool VerificaModulosSegundoPlano(const TListaModulos &pModulos);
-    // Waits for the background synchronisations started so far.
-    static void AguardarSincronizacao();
+    // Waits for the background synchronisations started so far, at most
+    // pLimiteMs (no limit when negative); false when one is still running.
+    static bool AguardarSincronizacao(int pLimiteMs = -1);
     // One synchronisation on a connection; false (rolled back) when the
     // database refused with "Recurso bloqueado!", raises other errors with
     // "\rModulo: <key>" appended.

@@ -1,7 +1,8 @@
 #pragma once
-// Where the program's error reports go while it has no crash reporter: an
-// entry in the error log file (nx::Paths::ErrorLogFile()), written from any
-// thread without touching a window. The hooks of the lower layers that
+// The local copy of the program's error reports: the crash reporter
+// (TSentryReporter) writes every report here before it decides whether to
+// send it, as an entry in the error log file (nx::Paths::ErrorLogFile()),
+// written from any thread without touching a window. The hooks of the lower layers that
 // report misuse (a thread without its own connection or configuration, a
 // failed background load, an exception of the event loop) are pointed here
 // by the start-up.

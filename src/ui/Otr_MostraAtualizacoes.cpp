@@ -3,12 +3,10 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"
 #include "ui/PF_Mensagem.h"
+#include "ui/dialogs/fOtr_MostraAtualizacoes.h"
 #include "ui/forms/NavegadorUI.h"
 #include "util/PF_Versao.h"
 
-#include <QDesktopServices>
-#include <QFile>
-#include <QUrl>
 
 namespace {
 
@@ -23,7 +21,7 @@ QString TOtr_MostraAtualizacoes::GetUrlUtimaVersao(const QString &pHost, const Q
 {
     if (pHost.isEmpty())
         return {};
-    return QStringLiteral("http://%1/category/alteracoes-de-versoes/versao-%2/")
+    return QStringLiteral("https://%1/category/alteracoes-de-versoes/versao-%2/")
         .arg(pHost, QString(pVersao).replace(u'.', u'-'));
 }
 
@@ -38,17 +36,14 @@ int TOtr_MostraAtualizacoes::ShowAtualizacoes()
     const QString versao = versaoAtual();
     if (ini.ReadString(QLatin1String(Secao), versao, QStringLiteral("N")) != QLatin1String("N"))
         return MsgBox::IDNO;
-    const int resposta = TPF_Mensagem::MessageBox(
-        QStringLiteral("O sistema foi atualizado para a versão %1.\rDeseja ver o que mudou nesta versão?\r"
-                       "(Cancelar: lembrar mais tarde)")
-            .arg(versao),
-        QStringLiteral("Atualizações"), MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION);
+    TfOtr_MostraAtualizacoes form;
+    const int resposta = form.ShowModal();
     if (resposta == MsgBox::IDYES || resposta == MsgBox::IDNO)
         ini.WriteString(QLatin1String(Secao), versao, QStringLiteral("S"));
     if (resposta == MsgBox::IDYES) {
         const QString url = GetUrlUtimaVersao();
         if (!url.isEmpty())
-            QDesktopServices::openUrl(QUrl(url));
+            TNavegadorUI::SetBrowserForm(QStringLiteral("Atualizações Da Ultima Versão"), url);
     }
     return resposta;
 }

@@ -13,12 +13,13 @@ public:
 
     static inline const char *const Secao = "MOSTRA_ATUALIZACOES";
 
-    // "http://" + host + "/category/alteracoes-de-versoes/versao-" + the
+    // "https://" + host + "/category/alteracoes-de-versoes/versao-" + the
     // version with "-" for "." + "/"; empty while the host is not set.
     static QString GetUrlUtimaVersao();
     static QString GetUrlUtimaVersao(const QString &pHost, const QString &pVersao);
 
-    // 6 Sim (the notes open), 7 Não, 2 Lembrar Mais Tarde; 7 without asking
+    // 6 Sim (the notes open in the browser window), 7 Não, 2 Lembrar Mais
+    // Tarde, from the question form; 7 without asking
     // when this version was already answered. Sim and Não are remembered.
     static int ShowAtualizacoes();
 };

@@ -10,6 +10,7 @@
 #include "lookup/catalog/Catalogo.h"
 #include "lookup/catalog/PF_Consulta.h"
 #include "lookup/catalog/PF_ConsultaComum.h"
+#include "lookup/catalog/PF_ConsultaEspecifica.h"
 #include "config/SysCfg.h"
 #include "config/SysCfgGlobals.h"
 #include "config/SysCfgSistema.h"
@@ -96,6 +97,8 @@ TEST_F(CatalogoPreparaTest, EveryCatalogueStatementPreparesWithAllItsFilters)
                                  {QStringLiteral("ORIGEM"), 0},     {QStringLiteral("CONTA_CORRENTE"), 1},
                                  {QStringLiteral("NOTA"), 1},       {QStringLiteral("FUNCIONARIO"), 1},
                                  {QStringLiteral("CLASSIFICACAO"), 1}, {QStringLiteral("SUPORTE"), 1},
+                                 {QStringLiteral("QTDE"), 5},       {QStringLiteral("HOJE"), QDate(2026, 3, 1)},
+                                 {QStringLiteral("CODIGO"), 1},
                                  {QStringLiteral("TIPO"), QStringLiteral("[2]%")}};
     QStringList falhas;
     int preparadas = 0;
@@ -218,5 +221,138 @@ TEST(CatalogoPedidosTest, SellerColumnsFollowTheConfiguration)
     venda->VendedorExterno = externo;
     venda->VendedorObrigatorio = obrigatorio;
 }
+
+
+// The declarations the functions build from their arguments, each in the
+// variants its arguments make.
+TEST_F(CatalogoPreparaTest, DeclarationsBuiltFromTheArgumentsPrepare)
+{
+    TSysCfgGeralVenda *venda = GSysCfg()->Geral()->Venda();
+    const bool externo = venda->VendedorExterno;
+    const auto permite = venda->PDV()->PermiteDevolucaoOutraEmpresa;
+    const TLookupCondicao cliente(QStringLiteral("Ped.FK_CADASTRO = :CLI"), {{QStringLiteral("CLI"), 1}});
+    QStringList falhas;
+    for (const bool variante : {false, true}) {
+        venda->VendedorExterno = variante;
+        venda->PDV()->PermiteDevolucaoOutraEmpresa = variante ? TPDE_Sim : TPDE_Nao;
+        const QList<std::pair<QString, TConsultaDeclarada>> casos{
+            {QStringLiteral("NroFicha"),
+             TPF_Consulta::DeclararPedidoFicha(u"TPF_Consulta.PedidoNroFicha", QStringLiteral("X"), variante, variante)},
+            {QStringLiteral("NroFichaVendedor"),
+             TPF_Consulta::DeclararPedidoFicha(u"TPF_Consulta.PedidoNroFichaVendedor", QStringLiteral("X"), true, variante)},
+            {QStringLiteral("AbertoPgtoVendedor"),
+             TPF_Consulta::DeclararPedidoFicha(u"TPF_Consulta.PedidoAbertoPgtoVendedor", QStringLiteral("X"), true, variante)},
+            {QStringLiteral("UltimasVendasProduto"),
+             TPF_Consulta::DeclararUltimasVendas(u"TPF_Consulta.PedidoVendaUltimoPorProduto", variante ? 0 : 7, 5, cliente)},
+            {QStringLiteral("UltimasVendasNro"),
+             TPF_Consulta::DeclararUltimasVendas(u"TPF_Consulta.PedidoVendaUltimoNroPedido", 0, 5, {})},
+            {QStringLiteral("Juncao"),
+             comCondicao(TPF_Consulta::DeclararPedidoJuncao(QStringLiteral("X"), cliente, variante, QStringLiteral("ID"), false),
+                         cliente)},
+            {QStringLiteral("RTC_CST"),
+             TPF_Consulta::DeclararRTC(u"TPF_Consulta.RTC_CST", QStringLiteral("CCLASSTRIB"), variante ? QStringLiteral("000001") : QString())},
+            {QStringLiteral("RTC_cClassTrib"),
+             TPF_Consulta::DeclararRTC(u"TPF_Consulta.RTC_cClassTrib", QStringLiteral("CST"), variante ? QStringLiteral("000") : QString())},
+            {QStringLiteral("CEST"), TPF_Consulta::DeclararCEST(variante ? 12 : 0, QStringLiteral("X"))},
+            {QStringLiteral("CadContasItem"), TPF_Consulta::DeclararCadContas(u"TPF_Consulta.CadContasItem", variante ? 1 : 0)},
+            {QStringLiteral("Caixa"),
+             comCondicao(TCatalogo::Declarar(u"TPF_Consulta.Caixa"),
+                         TPF_Consulta::CondicaoCaixa(false, 1, variante ? 0 : 2, QDateTime(QDate(2026, 1, 2), QTime()),
+                                                     QDateTime(QDate(2026, 1, 3), QTime())))},
+            {QStringLiteral("CaixaGourmet"),
+             comCondicao(TCatalogo::Declarar(u"TPF_Consulta.CaixaGourmet"),
+                         TPF_Consulta::CondicaoCaixa(true, 0, variante ? 0 : 2, QDateTime(QDate(2026, 1, 2), QTime(8, 0)),
+                                                     QDateTime(QDate(2026, 1, 3), QTime(18, 0))))},
+            {QStringLiteral("ContaCorrenteComum"),
+             comCondicao(TCatalogo::Declarar(u"TPF_ConsultaComum.ContaCorrente"),
+                         TPF_ConsultaComum::CondicaoContaCorrente(variante ? 1 : 0, {0, 2}, variante, variante))},
+            {QStringLiteral("NotaFiscal"),
+             TPF_ConsultaComum::DeclararNotaFiscal(u"TPF_ConsultaComum.NotaFiscalVariant", QStringLiteral("ID"), false, variante)},
+            {QStringLiteral("Equipe"), TPF_ConsultaEspecifica::DeclararEquipe(variante ? 3 : 0)},
+        };
+        for (const auto &[nome, d] : casos) {
+            const QString erro = preparar(d);
+            if (!erro.isEmpty())
+                falhas << QStringLiteral("%1 %2: %3").arg(variante).arg(nome, erro);
+        }
+    }
+    venda->VendedorExterno = externo;
+    venda->PDV()->PermiteDevolucaoOutraEmpresa = permite;
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\n\n")).toStdString();
+}
+
+// What the screens and the callers rely on in the declarations: caption,
+// the result column and its conversion, the columns in their order and the
+// automatic search.
+TEST(CatalogoDeclaracoesTest, TheLookupsDeclareTheirCaptionsColumnsAndResults)
+{
+    using R = TResultadoConsulta;
+    struct Caso {
+        const char *nome;
+        const char *caption;
+        const char *resultado;
+        R tipo;
+        QStringList colunas;
+        bool automatica = false;
+    };
+    const QList<Caso> casos{
+        {"TPF_Consulta.PedidoCompraUltimoPorProdutoAberto", "Ultimas entradas do produto em aberto", "ID", R::Inteiro,
+         {"NRO_PEDIDO", "RAZAO_SOCIAL", "DATA_EMISSAO", "DATA_PREVISAO", "DATA_SAIDA_ENTRADA", "QUANTIDADE", "VALOR_UNITARIO"}},
+        {"TPF_Consulta.PedidoVendaUltimoNroPedido", "Ultimas Vendas", "NRO_PEDIDO", R::TextoZero,
+         {"FK_EMPRESA", "NRO_PEDIDO", "RAZAO_SOCIAL", "DATA_EMISSAO", "DATA_SAIDA_ENTRADA", "TOTAL_PEDIDO"}},
+        {"TPF_Consulta.ItensGarantiaVenda", "Itens do Pedido", "NRO_ID", R::Inteiro, {"ID", "DESCRICAO", "NRO_SERIE"}},
+        {"TPF_Consulta.PedidoNumeroPedido", "Trocas e Devoluções", "NRO_PEDIDO", R::Inteiro,
+         {"ID", "NRO_PEDIDO", "RAZAO_SOCIAL", "DATA_SAIDA_ENTRADA", "TOTAL_PEDIDO"}},
+        {"TPF_Consulta.PedidoEncomenda", "Selecione uma Encomenda", "ID", R::Inteiro,
+         {"NRO_PEDIDO", "RAZAO_SOCIAL", "DATA_EMISSAO", "DATA_PREVISAO", "TOTAL_PEDIDO", "LKP_STATUS_ENCOMENDA", "STATUS",
+          "LKP_STATUS_VENDA", "OBSERVACAO"}},
+        {"TPF_Consulta.CFOP_Codigo", "Consulta de CFOP", "CFOP", R::Texto, {"ID", "CFOP", "NATUREZA_OPERACAO"}},
+        {"TPF_Consulta.CEST", "Consulta de CEST", "CODIGO", R::Texto, {"CODIGO", "LKP_DESCRICAO"}},
+        {"TPF_Consulta.Cidade", "Consulta de Cidade", "CODIGO_MUNICIPIO", R::Inteiro, {"CODIGO_MUNICIPIO", "MUNICIPIO", "UF"}},
+        {"TPF_Consulta.EnquadramentoIPI", "Consulta de Enquadramento Legal do IPI", "CODIGO", R::Inteiro,
+         {"CODIGO", "GRUPO_CST", "DESCRICAO"}},
+        {"TPF_Consulta.NotaItemCreditoSimples", "Consulta de itens com Crédito Simples Nacional", "LKP_NFI", R::Inteiro,
+         {"LKP_NFI", "NRO_NOTA", "RAZAO_SOCIAL", "DATA_EMISSAO"}},
+        {"TPF_Consulta.RTC_CST", "Consulta de CST de IBS/CBS", "CST", R::Texto, {"CST", "CST_DESCRICAO", "CCLASSTRIB"}, true},
+        {"TPF_Consulta.RTC_cClassTrib", "Consulta de cClassTrib de IBS/CBS", "CCLASSTRIB", R::Texto,
+         {"CCLASSTRIB", "Descricao", "CST"}, true},
+        {"TPF_Consulta.CadContas", "Consulta de Contas", "CadCtaId", R::Inteiro, {"CadCtaId", "CadCtaNome"}},
+        {"TPF_Consulta.CadContasItemCtsApagar", "Consulta de Contas item", "LKP_CODIGO_ITEM", R::Texto,
+         {"CadCtaId", "CadCtaNome", "LKP_CODIGO_ITEM", "CadCtaItNome"}},
+        {"TPF_Consulta.Caixa", "Consulta de Caixa", "ID", R::Inteiro,
+         {"ABERTURA_DATA_HORA", "FECHAMENTO_DATA_HORA", "UsrAberNome", "COD_TERMINAL"}},
+        {"TPF_Consulta.Cheques", "Consulta de Cheques", "ID", R::Inteiro,
+         {"NRO_CHEQUE", "LKP_BANCO", "EMITENTE", "DATA_EMISSAO", "DATA_VENCTO", "VALOR"}},
+        {"TPF_Consulta.ContaCorrente", "Consulta da Conta Corrente", "ID", R::Inteiro,
+         {"ID", "DESCRICAO", "AGENCIA", "NUMERO_CONTA"}},
+        {"TPF_ConsultaComum.ClassificacaoFiscalResultClass", "Consulta de Classificação Fiscal", "CLASSIFICACAO", R::Texto,
+         {"CODIGO", "CLASSIFICACAO", "Descricao_String"}},
+        {"TPF_ConsultaComum.EmpresaUnificada", "Consulta de Grupo de Estoque", "DESCRICAO", R::Texto, {"DESCRICAO", "RAZAO"}},
+        {"TPF_ConsultaComum.EstoqueUnificado", "Consulta de Estoque Unificado", "UNIFICADO", R::Texto,
+         {"UNIFICADO", "PRODUTO", "MASTER"}},
+        {"TPF_ConsultaComum.NotaFiscalVariant", "Consulta de Nota Fiscal", "ID", R::Variante,
+         {"NRO_NOTA", "LKP_MODELO", "LKP_SERIE", "LKP_TP_DESCRICAO", "NRO_PEDIDO", "LKP_EMPRESA", "LKP_CADASTRO_NOME",
+          "DATA_EMISSAO", "TOTAL_NOTA"}},
+        {"TPF_ConsultaEspecifica.Anexo", "Anexos", "ID", R::Inteiro, {"DESCRICAO", "LKP_USUARIO", "LKP_MOMENTO"}, true},
+        {"TPF_ConsultaEspecifica.MensalidadeReajuste", "Pesquisa - Reajustes de Mensalidade", "ID", R::Inteiro,
+         {"cliente", "servico", "usuario", "dh_ultima_mensalidade_gerada", "data_hora_reajuste", "valor_anterior",
+          "valor_reajustado", "percentual"}},
+        {"TPF_ConsultaEspecifica.Suporte", "Consulta de Atendimentos", "ID", R::Inteiro,
+         {"ID", "LKP_USUARIO", "LKP_FANTASIA", "DATA_INICIAL", "DATA_FINAL", "FK_PROTOCOLO", "PROBLEMA", "SOLUCAO"}},
+    };
+    for (const Caso &c : casos) {
+        const TLinhaCatalogo &l = TCatalogo::Linha(QString::fromUtf8(c.nome));
+        const TConsultaDeclarada d = TCatalogo::Declarar(l);
+        EXPECT_EQ(d.Definicao.FormCaption, QString::fromUtf8(c.caption) + QStringLiteral(" - [ESC] para sair")) << c.nome;
+        EXPECT_EQ(d.Definicao.FieldResult, QString::fromUtf8(c.resultado)) << c.nome;
+        EXPECT_EQ(l.Tipo, c.tipo) << c.nome;
+        EXPECT_EQ(d.ConsultaAutomatico, c.automatica) << c.nome;
+        QStringList campos;
+        for (const TConsultaColuna &col : d.Colunas)
+            campos << col.Field;
+        EXPECT_EQ(campos, c.colunas) << c.nome;
+    }
+}
+
 
 } // namespace

@@ -226,13 +226,23 @@ TEST_F(BasePesquisaCursorTest, ACursorOfATransactionSharesItAndEndsOnlyItsOwnLev
     EXPECT_EQ(deFora(QStringLiteral("select count(*) from VISITA")).toInt(), 0);
 }
 
-TEST_F(BasePesquisaCursorTest, ClosingAfterTheConnectionDroppedIsQuietOnlyForItsOwnTransaction)
+TEST_F(BasePesquisaCursorTest, ClosingAfterTheConnectionDroppedReportsItAndStartsAfresh)
 {
     auto c = makeUnique<TCns_Cliente>(FDb.get());
     c->Abrir(); // the rows come one by one, so closing needs the server
     derrubar(c->Query()->FieldByName(QStringLiteral("CONEXAO")).AsInteger());
-    EXPECT_NO_THROW(c->Fechar(true));
+    c->IdMinimo = 200;
+    const int padroes = c->Padroes;
+    try {
+        c->Fechar(true);
+        ADD_FAILURE() << "the lost connection was not reported";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(TBasePesquisaCursor::ConexaoPerdida(e)) << e.what();
+    }
     EXPECT_FALSE(c->Transaction()->InTransaction());
+    // The filter is reset all the same.
+    EXPECT_EQ(c->IdMinimo, 0);
+    EXPECT_EQ(c->Padroes, padroes + 1);
     // The next search reconnects.
     c->Abrir();
     EXPECT_EQ(c->QuantidadeRegistros(), 250);

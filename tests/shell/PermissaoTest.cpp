@@ -3,6 +3,8 @@
 // a registration form on the form base) and the synchronisation of the
 // registry with SYS_MODULO.
 
+#include <QCoreApplication>
+#include "data/AbsDataBase.h"
 #include "ShellTestSupport.h"
 
 #include "common/ConfiguracaoInstalacao.h"
@@ -343,6 +345,35 @@ TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndI
     EXPECT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), false));
     EXPECT_EQ(escritas(), 714);
     EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
+}
+
+TEST_F(SincronizaModulosTest, DynamicReportsBecomeModulesAndAFailingSynchronisationDoesNotHoldTheWaitingMainThread)
+{
+    // the table of the dynamic reports as the full schema has it
+    executar(QStringLiteral("CREATE TABLE SYS_RELATORIO (ID INTEGER NOT NULL PRIMARY KEY, NAVEGACAO_MENU VARCHAR(500), "
+                            "PERMICAO_MODULO VARCHAR(100), PERMICAO_DESCRICAO VARCHAR(200), PERMICAO_TIPO SMALLINT, "
+                            "PERMICAO_GRUPO SMALLINT, PERMICAO_SUBGRUPO SMALLINT, PERMICAO_SISTEMA SMALLINT)"));
+    executar(QStringLiteral("INSERT INTO SYS_RELATORIO (ID, NAVEGACAO_MENU, PERMICAO_MODULO, PERMICAO_DESCRICAO, "
+                            "PERMICAO_TIPO, PERMICAO_GRUPO, PERMICAO_SUBGRUPO) "
+                            "VALUES (1, 'Relatórios', '  RelVendasMes ', 'VENDAS DO MÊS', 1, 2, 0)"));
+    ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
+    ASSERT_TRUE(TPF_ControleUsuario::AguardarSincronizacao(30000));
+    EXPECT_EQ(coluna("DESCRICAO", "RelVendasMes"), QStringLiteral("VENDAS DO MÊS"));
+
+    // The program's error handler hands a background error to the main
+    // thread and waits for it: the main thread's wait must take it.
+    executar(QStringLiteral("ALTER TABLE SYS_RELATORIO DROP PERMICAO_DESCRICAO"));
+    QStringList erros;
+    TAbsDataBase::SetErroNaoPropagado([&erros](const std::exception &pErro) {
+        const QString texto = QString::fromUtf8(pErro.what());
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&erros, texto] { erros << texto; },
+                                  Qt::BlockingQueuedConnection);
+    });
+    ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
+    EXPECT_TRUE(TPF_ControleUsuario::AguardarSincronizacao(20000));
+    TAbsDataBase::SetErroNaoPropagado(nullptr);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains(QStringLiteral("PERMICAO_DESCRICAO"))) << erros.first().toStdString();
 }
 
 TEST_F(SincronizaModulosTest, ChangedRowsAreWrittenBackAndForeignRowsKept)

@@ -4,12 +4,19 @@
 
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
 QMap<QString, const TLinhaCatalogo *> &linhas()
 {
     static QMap<QString, const TLinhaCatalogo *> m;
+    return m;
+}
+
+QHash<QString, QString> &grupos()
+{
+    static QHash<QString, QString> m;
     return m;
 }
 
@@ -20,15 +27,27 @@ QString texto(const char *p)
 
 } // namespace
 
-bool TCatalogo::Registrar(std::span<const TLinhaCatalogo> pLinhas)
+bool TCatalogo::Registrar(std::span<const TLinhaCatalogo> pLinhas, const char *pGrupo)
 {
     for (const TLinhaCatalogo &l : pLinhas) {
         const QString nome = texto(l.Nome);
         if (linhas().contains(nome))
             throw EArgumentException(QStringLiteral("Consulta registrada duas vezes: %1").arg(nome));
         linhas().insert(nome, &l);
+        grupos().insert(nome, texto(pGrupo));
     }
     return true;
+}
+
+QString TCatalogo::Grupo(QStringView pNome)
+{
+    return grupos().value(pNome.toString());
+}
+
+bool TCatalogo::TemArgumentos(const TLinhaCatalogo &pLinha)
+{
+    static const QRegularExpression parametro(QStringLiteral(":[A-Z_]"));
+    return !*pLinha.Select || texto(pLinha.Select).contains(parametro) || texto(pLinha.Filtro).contains(parametro);
 }
 
 const TLinhaCatalogo &TCatalogo::Linha(QStringView pNome)

@@ -81,9 +81,14 @@ class TCatalogo {
 public:
     TCatalogo() = delete;
 
-    // Adds a table of rows; a name given twice raises. Tables register
+    // Adds a table of rows of one group (the submenu of the "Consultas"
+    // menu they are listed in); a name given twice raises. Tables register
     // themselves from static objects of their own sources.
-    static bool Registrar(std::span<const TLinhaCatalogo> pLinhas);
+    static bool Registrar(std::span<const TLinhaCatalogo> pLinhas, const char *pGrupo);
+    static QString Grupo(QStringView pNome);
+    // True when the row's statement needs values of its arguments (it can
+    // not run without its caller).
+    static bool TemArgumentos(const TLinhaCatalogo &pLinha);
     // The row of a lookup; raises for an unknown name.
     static const TLinhaCatalogo &Linha(QStringView pNome);
     static bool Existe(QStringView pNome);

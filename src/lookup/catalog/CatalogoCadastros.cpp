@@ -1,22 +1,10 @@
 // Lookups of parties, people, addresses and vehicles.
 
 #include "lookup/catalog/Catalogo.h"
+#include "lookup/catalog/CatalogoPartes.h"
 
 namespace {
 
-#define PARTY_COLS {"Código", "ID", 60}, {"CNPJ/CPF", "CNPJ_CPF", 110}, {"Razão Social", "", 260}, {"Fantasia", "", 260}
-#define PARTY_FILTERS                                                                                                   \
-    {"Razão Social", "T", "Cad.RAZAO_SOCIAL"}, {"Fantasia", "T", "Cad.FANTASIA"}, {"Código", "I", "Cad.ID"},             \
-        {"CPF", "M", "Cad.CNPJ_CPF", "", kMascaraCPF}, {"CNPJ", "M", "Cad.CNPJ_CPF", "", kMascaraCNPJ}
-#define RELEASED_JOIN                                                                                                   \
-    "\rleft join (select c.fk_cadastro, List(c.CNPJ)CNPJ_LIBERADO from CADASTRO_CNPJ_LIBERADO c group by "             \
-    "1)liberado on (liberado.fk_cadastro = cad.id)"
-#define RELEASED_FILTERS                                                                                                \
-    {"Razão Social", "T", "Cad.RAZAO_SOCIAL"}, {"Fantasia", "T", "Cad.FANTASIA"}, {"Código", "I", "Cad.ID"},             \
-        {"CPF", "MC", "cad.CNPJ_CPF = '@cnpj_cpf' or liberado.CNPJ_LIBERADO like '%@cnpj_cpf%'", "CNPJ_CPF",            \
-         kMascaraCPF},                                                                                                    \
-        {"CNPJ", "MC", "cad.CNPJ_CPF = '@cnpj_cpf' or liberado.CNPJ_LIBERADO like '%@cnpj_cpf%'", "CNPJ_CPF",           \
-         kMascaraCNPJ}
 #define CUSTOMER_ADDRESS                                                                                                \
     "select distinct\r Cad.*,\r  (coalesce(CadEnd.TIPO, '')||' '||CadEnd.LOGRADOURO||\r  (case when ((CadEnd.NUMERO "   \
     "is null) or (CadEnd.NUMERO = 0))\r        then '' else (', '||CadEnd.NUMERO) end)||\r   ' - ' || "                \
@@ -238,6 +226,6 @@ const TLinhaCatalogo kLinhas[] = {
      .Automatica = true},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Cadastros");
 
 } // namespace

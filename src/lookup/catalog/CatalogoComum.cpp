@@ -152,8 +152,36 @@ const TLinhaCatalogo kLinhas[] = {
      .Select = "select * from PRODUTO_FISCAL_GRUPO where STATUS = 0",
      .Ordem = "ID",
      .Colunas = {{"Cód.", "ID", 70}, {"Descricao", "DESCRICAO", 300}}},
+    {.Nome = "TPF_ConsultaComum.Funcao",
+     .Caption = "Consulta de Funções",
+     .Select = "select * from CADASTRO_FUNCAO",
+     .Ordem = "DESCRICAO",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 260}},
+     .Filtros = {{"Descrição", "T", "DESCRICAO"}, {"Código", "I", "ID"}}},
+    // Stock groups and unified stock: the functions bind the code.
+    {.Nome = "TPF_ConsultaComum.EmpresaUnificada",
+     .Caption = "Consulta de Grupo de Estoque",
+     .Select = "select (GP.DESCRICAO)DESCRICAO,(CAD.RAZAO_SOCIAL)RAZAO from CADASTRO_GRUPO_ESTOQUE_ITEM GPI\rINNER JOIN "
+               "CADASTRO_GRUPO_ESTOQUE GP ON (GP.ID = GPI.FK_CADASTRO_GRUPO_ESTOQUE)\rINNER JOIN CADASTRO CAD ON "
+               "(GPI.FK_EMPRESA = CAD.ID)",
+     .Filtro = "CAD.STATUS = 1",
+     .Ordem = "1,2",
+     .Resultado = "DESCRICAO",
+     .Colunas = {{"Descrição", "DESCRICAO", 250}, {"Empresa", "RAZAO", 250}},
+     .Tipo = TResultadoConsulta::Texto},
+    {.Nome = "TPF_ConsultaComum.EstoqueUnificado",
+     .Caption = "Consulta de Estoque Unificado",
+     .Select = "select * from (select (CTL.DESCRICAO)UNIFICADO,(PR.DESCRICAO)PRODUTO,('Não')MASTER from PRODUTO_CTL_EST "
+               "CTL\rLEFT JOIN PRODUTO_CTL_EST_ITEM CTLI ON (CTL.ID = CTLI.FK_PRODUTO_CTL_EST)\rLEFT JOIN PRODUTO PR ON "
+               "(CTLI.FK_PRODUTO = PR.ID)\rWHERE CTL.ID = :CODIGO\rUNION\rselect (CTL.DESCRICAO)UNIFICADO,(PR.DESCRICAO)PRODUTO,"
+               "('Sim')MASTER from PRODUTO_CTL_EST CTL\rLEFT JOIN PRODUTO PR ON (CTL.FK_PRODUTO_MASTER = PR.ID)\rWHERE "
+               "CTL.ID = :CODIGO) UNIFICADO",
+     .Ordem = "1,2",
+     .Resultado = "UNIFICADO",
+     .Colunas = {{"Descrição", "UNIFICADO", 150}, {"Produto", "PRODUTO", 200}, {"Principal", "MASTER", 30}},
+     .Tipo = TResultadoConsulta::Texto},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Gerais");
 
 } // namespace

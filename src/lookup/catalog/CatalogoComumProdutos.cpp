@@ -91,7 +91,7 @@ const TLinhaCatalogo kLinhas[] = {
      .Tipo = TResultadoConsulta::Texto},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Produtos sem Preço");
 
 QString texto(QStringView pNome, const TLookupCondicao &pWhere)
 {

@@ -1,6 +1,7 @@
 // Lookups of the support desk and the administration of customers.
 
 #include "lookup/catalog/Catalogo.h"
+#include "lookup/catalog/CatalogoPartes.h"
 
 namespace {
 
@@ -129,8 +130,116 @@ const TLinhaCatalogo kLinhas[] = {
      .Ordem = "ID",
      .Colunas = {{"ID", "ID", 60}, {"Descrição", "DESCRICAO", 500}},
      .Filtros = {{"Descrição", "T", "RC.DESCRICAO"}}},
+    {.Nome = "TPF_ConsultaEspecifica.Anexo",
+     .Caption = "Anexos",
+     .Select = "SELECT A.*,\rUSU.NOME LKP_USUARIO,\rCASE A.MOMENTO_ORIGEM\r  WHEN 0 THEN 'Digitacao' \r  WHEN 1 THEN "
+               "'Analise' \r  WHEN 2 THEN 'Desenvolvimento' \r  WHEN 3 THEN 'Teste' \r  END AS LKP_MOMENTO\rFROM "
+               "TAREFA_ANEXO A\rLEFT JOIN SYS_USUARIO USU ON USU.ID = A.FK_USUARIO",
+     .Colunas = {{"DESCRICAO", "DESCRICAO", 200}, {"USUARIO", "LKP_USUARIO", 100}, {"ORIGEM", "LKP_MOMENTO", 150}},
+     .Automatica = true},
+    {.Nome = "TPF_ConsultaEspecifica.ContaComissao",
+     .Caption = "Consulta de Contas",
+     .Select = "SELECT CT.* FROM CONTA CT\rleft join (select cp.fk_conta, min(fi.DATA_PAGAMENTO)DATA_PAGAMENTO from "
+               "CONTA_PARCELA_FINANCEIRO cpf\rinner join CONTA_PARCELA cp on (cp.ID = cpf.FK_CONTA_PARCELA)\rinner join "
+               "FINANCEIRO fi on (fi.id = cpf.FK_FINANCEIRO)\rgroup by 1 )cpf on (cpf.fk_conta = ct.id)",
+     .Filtro = "CT.ORIGEM = :ORIGEM",
+     .Ordem = "CT.ID",
+     .Colunas = {{"Código", "ID", 53}, {"Documento", "DOCUMENTO", 260}},
+     .Filtros = {{"Documento", "T", "CT.DOCUMENTO"}, {"Código", "I", "CT.ID"}}},
+    {.Nome = "TPF_ConsultaEspecifica.ContaMatera",
+     .Caption = "Conta Matera",
+     .Select = "select \r  (case\r    when (select first 1 mediator_account_id\r      from MATERA_CONFIG \r    ) = "
+               "mc.UUID_MATERA\r    then 'S'\r    else 'N'\r  end) MEDIATOR\r, mc.*\rfrom matera_conta mc",
+     .Filtro = "(mc.STATUS = 1)",
+     .Ordem = "DATA_HORA DESC",
+     .Colunas = {{"ID", "ID", 60}, {"CNPJ", "CNPJ", 110}, {"Razão Social", "RAZAO_SOCIAL", 500}},
+     .Filtros = {{"Razão Social", "T", "MC.RAZAO_SOCIAL"}, {"CNPJ", "M", "MC.CNPJ", "", kMascaraCNPJ}}},
+    {.Nome = "TPF_ConsultaEspecifica.DepartamentoSuporte",
+     .Caption = "Consulta de Departamento",
+     .Select = " SELECT Distinct D.* FROM CADASTRO_DEPARTAMENTO D \rINNER JOIN CADASTRO_FUNCIONARIO C ON (C.FK_DEPARTAMENTO "
+               "= D.ID)\rINNER JOIN CADASTRO_FUNCAO CF ON (CF.ID = C.FK_FUNCAO) \r AND (CF.TIPO in (1,6,7,8))",
+     .Ordem = "DESCRICAO",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 260}},
+     .Filtros = {{"Descrição", "T", "D.DESCRICAO"}, {"Código", "I", "D.ID"}}},
+    // Active teams; the function adds the membership of a user.
+    {.Nome = "TPF_ConsultaEspecifica.Equipe",
+     .Caption = "Consulta de Equipes",
+     .Select = "select PE.* from PROG_EQUIPE PE",
+     .Filtro = "PE.STATUS = 0",
+     .Ordem = "DESCRICAO",
+     .Colunas = {{"ID", "ID", 53}, {"Descricao", "DESCRICAO", 300}},
+     .Filtros = {{"ID", "I", "PE.ID"}, {"Descricao", "T", "PE.DESCRICAO"}}},
+    {.Nome = "TPF_ConsultaEspecifica.FuncionarioCargo",
+     .Caption = "Funcionarios /Cargo",
+     .Select = "Select \rUSU.ID,\rUSU.NOME,\rCAD.RAZAO_SOCIAL,\rCADFU.TIPO\rfrom SYS_USUARIO USU\rInner join CADASTRO CAD on "
+               "(USU.FK_FUNCIONARIO = CAD.ID)\rinner join CADASTRO_FUNCIONARIO CADF on CADF.FK_CADASTRO = CAD.ID\rINNER "
+               "JOIN CADASTRO_FUNCAO CADFU ON CADFU.ID = CADF.FK_FUNCAO",
+     .Ordem = "USU.NOME",
+     .Colunas = {{"Cod.", "ID", 60}, {"Usuario", "NOME", 300}, {"Nome", "RAZAO_sOCIAL", 300}},
+     .Filtros = {{"Cod.", "I", "USU.ID"}, {"Usuario", "T", "USU.NOME"}, {"Nome", "T", "CAD.RAZAO_SOCIAL"}}},
+    {.Nome = "TPF_ConsultaEspecifica.Mensalidade",
+     .Caption = "Consulta de Mensalidades",
+     .Select = "select\r  CadM.ID,\r  CadM.VALOR,\r  sr.DESCRICAO  \rfrom CADASTRO_MENSALIDADE CadM \rinner join Produto Sr "
+               "on (Sr.ID = CadM.FK_SERVICO)",
+     .Filtro = "(CadM.STATUS = 0) and (CadM.TIPO <> 2) and\r( (CadM.FK_CADASTRO = :CLIENTE) or \r  "
+               "(CadM.FK_EMPRESA_CENTRAL = :CLIENTE\r          and CadM.TIPO_CLIENTE in (4,6,3)) ) ",
+     .Ordem = "sr.DESCRICAO ",
+     .Colunas = {{"Código", "ID", 60}, {"Serviço", "DESCRICAO", 260}, {"Valor", "VALOR", 90}},
+     .Filtros = {{"Descrição", "T", "sr.DESCRICAO"}}},
+    {.Nome = "TPF_ConsultaEspecifica.MensalidadeEmpresaCentral",
+     .Caption = "Consulta de Cliente Mensalista - Empresa Central do Grupo",
+     .Select = "select Cad.* from CADASTRO Cad" RELEASED_JOIN,
+     .Filtro = "(Cad.CHK_CLIENTE = 'S') and (Cad.STATUS = 1)\rand exists (select CM.id from CADASTRO_MENSALIDADE CM where "
+               "FK_CADASTRO = Cad.ID and CM.TIPO_CLIENTE = 2)",
+     .Ordem = "Cad.RAZAO_SOCIAL",
+     .Colunas = {PARTY_COLS},
+     .Filtros = {RELEASED_FILTERS}},
+    {.Nome = "TPF_ConsultaEspecifica.MensalidadeEmpresaCentralNovo",
+     .Caption = "Consulta de Cliente Mensalista (Novo) - Empresa Central do Grupo",
+     .Select = "select Cad.* from CADASTRO Cad" RELEASED_JOIN,
+     .Filtro = "(Cad.CHK_CLIENTE = 'S') and (Cad.STATUS = 1)\rand  ( exists(select CM.id from CADASTRO_MENSALIDADE CM \r     "
+               "         where FK_CADASTRO = Cad.ID and CM.TIPO_CLIENTE = 4)\r              or (Cad.ID = :CLIENTE) )",
+     .Ordem = "Cad.RAZAO_SOCIAL",
+     .Colunas = {PARTY_COLS},
+     .Filtros = {RELEASED_FILTERS}},
+    {.Nome = "TPF_ConsultaEspecifica.MensalidadeReajuste",
+     .Caption = "Pesquisa - Reajustes de Mensalidade",
+     .Select = "SELECT\r  cad.fantasia  cliente,\r  ser.descricao servico,\r  sys.nome      usuario,\r  rea.id,\r  "
+               "rea.data_hora_reajuste,\r  rea.dh_ultima_mensalidade_gerada,\r  rea.valor_anterior,\r  "
+               "rea.valor_reajustado,\r  rea.percentual\rfrom\r  cadastro_mensalidade_reajuste rea\rINNER JOIN sys_usuario "
+               "         sys ON (sys.id = rea.fk_usuario)\rINNER JOIN cadastro_mensalidade men ON (men.id = "
+               "rea.fk_cadastro_mensalidade)\rINNER JOIN cadastro             cad ON (cad.id = men.fk_cadastro)\rINNER JOIN "
+               "produto              ser ON (ser.id = men.fk_servico)",
+     .Colunas = {{"Cliente", "cliente", 400}, {"Serviço", "servico", 400}, {"Usuário", "usuario", 200},
+                 {"Ultima Mensalidade Gerada", "dh_ultima_mensalidade_gerada", 150},
+                 {"Data Reajuste", "data_hora_reajuste", 150}, {"Valor Anterior", "valor_anterior", 90},
+                 {"Valor Reajustado", "valor_reajustado", 90}, {"Percentual", "percentual", 90}},
+     .Filtros = {{"Cliente", "T", "cad.fantasia"}, {"Serviço", "T", "ser.descricao"}, {"Usuário", "T", "sys.nome"}}},
+    {.Nome = "TPF_ConsultaEspecifica.Suporte",
+     .Caption = "Consulta de Atendimentos",
+     .Select = "select cast(substring(PROBLEMA from 1 for 80 ) AS VARCHAR(80))PROBLEMA, cast(substring(SOLUCAO from 1 "
+               "for 80 ) AS VARCHAR(80))SOLUCAO, Spt.*,\r(CadEmp.FANTASIA)LKP_FANTASIA,\r(Su.NOME)LKP_USUARIO,\r("
+               "sis.descricao)LKP_sistema\r from SUPORTE Spt\rleft join CADASTRO CadEmp on (CadEmp.ID = "
+               "Spt.FK_EMPRESA)\rleft join SYS_USUARIO Su  on (Su.ID     = Spt.FK_USUARIO)\rleft join sistema  sis    on "
+               "(sis.id    = Spt.fk_sistema)",
+     .Ordem = "ID desc",
+     .Colunas = {{"ID", "", 53}, {"SUPORTE", "LKP_USUARIO", 300}, {"EMPRESA", "LKP_FANTASIA", 300},
+                 {"DATA INICIAL", "DATA_INICIAL", 150}, {"DATA FINAL", "DATA_FINAL", 150}, {"PROTOCOLO", "FK_PROTOCOLO", 100},
+                 {"PROBLEMA", "", 300}, {"SOLUCAO", "", 300}},
+     .Filtros = {{"ID", "I", "Spt.ID"}, {"PROTOCOLO", "I", "FK_PROTOCOLO"}, {"SUPORTE", "T", "Su.NOME"},
+                 {"PROBLEMA", "T", "Spt.PROBLEMA"}, {"SOLUCAO", "T", "Spt.SOLUCAO"}}},
+    {.Nome = "TPF_ConsultaEspecifica.UsuarioStatus",
+     .Caption = "Consulta de Usuários",
+     .Select = "select Usu.* , (case when (not(exists(select S.FK_USUARIO,S.STATUS from SUPORTE S where S.FK_USUARIO = "
+               "Usu.ID and (S.STATUS = 0))))\rthen   'LIVRE'\relse  'OCUPADO' end)DISPONIVEL from SYS_USUARIO Usu\rinner "
+               "join CADASTRO_FUNCIONARIO CADF on (CADF.FK_CADASTRO = Usu.FK_FUNCIONARIO)\rinner join CADASTRO_FUNCAO CAD "
+               "on (CAD.ID = CADF.FK_FUNCAO)",
+     .Filtro = "(CAD.TIPO in (1,2) )",
+     .Ordem = "NOME",
+     .Colunas = {{"Código", "ID", 53}, {"Nome", "NOME", 300}, {"Disp.", "DISPONIVEL", 120}},
+     .Filtros = {{"Nome", "T", "Usu.NOME"}, {"Código", "I", "Usu.ID"}}},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Suporte");
 
 } // namespace

@@ -4,6 +4,32 @@
 
 namespace {
 
+#define CASH_SELECT                                                                                                     \
+    "select\r  Cx.ID, Cx.ABERTURA_DATA_HORA, Cx.FECHAMENTO_DATA_HORA,\r  UsrAber.NOME UsrAberNome,\r  "                 \
+    "Term.COD_TERMINAL\rfrom CAIXA Cx\rinner join SYS_USUARIO UsrAber on (UsrAber.ID = Cx.FK_ABERTURA_USUARIO)\rinner "  \
+    "join TERMINAL    Term    on (Term.ID    = Cx.FK_TERMINAL)"
+#define CASH_COLS                                                                                                       \
+    {"Abertura", "ABERTURA_DATA_HORA", 200}, {"Fechamento", "FECHAMENTO_DATA_HORA", 200}, {"Usuario", "UsrAberNome", 100}, \
+        {"Terminal", "COD_TERMINAL", 70}
+#define ITEM_CODE                                                                                                       \
+    "(case when (CadCtaIt.Codigo <10)\rthen (CadCta.ID )||'.'|| '0'||(CadCtaIt.Codigo)\relse (CadCta.ID "              \
+    "||'.'||CadCtaIt.Codigo)\rend)"
+#define ITEM_SELECT                                                                                                     \
+    "select\r" ITEM_CODE " LKP_CODIGO_ITEM ,\r  CadCta.ID   CadCtaId,CadCta.NOME CadCtaNome,\r  CadCtaIt.ID CadCtaItId, "  \
+    "CadCtaIt.NOME CadCtaItNome\rfrom CAD_CONTAS CadCta\rinner join CAD_CONTAS_ITEM CadCtaIt on (CadCta.ID = "          \
+    "CadCtaIt.FK_CAD_CONTAS)"
+#define ITEM_COLS                                                                                                       \
+    {"Id", "CadCtaId", 50}, {"Nome", "CadCtaNome", 200}, {"Item Id.", "LKP_CODIGO_ITEM", 50}, {"Item Nome", "CadCtaItNome", 200}
+#define ITEM_FILTERS                                                                                                    \
+    {"Nome", "T", "CadCta.Nome"}, {"Id", "I", "CadCta.Id"}, {"Item Nome", "T", "CadCtaIt.Nome"},                       \
+        {"Item Id.", "T", ITEM_CODE, "LKP_CODIGO_ITEM"}
+// Cost centres offer their active items only (the functions drop the item
+// status for accounting accounts).
+#define ITEM_FILTER "(CadCta.TIPO = :TIPO) and (CadCtaIt.STATUS = 0)"
+#define PAYMENT_COLS {"Código", "ID", 53}
+#define PAYMENT_FILTERS                                                                                                 \
+    {"Valor", "N", "FIN.VALOR"}, {"Data Pgto.", "D", "FIN.DATA_PAGAMENTO"}, {"Historico", "T", "FIN.HISTORICO"}
+
 const TLinhaCatalogo kLinhas[] = {
     {.Nome = "TPF_Consulta.FaturaPrazo",
      .Caption = "Consulta do Prazo da Fatura",
@@ -235,8 +261,118 @@ const TLinhaCatalogo kLinhas[] = {
      .Colunas = {{"Código", "ID", 100}, {"Id Base", "ID_BASE", 50}, {"Data/Hora", "DATA_HORA", 200}},
      .Filtros = {{"Código", "I", "ID"}},
      .Tipo = TResultadoConsulta::Variante},
+    {.Nome = "TPF_Consulta.ContaCorrente",
+     .Caption = "Consulta da Conta Corrente",
+     .Select = "select CC.*, (CC.NUMERO||'-'||CC.DIGITO_NUMERO)NUMERO_CONTA, (CC.AGENCIA||'-'||CC.DIGITO_AGENCIA)AGENCIA   "
+               " from CONTA_CORRENTE CC",
+     .Filtro = "CC.STATUS =0",
+     .Ordem = "CC.DESCRICAO",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "", 260}, {"Agencia", "AGENCIA", 100}, {"Número", "NUMERO_CONTA", 100}},
+     .Filtros = {{"Descrição", "T", "CC.DESCRICAO"}, {"Código", "I", "CC.ID"}}},
+    {.Nome = "TPF_Consulta.CadContas",
+     .Caption = "Consulta de Contas",
+     .Select = "select distinct\r  CadCta.ID   CadCtaId,   CadCta.NOME CadCtaNome\rfrom CAD_CONTAS CadCta\rinner join "
+               "CAD_CONTAS_ITEM CadCtaIt on (CadCta.ID = CadCtaIt.FK_CAD_CONTAS)",
+     .Filtro = "(CadCta.TIPO = :TIPO)",
+     .Ordem = "CadCta.NOME, CadCta.ID",
+     .Resultado = "CadCtaId",
+     .Colunas = {{"Id", "CadCtaId", 100}, {"Nome", "CadCtaNome", 300}},
+     .Filtros = {{"Nome", "T", "CadCta.Nome"}, {"Id", "I", "CadCta.Id"}}},
+    {.Nome = "TPF_Consulta.CadContasItem",
+     .Caption = "Consulta de Contas item",
+     .Select = ITEM_SELECT,
+     .Filtro = ITEM_FILTER,
+     .Ordem = "CadCta.ID, CadCtaIt.ID",
+     .Resultado = "CadCtaItId",
+     .Colunas = {ITEM_COLS},
+     .Filtros = {ITEM_FILTERS}},
+    {.Nome = "TPF_Consulta.CadContasItemCtsApagar",
+     .Caption = "Consulta de Contas item",
+     .Select = ITEM_SELECT,
+     .Filtro = ITEM_FILTER,
+     .Ordem = "CadCta.ID, CadCtaIt.ID",
+     .Resultado = "LKP_CODIGO_ITEM",
+     .Colunas = {ITEM_COLS},
+     .Filtros = {ITEM_FILTERS},
+     .Tipo = TResultadoConsulta::Texto},
+    // Cash-register periods: the functions add the conditions their
+    // arguments ask for.
+    {.Nome = "TPF_Consulta.Caixa",
+     .Caption = "Consulta de Caixa",
+     .Select = CASH_SELECT,
+     .Ordem = "Cx.ABERTURA_DATA_HORA desc",
+     .Colunas = {CASH_COLS}},
+    {.Nome = "TPF_Consulta.CaixaGourmet",
+     .Caption = "Consulta de Caixa",
+     .Select = CASH_SELECT,
+     .Ordem = "Cx.ABERTURA_DATA_HORA",
+     .Colunas = {CASH_COLS}},
+    {.Nome = "TPF_Consulta.Cartao",
+     .Caption = "Consulta de Cartões",
+     .Select = "Select c.ID, c.DESCRICAO\r from CARTAO c\r inner join fatura_prazo FatPrazo on (FatPrazo.ID = "
+               "c.FK_FATURA_PRAZO)",
+     .Filtro = "c.STATUS=0 and c.TIPO =0\r and  (FatPrazo.TIPO_CONTA = 0 or  FatPrazo.TIPO_CONTA =2)",
+     .Ordem = "c.DESCRICAO",
+     .Colunas = {{"Código", "ID", 200}, {"Descrição", "DESCRICAO", 200}},
+     .Filtros = {{"Descrição", "T", "c.DESCRICAO"}, {"Código", "I", "c.ID"}}},
+    {.Nome = "TPF_Consulta.Cheques",
+     .Caption = "Consulta de Cheques",
+     .Select = "Select CQ.*,\r       (Cad.RAZAO_SOCIAL)LKP_CADASTRO,\r       (BC.DESCRICAO)LKP_BANCO,\r       "
+               "(Fin.FK_CONTA_CORRENTE)FK_CONTA_CORRENTE\rfrom CHEQUE CQ\rinner join CADASTRO CAD on (CAD.ID = "
+               "CQ.FK_CADASTRO)\rinner join BANCO  BC    on (BC.ID  = CQ.FK_BANCO)\rinner join FINANCEIRO_CHEQUE FinChq on "
+               " (FinChq.FK_CHEQUE  = CQ.ID)\rinner join FINANCEIRO Fin on            (Fin.ID            = "
+               "FinChq.FK_FINANCEIRO)",
+     .Ordem = "Cad.RAZAO_SOCIAL",
+     .Colunas = {{"Nro. Cheque", "NRO_CHEQUE", 150}, {"Banco      ", "LKP_BANCO", 200}, {"Emitente", "EMITENTE", 300},
+                 {"Data Emissão", "DATA_EMISSAO", 120}, {"Data Venc.", "DATA_VENCTO", 120}, {"Valor", "VALOR", 120}},
+     .Filtros = {{"Nro. cheque", "I", "CQ.NRO_CHEQUE"}, {"Cod. Emitente", "I", "CAD.ID", "ID"},
+                 {"Desc. Emitente", "T", "CQ.EMITENTE"}, {"Valor", "N", "CQ.VALOR"}, {"Data Venc.", "D", "CQ.DATA_VENCTO"}}},
+    {.Nome = "TPF_Consulta.Financeiro",
+     .Caption = "Pagamentos Efetuados",
+     .Select = "select distinct FIN.*, Cad.FANTASIA\rfrom FINANCEIRO FIN\rinner join CONTA_PARCELA_FINANCEIRO CPF on (FIN.ID "
+               "= CPF.FK_FINANCEIRO)\rinner join CONTA_PARCELA            CP  on (CP .ID = CPF.FK_CONTA_PARCELA)\rinner "
+               "join CONTA                    C   on (C  .ID = CP .FK_CONTA)\rinner join CADASTRO                 Cad on "
+               "(Cad.ID = C  .FK_CADASTRO)",
+     .Ordem = "FIN.DATA_PAGAMENTO DESC",
+     .Colunas = {PAYMENT_COLS, {"Cliente", "FANTASIA", 300}, {"Valor", "VALOR", 150}, {"Data Pgto.", "DATA_PAGAMENTO", 120},
+                 {"Historico", "HISTORICO", 300}},
+     .Filtros = {{"Código", "I", "FIN.ID"}, {"Cliente", "T", "Cad.FANTASIA"}, PAYMENT_FILTERS}},
+    {.Nome = "TPF_Consulta.FinanceiroAlt",
+     .Caption = "Pagamentos Efetuados",
+     .Select = "select distinct FIN.*\rfrom FINANCEIRO FIN\rleft join OPERACAO OP on (FIN.FK_OPERACAO = OP.ID) and "
+               "(OP.TIPO = 0)",
+     .Filtro = "FIN.ORIGEM = 3\rand FIN.TIPO_MOVIMENTO = 6",
+     .Ordem = "FIN.DATA_PAGAMENTO DESC",
+     .Colunas = {PAYMENT_COLS, {"Valor", "VALOR", 150}, {"Data Pgto.", "DATA_PAGAMENTO", 120},
+                 {"Historico", "HISTORICO", 300}},
+     .Filtros = {{"Código", "I", "FIN.ID"}, PAYMENT_FILTERS}},
+    // Current accounts of the common catalogue: the function builds the
+    // condition of kinds, PIX and company.
+    {.Nome = "TPF_ConsultaComum.ContaCorrente",
+     .Caption = "Consulta da Conta Corrente",
+     .Select = "select CC.*,CC.NUMERO||'-'||CC.DIGITO_NUMERO NUMERO_CONTA from CONTA_CORRENTE CC",
+     .Filtro = "CC.STATUS =0",
+     .Ordem = "CC.DESCRICAO",
+     .Colunas = {{"Código", "ID", 53}, {"Descrição", "DESCRICAO", 260}, {"Número", "NUMERO_CONTA", 100}},
+     .Filtros = {{"Descrição", "T", "CC.DESCRICAO"}, {"Código", "I", "CC.ID"}}},
+    {.Nome = "TPF_ConsultaComum.ConfiguracaoPix",
+     .Caption = "Consulta de Configuração PIX",
+     .Select = "select scp.*, cc.DESCRICAO DESCRICAO_CC from SYS_CONFIG_PIX scp\rleft join CONTA_CORRENTE cc on (cc.ID = "
+               "scp.FK_CONTA_CORRENTE)",
+     .Ordem = "scp.PIX_KEY",
+     .Colunas = {{"Código", "ID", 53}, {"Conta Corrente", "DESCRICAO_CC", 400}, {"Chave Pix", "PIX_KEY", 400}},
+     .Filtros = {{"Conta Corrente", "T", "cc.DESCRICAO"}, {"Chave Pix", "T", "scp.PIX_KEY"}, {"Código", "I", "scp.ID"}}},
+    {.Nome = "TPF_ConsultaComum.TalaoCheque",
+     .Caption = "Consulta de Cheque Emitido",
+     .Select = "select C.*, (B.DESCRICAO)BANCO, (CC.NUMERO||'-'||CC.DIGITO_NUMERO)CONTA  from TALAO_CHEQUE C\rinner join "
+               "TALAO T on (T.ID = C.FK_TALAO)\rinner join CONTA_CORRENTE CC on (CC.ID = T.FK_CONTA_CORRENTE)\rleft join "
+               "BANCO  B on (B.ID = CC.FK_BANCO)",
+     .Ordem = "NUMERO",
+     .Colunas = {{"Banco", "BANCO", 120}, {"C/C", "CONTA", 80}, {"Nro.", "NUMERO", 70}, {"Nominal", "NOMINAL", 250},
+                 {"Dt. Venc.", "DATA_VENCTO", 100}, {"VALOR", "VALOR", 100}},
+     .Filtros = {{"Nominal", "T", "C.NOMINAL"}, {"Numero", "I", "C.NUMERO"}}},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Financeiro");
 
 } // namespace

@@ -617,6 +617,6 @@ const TLinhaCatalogo kLinhas[] = {
      .Filtros = {{"Código", "I", "PRO.ID"}, {"Descrição", "T", "coalesce(INF.DESCRICAO_ENOLVEX, PRO.DESCRICAO)", "DESCRICAO_ENOLVEX"}}},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Produtos");
 
 } // namespace

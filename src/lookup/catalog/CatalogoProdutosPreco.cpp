@@ -315,6 +315,6 @@ const TLinhaCatalogo kLinhas[] = {
      .Tipo = TResultadoConsulta::Texto},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Produtos com Preço e Estoque");
 
 } // namespace

@@ -240,6 +240,6 @@ const TLinhaCatalogo kLinhas[] = {
                  {"Cliente", "T", "(cli.ID||' - '||cli.FANTASIA) ", "LKP_CLIENTE"}, {"Código", "I", "SRel.ID"}}},
 };
 
-const bool registrado = TCatalogo::Registrar(kLinhas);
+const bool registrado = TCatalogo::Registrar(kLinhas, "Sistema");
 
 } // namespace

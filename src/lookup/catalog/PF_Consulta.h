@@ -7,6 +7,11 @@
 #include "common/TipoComumCadastro.h"
 #include "lookup/catalog/Catalogo.h"
 
+#include <QDate>
+#include <QDateTime>
+
+class TFiltroPadrao;
+
 class TPF_Consulta {
 public:
     TPF_Consulta() = delete;
@@ -70,6 +75,49 @@ public:
     static TConsultaDeclarada DeclararPedidoComodato(const TLookupCondicao &pWhere);
     // The amount of the chosen return paid back at the till; 0 when none.
     static double PedidoDevolucaoVendaPdv(const TLookupCondicao &pWhere = {}, bool pFiltro = true);
+    // Orders found by their card number (pNroFicha: with the card column
+    // and filter), with the payments registered before the till, and with
+    // the configured seller columns.
+    static int PedidoNroFicha(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoNroFichaVendedor(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro,
+                                      bool pNroFicha);
+    static int PedidoAbertoPgto(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoAbertoPgtoVendedor(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro,
+                                        bool pNroFicha);
+    static TConsultaDeclarada DeclararPedidoFicha(QStringView pNome, const QString &pTitulo, bool pAddFiltro,
+                                                  bool pNroFicha);
+    // The last pQtdePedido purchase items of a product (pEmpresa 0: the
+    // logged-in company), posted or invoiced, or still open.
+    static int PedidoCompraUltimoPorProduto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    static int PedidoCompraUltimoPorProdutoAberto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    // The last sales (pProdutoId 0: of every product); only of the
+    // logged-in company unless returns from other companies are allowed.
+    static int PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, const TLookupCondicao &pWhere = {});
+    static QString PedidoVendaUltimoNroPedido(int pQtdePedido, const TLookupCondicao &pWhere = {});
+    static int PedidoVendaUltimoIDPedido(int pQtdePedido, const TLookupCondicao &pWhere = {});
+    static TConsultaDeclarada DeclararUltimasVendas(QStringView pNome, int pProdutoId, int pQtdePedido,
+                                                    const TLookupCondicao &pWhere);
+    // Sales returns: with a return credit (id or number), or any.
+    static int PedidoDevolucaoVendaPdvID(const TLookupCondicao &pWhere = {}, bool pFiltro = true);
+    static int PedidoNumeroPedido(const TLookupCondicao &pWhere = {}, bool pFiltro = true);
+    static int PedidoDevolucaoSimplesVendaPdvID(const TLookupCondicao &pWhere = {}, bool pFiltro = true,
+                                                bool pTrocaSimples = true);
+    static int PedidoEncomenda(const TLookupCondicao &pWhere = {});
+    // The items of an order; pWhere narrows them (a plain condition).
+    static int PedidoItem(int pPedidoId, const TLookupCondicao &pWhere = {}, bool pConsultaAutomatica = false);
+    static QVariant PedidoJuncao(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro,
+                                 const QString &pCampoRetorno, bool pConsultaAutomatica);
+    static TConsultaDeclarada DeclararPedidoJuncao(const QString &pTitulo, const TLookupCondicao &pWhere,
+                                                   bool pAddFiltro, const QString &pCampoRetorno,
+                                                   bool pConsultaAutomatica);
+    static int PedidoPgto(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro,
+                          TFiltroPadrao *pFiltroPadrao = nullptr);
+    static int PedidoPgtoVendedor(const QString &pTitulo, const TLookupCondicao &pWhere, bool pAddFiltro,
+                                  TFiltroPadrao *pFiltroPadrao = nullptr);
+    // The remittance orders of one customer.
+    static int PedidoRemessa(int pCliente);
+    // "Aguardando", "Entregue", "Cancelado"; "INDEFINIDO" otherwise.
+    static void TextoStatusEncomenda(nx::db::Field *pCampo, QString &pTexto, bool pDisplayText);
     // The seller columns the sales configuration asks for.
     static TArrayOfConsultaColuna ColunasVendedor();
     // The order of the order lookups: newest first, by number.
@@ -125,6 +173,39 @@ public:
     static QString ProdutoReferenciaSemPreco(const TLookupCondicao &pWhere = {});
     static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const TLookupCondicao &pWhere = {});
     static QString ProdutoCodigoBarraSemPrecoPorFornecedor(int pFornecedor);
+
+    // Finance and fiscal codes.
+    static int ContaCorrente(const TLookupCondicao &pWhere = {});
+    // Accounts of one kind: 0 bank, 1 cash, 2 cheque.
+    static int ContaCorrente(int pTipo);
+    // Tax-reform codes valid today, optionally of one classification / CST.
+    static QString RTC_CST(const QString &pCClassTrib = {});
+    static QString RTC_cClassTrib(const QString &pCST = {});
+    static TConsultaDeclarada DeclararRTC(QStringView pNome, const QString &pCampo, const QString &pValor);
+    // Active CEST codes, of one classification when pClassFiscal is not 0.
+    static QString CEST(int pClassFiscal, const QString &pTitulo = {});
+    static TConsultaDeclarada DeclararCEST(int pClassFiscal, const QString &pTitulo);
+    static int Cidade(const QString &pCaption);
+    static int ClassificacaoFiscal(const TLookupCondicao &pWhere = {});
+    static QString ClassificacaoFiscalResultClass();
+    static int ProdutoFiscalGrupo();
+    static int NotaFiscal(const TLookupCondicao &pWhere = {});
+    static int NotaFiscalID(const TLookupCondicao &pWhere = {}, bool pConsultaAutomatica = false);
+    static int RegistroC112Itens(const TLookupCondicao &pWhere, const QString &pCampoRetorno);
+    // Account plans of one kind (TCad_CadContasTipo ordinal: 0 cost
+    // centres, 1 accounting accounts) and their items.
+    static int CadContas(int pTipo, const TLookupCondicao &pWhere = {});
+    static int CadContasItem(int pTipo, const TLookupCondicao &pWhere = {});
+    static QString CadContasItemCtsApagar(int pTipo, const TLookupCondicao &pWhere = {});
+    static TConsultaDeclarada DeclararCadContas(QStringView pNome, int pTipo);
+    static int CentroCusto();
+    // Cash-register periods; 0 and null dates add no condition.
+    static int Caixa(int pEmpresaId, int pTerminalId, const QDate &pDataAbertura, const QDate &pDataFechamento);
+    static int CaixaGourmet(int pEmpresaId, int pTerminalId, const QDateTime &pDataAbertura,
+                            const QDateTime &pDataFechamento);
+    static TLookupCondicao CondicaoCaixa(bool pGourmet, int pEmpresaId, int pTerminalId, const QDateTime &pAbertura,
+                                         const QDateTime &pFechamento);
+    static int Cartao(bool pFiltro, const TLookupCondicao &pWhere = {});
 
     // Replication servers of one kind (TTipoReplicacao ordinal).
     static int ServidorReplicador(int pTpReplicacao);

@@ -5,11 +5,17 @@
 #include "registry/products/Cad_Produto.h"
 #include "registry/products/Cad_CodigoBeneficio.h"
 #include "registry/products/Cad_ProdutoCodigoBarra.h"
+#include "registry/products/Cad_ProdutoAdicional.h"
 #include "registry/products/Cad_ProdutoConversao.h"
+#include "registry/products/Cad_ProdutoFornecedor.h"
 #include "registry/products/Cad_ProdutoFiscal.h"
 #include "registry/products/Cad_ProdutoPreco.h"
 #include "registry/products/Cad_ProdutoRTC.h"
+#include "registry/products/Cad_ProdutoComissao.h"
+#include "registry/products/Cad_ProdutoImagem.h"
+#include "registry/products/Cad_ProdutoInfoAdicionais.h"
 #include "registry/products/Frm_CadastroFiscal.h"
+#include "registry/products/Frm_ProdutoExtras.h"
 #include "registry/products/ProdutoComum.h"
 #include "shell/forms/ExtensoesPrograma.h"
 #include "shell/forms/RegistroFormularios.h"
@@ -26,7 +32,9 @@ const char *itens(const QStringList &pTextos) { return TProdutoTextos::Itens(pTe
 
 constexpr TPaginaFormulario Paginas[] = {
     {"Tbs_Principal", "Principal", 2}, {"Tbs_Precos", "Preços", 1},       {"Tbs_CodigosBarra", "Códigos de Barras", 1},
-    {"Tbs_Conversoes", "Conversões", 1}, {"Tbs_Fiscal", "Fiscal", 1},
+    {"Tbs_Conversoes", "Conversões", 1}, {"Tbs_Fiscal", "Fiscal", 1}, {"Tbs_Fornecedores", "Fornecedores", 1},
+    {"Tbs_Guarnicoes", "Guarnições", 1}, {"Tbs_Imagens", "Imagens", 1}, {"Tbs_Ecommerce", "eNolvex", 2},
+    {"Tbs_Comissao", "Comissão", 1},     {"Tbs_Videos", "Vídeos", 1},
 };
 
 constexpr TFiltroPesquisa Filtros[] = {
@@ -45,6 +53,39 @@ constexpr TColunaGrade ColunasPrecos[] = {
 constexpr TColunaGrade ColunasBarras[] = {{"CODIGO_BARRA", "Código de Barras", 200}, {"STATUS", "Situação", 160}};
 constexpr TColunaGrade ColunasConversoes[] = {
     {"LKP_PRODUTO_UNIDADE", "Unidade", 80}, {"OPERACAO", "Tipo", 50}, {"FATOR", "Fator", 90}};
+constexpr TColunaGrade ColunasFornecedores[] = {
+    {"LKP_FORNECEDOR", "Fornecedor", 200},   {"PRINCIPAL", "Principal", 60},     {"NRO_FABRICANTE", "Nro. Fabricante", 100},
+    {"VALOR_BRUTO", "Valor Bruto", 90},       {"DESCONTO_PERCENTUAL_1", "Desc. 1 %", 70},
+    {"DESCONTO_PERCENTUAL_2", "Desc. 2 %", 70}, {"ACRESCIMO_PERCENTUAL", "Acrésc. %", 70}, {"IPI_PERCENTUAL", "IPI %", 60},
+    {"IPI_VALOR", "IPI", 70},                 {"ICMS_ST_UNITARIO", "ICMS ST", 70}, {"FCP_ST_VALOR", "FCP ST", 70},
+    {"FRETE", "Frete", 70},                   {"SEGURO", "Seguro", 70},           {"PRECO_COMPRA", "Preço de Compra", 100},
+    {"NRO_FCI", "Nro. FCI", 260},
+};
+constexpr TColunaGrade ColunasGuarnicoes[] = {
+    {"LKP_DESCRICAO_GUARNICAO", "Guarnição/Adicional", 260}, {"TIPO", "Tipo", 120}, {"VALOR", "Valor", 90}};
+constexpr TColunaGrade ColunasImagens[] = {
+    {"PRINCIPAL", "Principal", 70}, {"FOTO_EXTENSAO", "Formato", 70}, {"DATA_HORA", "Carregada em", 140}};
+constexpr TColunaGrade ColunasComissao[] = {{"VALOR", "Até o valor", 120}, {"PERCENTUAL", "Comissão %", 90}};
+constexpr TColunaGrade ColunasVideos[] = {{"DESCRICAO", "Descrição", 260}, {"LINK", "Link", 260}};
+constexpr TCampoFormulario CamposEcommerce[] = {
+    {.Campo = "DESCRICAO_ENOLVEX", .Rotulo = "Descrição na loja", .Pagina = 8, .Extensao = 2},
+    {.Campo = "COMPRIMENTO", .Rotulo = "Comprimento", .Pagina = 8},
+    {.Campo = "LARGURA", .Rotulo = "Largura", .Pagina = 8},
+    {.Campo = "ALTURA", .Rotulo = "Altura", .Pagina = 8},
+    {.Campo = "QUANTIDADE_MINIMA", .Rotulo = "Quantidade mínima", .Pagina = 8},
+    {.Campo = "COMP_PROGRESSIVA", .Rotulo = "Comprimento progressivo", .Pagina = 8},
+    {.Campo = "LARG_PROGRESSIVA", .Rotulo = "Largura progressiva", .Pagina = 8},
+    {.Campo = "ALT_PROGRESSIVA", .Rotulo = "Altura progressiva", .Pagina = 8},
+    {.Campo = "CODIGO_BARRA", .Rotulo = "GTIN/EAN/UPC", .Pagina = 8},
+    {.Campo = "FATOR_SUB_SALDO_FIN_ECOMMERCE", .Rotulo = "Fator saldo loja", .Pagina = 8},
+    {.Campo = "FATOR_SUB_SALDO_FIN_MARKETPLACE", .Rotulo = "Fator saldo marketplace", .Pagina = 8},
+    {.Campo = "URL_AMIGAVEL", .Rotulo = "URL amigável", .Pagina = 8},
+    {.Campo = "LIST_IN_FEEDS", .Rotulo = "Listar nos feeds", .Tipo = TpCmp_Check, .Pagina = 8},
+    {.Campo = "META_DESCRICAO", .Rotulo = "Meta descrição", .Tipo = TpCmp_Memo, .Pagina = 8, .Extensao = 2},
+    {.Campo = "META_PALAVRA_CHAVE", .Rotulo = "Meta palavras-chave", .Tipo = TpCmp_Memo, .Pagina = 8, .Extensao = 2},
+    {.Campo = "DESCRICAO_COMPLETA", .Rotulo = "Descrição completa (HTML)", .Tipo = TpCmp_Memo, .Pagina = 8, .Extensao = 2},
+};
+
 const TCampoFormulario *campos(std::size_t &pQuantidade)
 {
     static const TCampoFormulario c[] = {
@@ -88,7 +129,7 @@ const bool registrado = registrar();
 
 // ---------------------------------------------------------------- search
 
-QString TCns_Produto::RetornaSQL()
+QString TCns_ProdutoCadastro::RetornaSQL()
 {
     const QString filtro = RetornaFiltro();
     return QStringLiteral("select PR.ID, PR.REFERENCIA, PR.DESCRICAO, UN.SIGLA from PRODUTO PR "
@@ -96,7 +137,7 @@ QString TCns_Produto::RetornaSQL()
          + (filtro.isEmpty() ? QString() : QStringLiteral(" where ") + filtro) + QStringLiteral(" order by PR.DESCRICAO, PR.ID");
 }
 
-QString TCns_Produto::RetornaFiltro()
+QString TCns_ProdutoCadastro::RetornaFiltro()
 {
     QStringList condicoes;
     if (ID > 0)
@@ -114,7 +155,7 @@ QString TCns_Produto::RetornaFiltro()
     return condicoes.join(QStringLiteral(" and "));
 }
 
-void TCns_Produto::AtribuirParametros(TAbsQuery &pQuery)
+void TCns_ProdutoCadastro::AtribuirParametros(TAbsQuery &pQuery)
 {
     const auto contem = [](const QString &pTexto) { return QLatin1Char('%') + pTexto.toUpper() + QLatin1Char('%'); };
     if (ID > 0)
@@ -127,7 +168,7 @@ void TCns_Produto::AtribuirParametros(TAbsQuery &pQuery)
         pQuery.ParamByName(QStringLiteral("CHAVE%1").arg(i)).AsString = contem(Chaves[i]);
 }
 
-void TCns_Produto::LimpaFiltro()
+void TCns_ProdutoCadastro::LimpaFiltro()
 {
     ID = 0;
     Descricao.clear();
@@ -151,7 +192,7 @@ TfCad_Produto::TfCad_Produto(QWidget *pPai) : TfCad_Base(pPai)
     auto *beneficios = make<TCad_CodigoBeneficio>(FFiscal);
     FFiscal->ValidaCodigoBeneficio = [beneficios](int pFiscalId) { beneficios->Validar(pFiscalId); };
     FRTC = make<TCad_ProdutoRTC>(FProduto);
-    FConsulta = make<TCns_Produto>(this);
+    FConsulta = make<TCns_ProdutoCadastro>(this);
     DefinirPesquisa(FConsulta, Filtros, Colunas);
     std::size_t n = 0;
     const TCampoFormulario *c = campos(n);
@@ -159,10 +200,26 @@ TfCad_Produto::TfCad_Produto(QWidget *pPai) : TfCad_Base(pPai)
     AdicionarDetalhe(1, FPrecos, ColunasPrecos, QStringLiteral("Grd_Precos"));
     AdicionarDetalhe(2, barras, ColunasBarras, QStringLiteral("Grd_CodigosBarra"));
     AdicionarDetalhe(3, conversoes, ColunasConversoes, QStringLiteral("Grd_Conversoes"));
+    AdicionarDetalhe(5, make<TCad_ProdutoFornecedor>(FProduto), ColunasFornecedores, QStringLiteral("Grd_Fornecedores"));
+    AdicionarDetalhe(6, make<TCad_Guarnicao>(FProduto), ColunasGuarnicoes, QStringLiteral("Grd_Guarnicoes"));
     Frm_CadastroFiscal = new TFrm_CadastroFiscal(Pagina(4));
     Frm_CadastroFiscal->SetFields(FFiscal, FRTC, beneficios);
     qobject_cast<QBoxLayout *>(Pagina(4)->layout())->addWidget(Frm_CadastroFiscal);
     Frm_CadastroFiscal->HabilitaForm(false);
+
+    FImagens = make<TCad_ProdutoImage>(FProduto);
+    AdicionarDetalhe(7, FImagens, ColunasImagens, QStringLiteral("Grd_Imagens"));
+    Frm_ProdutoImagens = new TFrm_ProdutoImagens(FImagens, Pagina(7));
+    qobject_cast<QBoxLayout *>(Pagina(7)->layout())->addWidget(Frm_ProdutoImagens);
+    RegistrarControleEdicao(Frm_ProdutoImagens);
+    FInfoAdicionais = make<TCad_ProdutoInfoAdicionais>(FProduto);
+    MontarCampos(CamposEcommerce, FInfoAdicionais->DataSource());
+    FComissao = make<TCad_ProdutoComissao>(FProduto);
+    AdicionarDetalhe(9, FComissao, ColunasComissao, QStringLiteral("Grd_Comissao"));
+    AdicionarDetalhe(10, make<TCad_ProdutoVideo>(FProduto), ColunasVideos, QStringLiteral("Grd_Videos"));
+    Frm_ProdutoConsultas = new TFrm_ProdutoConsultas(
+        [this] { return NaPesquisa() ? 0 : FProduto->Campo(QStringLiteral("ID"))->AsInteger(); }, Pagina(0));
+    qobject_cast<QBoxLayout *>(Pagina(0)->layout())->addWidget(Frm_ProdutoConsultas);
 }
 
 void TfCad_Produto::CompletarDetalhes()
@@ -170,6 +227,12 @@ void TfCad_Produto::CompletarDetalhes()
     FPrecos->LoadDefault();
     FFiscal->LoadsDefault();
     FRTC->LoadDefault();
+    FComissao->LoadDefault();
+    if (FInfoAdicionais->DtSet()->IsEmpty()) {
+        FInfoAdicionais->Incluir();
+        FInfoAdicionais->Gravar();
+    }
+    FInfoAdicionais->DtSet()->First();
     Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
 }
 

@@ -12,9 +12,14 @@ class TCad_ProdutoPreco;
 class TCad_ProdutoFiscal;
 class TCad_ProdutoRTC;
 class TFrm_CadastroFiscal;
+class TFrm_ProdutoConsultas;
+class TFrm_ProdutoImagens;
+class TCad_ProdutoComissao;
+class TCad_ProdutoImage;
+class TCad_ProdutoInfoAdicionais;
 
 // Products by code, reference, barcode or words of the description.
-class TCns_Produto : public TBasePesquisaPaginada {
+class TCns_ProdutoCadastro : public TBasePesquisaPaginada {
     Q_OBJECT
 public:
     using TBasePesquisaPaginada::TBasePesquisaPaginada;
@@ -43,6 +48,8 @@ public:
     void Editar() override;
 
     TFrm_CadastroFiscal *Frm_CadastroFiscal = nullptr;
+    TFrm_ProdutoImagens *Frm_ProdutoImagens = nullptr;
+    TFrm_ProdutoConsultas *Frm_ProdutoConsultas = nullptr;
 
 protected:
     void CriteriosPesquisa(TModoPesquisa pModo) override;
@@ -55,5 +62,8 @@ private:
     TCad_ProdutoPreco *FPrecos = nullptr;
     TCad_ProdutoFiscal *FFiscal = nullptr;
     TCad_ProdutoRTC *FRTC = nullptr;
-    TCns_Produto *FConsulta = nullptr;
+    TCns_ProdutoCadastro *FConsulta = nullptr;
+    TCad_ProdutoImage *FImagens = nullptr;
+    TCad_ProdutoInfoAdicionais *FInfoAdicionais = nullptr;
+    TCad_ProdutoComissao *FComissao = nullptr;
 };

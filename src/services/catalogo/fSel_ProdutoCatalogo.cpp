@@ -1,5 +1,7 @@
 #include "services/catalogo/fSel_ProdutoCatalogo.h"
 
+#include "services/consulta/PesquisaServicos.h"
+
 #include "common/DadosGerais.h"
 #include "common/Exceptions.h"
 #include "data/AbsDataBase.h"
@@ -274,8 +276,97 @@ TfSel_ProdutoCatalogo::TfSel_ProdutoCatalogo(QWidget *pParent) : QWidget(pParent
     connect(DBGrd_Grade, &QAbstractItemView::clicked, this, [this] { Selecao->MarcaDesmarca(); });
     connect(CmbBox_CatalogoImpressao, &QComboBox::currentIndexChanged, this, protegido([this] { ImpressaoChange(); }));
     connect(CmBox_Modelo, &QComboBox::currentIndexChanged, this, [this] { ModeloChange(); });
+    ligarConsultas();
     LimparPesquisa();
     resize(900, 750);
+}
+
+void TfSel_ProdutoCatalogo::ligarConsultas()
+{
+    // A chosen code goes into the edit, which then shows its description,
+    // and the focus moves on.
+    const auto codigo = [this](QLineEdit *pEdit) {
+        return [this, pEdit](int pCodigo) {
+            pEdit->setText(QString::number(pCodigo));
+            Q_EMIT pEdit->editingFinished();
+            pEdit->setFocus();
+            focusNextChild();
+        };
+    };
+    const struct {
+        QLineEdit *Edit;
+        const char *Consulta;
+        const char *Condicao;
+    } simples[] = {
+        {BtnEd_TabelaPreco, "TPF_Consulta.TabelaPreco", "STATUS = 0"},
+        {BtnEd_TabelaPreco2, "TPF_Consulta.TabelaPreco", "STATUS = 0"},
+        {BtnEd_Fornecedor, "TPF_Consulta.FornecedorTodos", ""},
+        {BtnEd_Especificacao, "TPF_Consulta.Especificacoes", ""},
+        {BtnEd_Marca, "TPF_Consulta.ProdutoMarca", ""},
+        {BtnEd_Lista, "TPF_Consulta.ProdutoListaVenda", ""},
+    };
+    for (const auto &c : simples) {
+        const QString nome = QString::fromLatin1(c.Consulta);
+        const QString condicao = QString::fromLatin1(c.Condicao);
+        TEditConsulta::Ligar(
+            c.Edit, [nome, condicao] { return TPesquisaServicos::ExecutarPorNome(nome, TLookupCondicao(condicao)); },
+            codigo(c.Edit));
+    }
+    // The lists: the chosen code is added as if typed and confirmed.
+    const auto adicionar = [](QLineEdit *pEdit) {
+        return [pEdit](int pCodigo) {
+            pEdit->setText(QString::number(pCodigo));
+            Q_EMIT pEdit->returnPressed();
+        };
+    };
+    TEditConsulta::Ligar(
+        Ed_Grupo, [] { return TPesquisaServicos::ExecutarPorNome(QStringLiteral("TPF_Consulta.ProdutoGrupo")); },
+        adicionar(Ed_Grupo));
+    TEditConsulta::Ligar(
+        Ed_Departamento,
+        [] { return TPesquisaServicos::ExecutarPorNome(QStringLiteral("TPF_Consulta.ProdutoDepartamento")); },
+        adicionar(Ed_Departamento));
+    TEditConsulta::Ligar(
+        Ed_SubGrupo,
+        [this]() -> int {
+            if (Mult_Grupo->count() == 0) {
+                TPF_Mensagem::Aviso(QStringLiteral("Primeiro selecione o Grupo !"), this);
+                Ed_Grupo->setFocus();
+                return 0;
+            }
+            QVariantMap valores;
+            QStringList marcas;
+            const QList<int> grupos = chaves(Mult_Grupo);
+            for (int i = 0; i < grupos.size(); ++i) {
+                const QString nome = QStringLiteral("GRUPO%1").arg(i);
+                marcas << QLatin1Char(':') + nome;
+                valores.insert(nome, grupos[i]);
+            }
+            return TPesquisaServicos::ExecutarPorNome(
+                QStringLiteral("TPF_Consulta.ProdutoSubgrupo"),
+                TLookupCondicao(QStringLiteral("SbGr.FK_PRODUTO_GRUPO IN (%1)").arg(marcas.join(QLatin1Char(','))),
+                                valores));
+        },
+        adicionar(Ed_SubGrupo));
+    // With nothing typed, the description's lookup adds the chosen product's
+    // description.
+    TEditConsulta::Ligar(
+        Ed_Descricao,
+        [this] {
+            if (!Ed_Descricao->text().trimmed().isEmpty()) {
+                Q_EMIT Ed_Descricao->returnPressed();
+                return 0;
+            }
+            return TPesquisaServicos::ExecutarPorNome(QStringLiteral("TPF_Consulta.Produto"));
+        },
+        [this](int pProduto) {
+            const QVariant d = Selecao->Transaction()->AbsDataBase()->GetLookup(
+                pProduto, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), {}, nullptr, false);
+            if (d.isNull())
+                return;
+            auto *i = new QListWidgetItem(d.toString(), Mult_Descricao);
+            i->setData(Qt::UserRole, d.toString());
+        });
 }
 
 void TfSel_ProdutoCatalogo::descricao(QLineEdit *pEdit, QLabel *pLabel, const QString &pTabela, const QString &pCampo,

@@ -70,6 +70,8 @@ public:
     QLineEdit *MkEd_DtFim = nullptr;
 
 private:
+    // F5 and the search buttons of the filter edits.
+    void ligarConsultas();
     void adicionarCodigo(QLineEdit *pEdit, QListWidget *pLista, const QString &pTabela, const QString &pCondicao = {});
     void descricao(QLineEdit *pEdit, QLabel *pLabel, const QString &pTabela, const QString &pCampo,
                    const QString &pCondicao);

@@ -55,4 +55,20 @@ public:
     // The chosen row's result column; an invalid value when nothing was
     // chosen.
     static QVariant Executar(const TPesquisaDef &pDef);
+
+    // The program's named lookups (the lookup catalogue), with the caller's
+    // condition: the chosen value, 0 or invalid when nothing was chosen.
+    // Unset, a named lookup is not available.
+    static std::function<QVariant(const QString &pNome, const TLookupCondicao &pCondicao)> &PorNome();
+    static int ExecutarPorNome(const QString &pNome, const TLookupCondicao &pCondicao = {});
+};
+
+class QLineEdit;
+
+// A code edit whose lookup opens with F5 or its search button; a chosen
+// code other than 0 is handed to pEscolhido.
+class TEditConsulta {
+public:
+    TEditConsulta() = delete;
+    static void Ligar(QLineEdit *pEdit, std::function<int()> pConsultar, std::function<void(int)> pEscolhido);
 };

@@ -1,5 +1,7 @@
 #include "services/mensageria/Sel_Email.h"
 
+#include "services/consulta/PesquisaServicos.h"
+
 #include "common/Exceptions.h"
 #include "common/Notificador.h"
 #include "data/AbsDataBase.h"
@@ -259,6 +261,24 @@ TfSel_Email::TfSel_Email(QWidget *pParent) : QWidget(pParent)
                     BtnEd_EMailDe->setText(QString::number(id));
                 descricao(BtnEd_EMailDe, Lbl_EMailDe, QStringLiteral("EMAIL"), QStringLiteral("NOME"));
             }));
+    // F5 (and each edit's search button) opens its lookup; a chosen code
+    // goes into the edit, which shows its description, and the focus moves on.
+    const auto escolhido = [this](QLineEdit *pEdit) {
+        return [this, pEdit](int pCodigo) {
+            pEdit->setText(QString::number(pCodigo));
+            Q_EMIT pEdit->editingFinished();
+            pEdit->setFocus();
+            focusNextChild();
+        };
+    };
+    TEditConsulta::Ligar(BtnEd_EMailDe, &TOtr_EMailSendClass::PesquisaEMail, escolhido(BtnEd_EMailDe));
+    TEditConsulta::Ligar(
+        BtnEd_Funcao, [] { return TPesquisaServicos::ExecutarPorNome(QStringLiteral("TPF_Consulta.Funcao")); },
+        escolhido(BtnEd_Funcao));
+    TEditConsulta::Ligar(
+        BtnEd_Departamento,
+        [] { return TPesquisaServicos::ExecutarPorNome(QStringLiteral("TPF_ConsultaComum.Departamento")); },
+        escolhido(BtnEd_Departamento));
     connect(BtnEd_EMailDe, &QLineEdit::editingFinished, this,
             [this] { descricao(BtnEd_EMailDe, Lbl_EMailDe, QStringLiteral("EMAIL"), QStringLiteral("NOME")); });
     connect(BtnEd_Funcao, &QLineEdit::editingFinished, this,

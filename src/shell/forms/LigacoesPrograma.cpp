@@ -25,6 +25,7 @@
 #include "ui/grids/ExportarDados.h"
 #include "shell/forms/LigacoesAlertas.h"
 #include "shell/forms/LigacoesMensageria.h"
+#include "shell/forms/LigacoesUtilitarios.h"
 #include "shell/forms/fCfg_CoresSistema.h"
 #include "shell/forms/RecuperaSenha.h"
 #include "shell/forms/RegistroFormularios.h"
@@ -142,9 +143,9 @@ const TLigacao kTabela[] = {
      },
      [] { return bool(TSysCfgGlobals::EnviarErro()); }},
 
-    // The user-interface framework. Of the services that attach to a set-up
-    // form, the grid link buttons and legend colours exist; the form options
-    // do not yet.
+    // The user-interface framework: the crash reporter, and the services
+    // that attach to a set-up form (grid link buttons, form options, legend
+    // colours).
     {"TExcecaoAplicacao::SetCrashReporter",
      [] {
          TExcecaoAplicacao::SetCrashReporter([](const std::exception &pErro, const QString &pClasse) {
@@ -207,10 +208,10 @@ const TLigacao kTabela[] = {
      [] { return bool(T_RDPrintModelPrinter::EnviarEmail()); }},
     {"TRegistroFormularios::TfCad_Email", &RegistrarFormulariosMensageria,
      [] { return TRegistroFormularios::Classe(QStringLiteral("TfCad_Email")) != nullptr; }},
-    // The browser window does not exist yet; the dynamic menu comes with the
-    // form services (LigacoesFormularios).
-    {"TfMain::Servicos::AbrirNavegador", nullptr, [] { return bool(TfMain::Servicos().AbrirNavegador); }},
-    {"TfMain::Servicos::MenuDinamico", nullptr, [] { return bool(TfMain::Servicos().MenuDinamico); }},
+    // The browser window comes with the utilities (LigacoesUtilitarios), the
+    // dynamic menu with the form services (LigacoesFormularios).
+    {"TfMain::Servicos::AbrirNavegador", &LigarUtilitarios, [] { return bool(TfMain::Servicos().AbrirNavegador); }},
+    {"TfMain::Servicos::MenuDinamico", &LigarFormularios, [] { return bool(TfMain::Servicos().MenuDinamico); }},
 
     // The alert centre, the screen search, the utility API of the
     // background tasks and the grid export's senders (LigacoesAlertas).
@@ -227,7 +228,7 @@ const TLigacao kTabela[] = {
     {"TfMain::Servicos::AbrirAlertas", &LigarJanelasAlertas,
      [] { return bool(TfMain::Servicos().AbrirAlertas) && bool(TfMain::Servicos().IniciarAlertas); }},
     // The screen search is set by the form services (LigacoesFormularios).
-    {"TfMain::Servicos::AbrirPesquisaGlobal", nullptr,
+    {"TfMain::Servicos::AbrirPesquisaGlobal", &LigarFormularios,
      [] { return bool(TfMain::Servicos().AbrirPesquisaGlobal); }},
     {"TOtr_ExportarDados::EnviarEmail", &LigarEnviosExportacao, [] { return bool(TOtr_ExportarDados::EnviarEmail()); }},
     {"TOtr_ExportarDados::EnviarWhatsApp", &LigarEnviosExportacao,

@@ -58,6 +58,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -116,6 +117,10 @@ void encerrarSessao()
     EncerrarCentralAlertas();
     TBaseDadosPadrao::Padrao()->Desconectar(true);
     TBaseDadosCEP::BD()->Desconectar(true);
+    // The module synchronisation of the login runs on its own connection and
+    // may wait for rows the session held until now; a process that ends under
+    // it tears the database client down beneath it.
+    TPF_ControleUsuario::AguardarSincronizacao(10000);
     DadosGerais->UsuarioAtual() = TUsuarioVO();
 }
 
@@ -256,8 +261,11 @@ void TProgramaNolvex::InicializarSistema()
 
 void TProgramaNolvex::Preparar()
 {
+    // The program ends its sessions itself (log off, close of the main
+    // window); Qt's own quit after the last window would be taken late, by
+    // the next login dialog, which then closes as soon as it opens.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     TLigacoesPrograma::LigarTodas();
-    LigarUtilitarios();
     TExtensoesPrograma::LigarTodas();
     TSinaisEncerramento::Instalar();
     carregarTraducoes();

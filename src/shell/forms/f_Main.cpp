@@ -12,6 +12,7 @@
 #include "shell/forms/RegistroFormularios.h"
 #include "shell/forms/fCad_UsuarioSenha.h"
 #include "shell/forms/LigacoesUtilitarios.h"
+#include "shell/tarefas/AnalyticsSender.h"
 #include "shell/forms/frm_BarraModular.h"
 #include "ui/ImagemTema.h"
 #include "ui/Otr_MostraAtualizacoes.h"
@@ -360,6 +361,7 @@ void TfMain::ShowForm(QPointer<QWidget> &pFormVariavel, const QMetaObject *pForm
     if (novo) {
         SetActiveClose(pFormVariavel);
         AddFormLista(pFormVariavel);
+        TAnalyticsSender::SendTela(QString::fromLatin1(pFormClass->className()), pFormVariavel->windowTitle());
     }
     frm_BarraModular->SetActive(pFormVariavel->windowTitle());
 }

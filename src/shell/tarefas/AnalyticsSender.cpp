@@ -380,57 +380,6 @@ void TAnalyticsSender::SendTela(const QString &pNomeClasse, const QString &pNome
     }
 }
 
-QList<TAnalyticsSender::TItem> TAnalyticsSender::ItensConfiguracao(TAbsDataBase &pDB, int pEmpresa)
-{
-    // Key, title, SQL (values of :EMPRESA), multi-valued.
-    static const struct {
-        const char *Chave, *Titulo, *SQL;
-        bool Multiplo;
-    } kItens[] = {
-        {"utiliza_dashboard", "Utiliza Dashboard", "SELECT 'S' FROM RDB$DATABASE", false},
-        {"pix_utiliza", "Utiliza PIX", "SELECT PSP FROM SYS_CONFIG_PIX WHERE STATUS = 0 AND "
-                                       "(FK_EMPRESA = :EMPRESA OR FK_EMPRESA IS NULL)", true},
-        {"aparencia_pdv", "Aparência PDV",
-         "SELECT CASE MODELO_LAYOUT_PDV WHEN 0 THEN 'Clássico' WHEN 1 THEN 'Inovation' WHEN 2 THEN 'Touch' "
-         "WHEN 3 THEN 'Clássix' WHEN 4 THEN 'OnTap' END FROM PARAMETROS_IMPRESSO WHERE FK_EMPRESA = :EMPRESA", false},
-        {"utiliza_usuario", "Utiliza Usuarios",
-         "SELECT CASE WHEN EXISTS (SELECT 1 FROM SYS_USUARIO WHERE TIPO <> 1 AND NOME <> 'NOLVEX' AND "
-         "DATA_HORA_ULTIMO_LOGIN >= DATEADD(-90 DAY TO CURRENT_TIMESTAMP)) THEN 'S' ELSE 'N' END FROM RDB$DATABASE",
-         false},
-        {"utiliza_agenda", "Utiliza Agenda",
-         "SELECT CASE WHEN EXISTS (SELECT 1 FROM AGENDA WHERE FK_EMPRESA = :EMPRESA AND "
-         "CAST(FINISH AS DATE) >= CURRENT_DATE - 30) THEN 'S' ELSE 'N' END FROM RDB$DATABASE", false},
-    };
-    static const char *const kPsp[] = {"Matera", "Sicredi", "Banco do Brasil", "Itaú", "Santander", "Inter", "Sicoob"};
-    QList<TItem> itens;
-    auto tr = pDB.GetNewAbsTransaction();
-    TAbsTransactionGuard nivel(*tr);
-    for (const auto &d : kItens) {
-        TItem item{QString::fromUtf8(d.Chave), QString::fromUtf8(d.Titulo), {}, {}, d.Multiplo};
-        auto q = tr->GetNewAbsQuery();
-        q->SQL().setText(QString::fromUtf8(d.SQL));
-        if (q->HasParam(QStringLiteral("EMPRESA")))
-            q->ParamByName(QStringLiteral("EMPRESA")).setValue(QVariant(pEmpresa));
-        q->Open();
-        for (; !q->Eof(); q->Next()) {
-            QString v = q->Fields(0).AsString();
-            if (item.Chave == QLatin1String("pix_utiliza")) {
-                const int psp = v.toInt();
-                v = QString::fromUtf8(kPsp[psp >= 0 && psp < 7 ? psp : 0]);
-            }
-            if (!d.Multiplo) {
-                item.Valor = v;
-                break;
-            }
-            item.Valores << v;
-        }
-        q->Close();
-        itens << item;
-    }
-    nivel.Commit();
-    return itens;
-}
-
 void TAnalyticsSender::SendConfigBase()
 {
     try {
@@ -461,12 +410,7 @@ void TAnalyticsSender::SendConfigBase()
         cache().Envios.Iniciar([=] {
             TAbsDataBase db(nullptr);
             db.Conectar(conexao);
-            QList<TItem> itens;
-            try {
-                itens = ItensConfiguracao(db, empresa);
-            } catch (const std::exception &) {
-                itens.clear();
-            }
+            const QList<TItem> itens = ItensConfiguracao(db, empresa);
             TJson corpo = TJson::array();
             for (const TItem &i : itens) {
                 TJson v = TJson::array();

@@ -48,7 +48,9 @@ public:
     static TJson PerfilMaquina(int pCliente);
     // "SSD" when the disk of the root file system is not rotational.
     static QString TipoDisco();
-    // The configuration items of a company, read on pDB.
+    // The configuration items of a company, read on pDB, in the order the
+    // service lists them. An error while reading ends the list where it
+    // happened and goes to the crash reporter.
     struct TItem {
         QString Chave;
         QString Titulo;

@@ -45,3 +45,9 @@ QString TNavegadorUI::HostManual()
         .ReadString(QStringLiteral("LINKS"), QStringLiteral("HOST_MANUAL"))
         .trimmed();
 }
+
+QString TNavegadorUI::EnderecoManual(const QString &pCaminho)
+{
+    const QString host = HostManual();
+    return host.isEmpty() ? QString() : QStringLiteral("https://") + host + pCaminho;
+}

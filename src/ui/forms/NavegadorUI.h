@@ -21,4 +21,6 @@ public:
     // The online manual's host (nolvex-install.ini, [LINKS] HOST_MANUAL;
     // empty when not set).
     static QString HostManual();
+    // "https://" + that host + pCaminho; empty while the host is not set.
+    static QString EnderecoManual(const QString &pCaminho);
 };

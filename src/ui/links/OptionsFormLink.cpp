@@ -361,11 +361,10 @@ void TOptionsFormLink::InformacoesClick()
                 TNavegadorUI::SetBrowserForm(caption, PaginaCategoria(id));
             return;
         }
-        const QString host = TNavegadorUI::HostManual();
-        if (host.isEmpty())
+        const QString endereco = TNavegadorUI::EnderecoManual(QStringLiteral("/manual-do-sistema/"));
+        if (endereco.isEmpty())
             throw TExceptionValidacao(QStringLiteral("Endereço do manual não configurado."));
-        TNavegadorUI::SetBrowserForm(QStringLiteral("Manuais de Ajuda Suporte Online"),
-                                     QStringLiteral("http://") + host + QStringLiteral("/manual-do-sistema/"));
+        TNavegadorUI::SetBrowserForm(QStringLiteral("Manuais de Ajuda Suporte Online"), endereco);
     } catch (const std::exception &) {
         throw TExceptionErroInterno(QStringLiteral("Não foi possível abrir os Manuais de Ajuda Suporte Online."));
     }

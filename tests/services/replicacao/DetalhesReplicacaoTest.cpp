@@ -60,3 +60,41 @@ TEST_F(DetalhesReplicacaoTest, TheFirstKindCarryingTheProtocolDecidesTheLayout)
 }
 
 } // namespace
+
+namespace {
+
+// Each kind shows the ids of its record: its own code and the central
+// replicator, server, group and company it refers to.
+TEST_F(DetalhesReplicacaoTest, EachKindShowsTheIdsOfItsRecord)
+{
+    Executar(QStringLiteral("INSERT INTO REPLICACAO_OPERACAO (ID, PROTOCOLO, FK_SERVIDOR, FK_REPLICADOR_CENTRAL, FK_EMPRESA) "
+                            "VALUES (11, 'OP', 21, 31, 1)"));
+    Executar(QStringLiteral("INSERT INTO CADASTRO_ATUALIZACAO (ID, PROTOCOLO, FK_REPLICADOR_CENTRAL, FK_GRUPO) "
+                            "VALUES (12, 'AT', 32, 42)"));
+    Executar(QStringLiteral("INSERT INTO AGENDA_BACKUP (ID, PROTOCOLO, FK_REPLICADOR_CENTRAL, FK_EMPRESA) "
+                            "VALUES (13, 'BK', 33, 1)"));
+    Executar(QStringLiteral("INSERT INTO CADASTRO_REPLICACAO_LOG (ID, PROTOCOLO, FK_EMPRESA) VALUES (14, 'LG', 1)"));
+    const struct {
+        const char *Protocolo;
+        QList<QPair<QString, QString>> Esperados;
+    } casos[] = {
+        {"OP", {{"Código", "11"}, {"Servidor", "21"}, {"Código Replicador Central", "31"}}},
+        {"AT", {{"Código", "12"}, {"Servidor", "32"}, {"Grupo Empresa", "42"}}},
+        {"BK", {{"Código", "13"}, {"Código Replicador Central", "33"}}},
+        {"LG", {{"Código", "14"}}},
+    };
+    for (const auto &c : casos) {
+        TfOtr_DetalhesHistoricoReplicacao d(nullptr, QString::fromUtf8(c.Protocolo));
+        for (const auto &[caption, valor] : c.Esperados) {
+            QLabel *l = d.Valores.value(caption);
+            ASSERT_NE(l, nullptr) << c.Protocolo << " " << caption.toStdString();
+            EXPECT_EQ(l->text(), valor) << c.Protocolo << " " << caption.toStdString();
+        }
+        if (QLabel *empresa = d.Valores.value(QStringLiteral("Empresa")))
+            EXPECT_TRUE(empresa->text().startsWith(QLatin1String("1 - "))) << c.Protocolo;
+        else
+            EXPECT_EQ(QLatin1String(c.Protocolo), QLatin1String("AT")) << "only the update request has no company";
+    }
+}
+
+} // namespace

@@ -4,7 +4,7 @@
 // command line. From the menus the user registers a sending account, sends
 // an e-mail through it to a local SMTP server, and sends a WhatsApp text.
 
-#include "ProgramaDemo.h"
+#include "support/ProgramaDemo.h"
 #include "platform/db/Field.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"

@@ -8,6 +8,7 @@
 #include "common/Exceptions.h"
 #include "ui/forms/fCad_Base.h"
 #include "shell/forms/RegistroFormularios.h"
+#include "shell/PF_ControleUsuario.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/db/Field.h"
 #include "platform/db/DataSet.h"
@@ -26,7 +27,7 @@
 #include "platform/settings/Paths.h"
 #include "platform/widgets/Edits.h"
 #include "shell/ModalVigia.h"
-#include "ProgramaDemo.h"
+#include "support/ProgramaDemo.h"
 #include "shell/forms/LigacoesPrograma.h"
 #include "shell/forms/ProgramaNolvex.h"
 #include "shell/forms/f_Login.h"
@@ -135,7 +136,7 @@ protected:
         limite.start(90000);
         TAplicacaoNolvex *app = static_cast<TAplicacaoNolvex *>(QCoreApplication::instance());
         const int codigo = TProgramaNolvex::Executar(*app);
-        EXPECT_EQ(passo, pPassos.size()) << "steps not reached";
+        EXPECT_EQ(passo, pPassos.size()) << "steps not reached " << FMensagens.join(QLatin1Char('|')).toStdString();
         return codigo;
     }
 
@@ -425,6 +426,8 @@ TEST_F(ProgramaMontadoTest, TheLoginStartsTheBackgroundTasksAndClosingStopsThem)
     EXPECT_TRUE(vigiaNoLogin);
     EXPECT_TRUE(tarefasNaSessao);
     EXPECT_EQ(TTarefasSegundoPlano::Ativas(), 0);
+    // nor the module synchronisation the login started on its own connection
+    EXPECT_TRUE(TPF_ControleUsuario::AguardarSincronizacao(0));
 }
 
 // "Fazer Logoff" keeps the process: the forms close, the connection goes,
@@ -559,7 +562,7 @@ TEST_F(ProgramaMontadoTest, TheBarsStartOpensTheStartPageOfTheCompanyAfterTheNew
     } casos[] = {
         {"answered before", QStringLiteral("S"), QString(), true, QStringLiteral("S")},
         {"no", QString(), QStringLiteral("Não"), true, QStringLiteral("S")},
-        {"remind me later", QString(), QStringLiteral("Cancelar"), false, QStringLiteral("N")},
+        {"remind me later", QString(), QStringLiteral("Lembrar Mais Tarde"), false, QStringLiteral("N")},
     };
     for (const Caso &c : casos) {
         nx::IniFile(nx::Paths::SearchIniFile()).WriteString(QLatin1String(TOtr_MostraAtualizacoes::Secao), versao,

@@ -6,7 +6,7 @@
 // fake raw queue), opens the browser window, and follows a link of the
 // modular bar into it.
 
-#include "ProgramaDemo.h"
+#include "support/ProgramaDemo.h"
 #include "common/TerminalCfgIni.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/Paths.h"

@@ -1,4 +1,4 @@
-#include "ProgramaDemo.h"
+#include "support/ProgramaDemo.h"
 
 #include "common/ConfiguracaoInstalacao.h"
 #include "data/VariantValue.h"
