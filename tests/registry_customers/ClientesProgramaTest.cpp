@@ -4,7 +4,7 @@
 // then the analysis of a customer is opened and its cards load, and the
 // commercial customers' registration opens from its menu item.
 
-#include "shell/forms/ProgramaDemo.h"
+#include "support/ProgramaDemo.h"
 
 #include "platform/settings/Paths.h"
 #include "platform/widgets/DBGrid.h"
