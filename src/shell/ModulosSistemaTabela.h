@@ -41,6 +41,7 @@ inline constexpr TLinhaModulo TabelaModulosSistema[] = {
     {"TfOtr_BaseLegalAtualizacaoLote", "UTILITÁRIOS - BASE LEGAL ATUALIZACAO LOTE", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSis_Geral, PrmssMdl_Acesso, ""},
     {"TfSel_PedidoPromocaoLote", "SELEÇÃO - PEDIDO PROMOCAO LOTE", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Estoque, TpMdlSis_Geral, PrmssMdl_Acesso, ""},
     {"TfOtr_MinhaAgenda", "UTILITÁRIOS - MINHA AGENDA", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Geral, PrmssMdl_Acesso, ""},
+    {"TfOtr_AgendaClientes", "UTILITÁRIOS - AGENDA DE CLIENTES", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Geral, PrmssMdl_Acesso, ""},
     {"TfCad_ClienteDadosTecnicos", "CADASTRO - CLIENTE DADOS TECNICOS", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Nolvex, PrmssMdl_Acesso, ""},
     {"TfCad_ClienteComercial", "CADASTRO - CLIENTE COMERCIAL", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Nolvex, PrmssMdl_Acesso, ""},
     {"TfCad_Vendedor", "CADASTRO - VENDEDOR", TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Vendas, TpMdlSis_Nolvex, PrmssMdl_Acesso, ""},

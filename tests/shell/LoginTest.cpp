@@ -310,7 +310,7 @@ TEST_F(LoginTest, DemoAdministratorGetsARandomPasswordInTheSettingsFile)
 
     ASSERT_TRUE(loginNome(QStringLiteral("ADMIN"), senha));
     EXPECT_EQ(DadosGerais->UsuarioAtual().Tipo, UsTp_Administrador);
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
 
     // A second run leaves the password alone.
     EXPECT_FALSE(TDemoAdministrador::Provisionar(*TBaseDadosPadrao::BD(), arquivo));

@@ -16,7 +16,7 @@ namespace {
 TEST(ModulosSistemaTest, RegistryHoldsEveryModuleOnceWhateverTheCase)
 {
     const TListaModulos &lista = ModulosSistema();
-    ASSERT_EQ(lista.size(), 713);
+    ASSERT_EQ(lista.size(), 714);
     QSet<QString> chaves;
     for (const TSysModulo &m : lista) {
         EXPECT_FALSE(m.MODULO.isEmpty());

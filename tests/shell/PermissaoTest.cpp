@@ -327,9 +327,9 @@ TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndI
 {
     ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
     TPF_ControleUsuario::AguardarSincronizacao();
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(DISTINCT UPPER(MODULO)) FROM SYS_MODULO")).toInt(), 713);
-    EXPECT_EQ(escritas(), 713);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(DISTINCT UPPER(MODULO)) FROM SYS_MODULO")).toInt(), 714);
+    EXPECT_EQ(escritas(), 714);
     for (const TSysModulo &m : ModulosSistema()) {
         const QString sistema =
             consultar(QStringLiteral("SELECT SISTEMA FROM SYS_MODULO WHERE MODULO = ?"), {m.MODULO}).toString();
@@ -343,8 +343,8 @@ TEST_F(SincronizaModulosTest, BackgroundSynchronisationFillsAnEmptyTableOnceAndI
     ASSERT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), true));
     TPF_ControleUsuario::AguardarSincronizacao();
     EXPECT_TRUE(TPF_ControleUsuario::VerificaModulos(ModulosSistema(), false));
-    EXPECT_EQ(escritas(), 713);
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 713);
+    EXPECT_EQ(escritas(), 714);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
 }
 
 TEST_F(SincronizaModulosTest, DynamicReportsBecomeModulesAndAFailingSynchronisationDoesNotHoldTheWaitingMainThread)
@@ -392,7 +392,7 @@ TEST_F(SincronizaModulosTest, ChangedRowsAreWrittenBackAndForeignRowsKept)
     EXPECT_EQ(coluna("DESCRICAO", " tfcad_cliente "), QStringLiteral("CADASTRO - CLIENTE"));
     EXPECT_EQ(coluna("PERMISSOES_REFERENCIADAS", "FuncDescontoPorItem"), QStringLiteral("TfMov_VendaPedido"));
     EXPECT_EQ(coluna("DESCRICAO", "ModuloDeOutroProduto"), QStringLiteral("X"));
-    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 714);
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) FROM SYS_MODULO")).toInt(), 715);
 
     // [0][16] stays so.
     ASSERT_TRUE(TPF_ControleUsuario::SincronizaModulos(db, ModulosSistema()));

@@ -106,25 +106,30 @@ QString TCns_Cadastro::RetornaFiltro()
     return condicoes.Texto;
 }
 
+QString TCns_Cadastro::CondicaoPalavras(TSQLFiltro &pFiltro, const QStringList &pPalavras)
+{
+    QStringList porPalavra;
+    for (const QString &w : pPalavras) {
+        const QString p = w.toUpper();
+        porPalavra << QStringLiteral("(( CAD.CHAVE_CONSULTA  containing %1) or \r( CAD.CHAVE_CONSULTA  containing %2) "
+                                     "or \r( CAD.CHAVE_CONSULTA  containing %3) or \r( CAD.CHAVE_CONSULTA  "
+                                     "containing %4))")
+                          .arg(pFiltro.Parametro(QStringLiteral("|") + p + QStringLiteral("|")), pFiltro.Parametro(p + QStringLiteral("|")),
+                               pFiltro.Parametro(p), pFiltro.Parametro(QStringLiteral("|") + p));
+    }
+    const QString cadastro = porPalavra.join(QStringLiteral("\r OR "));
+    QString endereco = cadastro;
+    endereco.replace(QStringLiteral("CAD."), QStringLiteral("CADEND."));
+    return QStringLiteral("((") + cadastro + QStringLiteral(") or (") + endereco + QStringLiteral("))");
+}
+
 void TCns_Cadastro::MontaFiltro(TSQLFiltro &pFiltro)
 {
     const auto cond = [&pFiltro](const QString &c) { TPF_DataBase::Filtro(pFiltro, c); };
     const auto param = [&pFiltro](const QVariant &v) { return pFiltro.Parametro(v); };
     const QStringList palavras = Palavras(ChaveConsulta);
     if (!palavras.isEmpty()) {
-        QStringList porPalavra;
-        for (const QString &w : palavras) {
-            const QString p = w.toUpper();
-            porPalavra << QStringLiteral("(( CAD.CHAVE_CONSULTA  containing %1) or \r( CAD.CHAVE_CONSULTA  containing %2) "
-                                         "or \r( CAD.CHAVE_CONSULTA  containing %3) or \r( CAD.CHAVE_CONSULTA  "
-                                         "containing %4))")
-                              .arg(param(QStringLiteral("|") + p + QStringLiteral("|")), param(p + QStringLiteral("|")),
-                                   param(p), param(QStringLiteral("|") + p));
-        }
-        const QString cadastro = porPalavra.join(QStringLiteral("\r OR "));
-        QString endereco = cadastro;
-        endereco.replace(QStringLiteral("CAD."), QStringLiteral("CADEND."));
-        cond(QStringLiteral("((") + cadastro + QStringLiteral(") or (") + endereco + QStringLiteral("))"));
+        cond(CondicaoPalavras(pFiltro, palavras));
         cond(QStringLiteral("Cad.STATUS_SISTEMAS = 1"));
     } else {
         if (ID != 0)

@@ -66,6 +66,9 @@ protected:
     // Writes the conditions into pFiltro (values as parameters).
     virtual void MontaFiltro(TSQLFiltro &pFiltro);
     bool ModoRelevancia() const { return !Palavras(ChaveConsulta).isEmpty(); }
+    // The condition of a relevance search's words over the search keys of
+    // the party and of its billing address.
+    static QString CondicaoPalavras(TSQLFiltro &pFiltro, const QStringList &pPalavras);
     // The score column of the relevance mode ("" without words).
     QString ColunaRelevancia(TSQLFiltro &pFiltro) const;
 

@@ -360,7 +360,10 @@ void TfCustomEventEditor::Aplicar()
 void TfCustomEventEditor::Gravar()
 {
     Aplicar();
-    TAgendaRegras::Gravar(FEvento);
+    if (OnGravar)
+        OnGravar(FEvento);
+    else
+        TAgendaRegras::Gravar(FEvento);
     FModificado = false;
     accept();
 }

@@ -35,6 +35,9 @@ public:
     void Aplicar();
     // OK: apply, save and close.
     void Gravar();
+    // Stores the event in place of the editor's own saving (a screen whose
+    // agenda service keeps the events).
+    std::function<void(TAgendaEvento &pEvento)> OnGravar;
     // Runs the lookup of a link edit (the button or F5).
     void Pesquisar(nx::widgets::ButtonEdit *pEdit);
     // The exit of a link edit: its label shows the record, or both clear.
