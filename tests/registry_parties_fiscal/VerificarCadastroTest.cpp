@@ -163,3 +163,17 @@ TEST_F(VerificarCadastroTest, LeavingTheDialogIncompleteAnswersTrue)
     });
     EXPECT_TRUE(TCad_CadastroAlterar::Verificar(950, true, kSemOrigem, false));
 }
+
+TEST_F(VerificarCadastroTest, TheInvoicesLauncherRequiresTheDocumentAndShowsTheForm)
+{
+    Executar(QStringLiteral("update CADASTRO set CNPJ_CPF = null where ID = 950"));
+    bool mostrou = false;
+    responder([&](TfCad_CadastroAlterar *d) {
+        mostrou = true;
+        d->Cadastro()->Cancelar();
+        d->EndFaturamento()->Cancelar();
+        d->reject();
+    });
+    EXPECT_TRUE(TCad_CadastroSimples::Executar(950));
+    EXPECT_TRUE(mostrou);
+}

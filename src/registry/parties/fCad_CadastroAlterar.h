@@ -108,3 +108,11 @@ public:
     // missing members.
     static TCadastroErros Validar(int pCadastroID, bool pValidarCpfCnpj, bool pValidarEmail);
 };
+
+// What the invoices call to have a party's registration completed: the
+// check with the document required, no order, the completion form allowed.
+class TCad_CadastroSimples {
+public:
+    TCad_CadastroSimples() = delete;
+    static bool Executar(int pID) { return TCad_CadastroAlterar::Verificar(pID, true, 255, false); }
+};
