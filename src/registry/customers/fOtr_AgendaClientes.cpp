@@ -92,6 +92,7 @@ bool TfOtr_AgendaClientes::editar(TAgendaEvento pEvento)
 {
     TfCustomEventEditor editor(pEvento, this);
     editor.OnGravar = [this](TAgendaEvento &e) { FAgenda->Gravar(e); };
+    editor.OnExcluir = [this](const TAgendaEvento &e) { FAgenda->Excluir(e.ID); };
     return editor.exec() == QDialog::Accepted;
 }
 

@@ -247,6 +247,16 @@ int TAgendaRegras::Gravar(TAgendaEvento &e)
     });
 }
 
+void TAgendaRegras::Excluir(int pID)
+{
+    naConexao([&](TAbsQuery &q, TAbsTransaction &) {
+        q.SQL().setText(QStringLiteral("DELETE FROM AGENDA WHERE ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).setValue(QVariant(pID));
+        q.ExecSQL();
+        return 0;
+    });
+}
+
 QString TAgendaRegras::PaginaMapa(const TAgendaEvento &pEvento, const QString &pPasta)
 {
     QString host = QStringLiteral("www.google.com");

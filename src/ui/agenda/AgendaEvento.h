@@ -50,6 +50,7 @@ public:
     static TAgendaEvento Carregar(int pID);
     // Inserts or updates the row; its id.
     static int Gravar(TAgendaEvento &pEvento);
+    static void Excluir(int pID);
     // The events that touch [pInicio, pFim), by start.
     static QList<TAgendaEvento> Periodo(const QDateTime &pInicio, const QDateTime &pFim);
     // The page showing the event's position on the web map (its host is

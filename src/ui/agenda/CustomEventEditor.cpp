@@ -1,5 +1,7 @@
 #include "ui/agenda/CustomEventEditor.h"
 
+#include "ui/PF_Mensagem.h"
+
 #include "common/Exceptions.h"
 #include "platform/settings/Paths.h"
 #include "ui/ExcecaoAplicacao.h"
@@ -163,6 +165,7 @@ TfCustomEventEditor::TfCustomEventEditor(const TAgendaEvento &pEvento, QWidget *
     raiz->addLayout(botoes);
     connect(btnOk, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Gravar(); }));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnDelete, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { Excluir(); }));
     connect(Btn_Mapa, &QPushButton::clicked, this, TExcecaoAplicacao::Protegido(this, [this] { AbrirMapa(); }));
     connect(cbAllDayEvent, &QCheckBox::toggled, this, [this](bool pDiaInteiro) {
         teStart->setVisible(!pDiaInteiro);
@@ -355,6 +358,26 @@ void TfCustomEventEditor::Aplicar()
     e.Observacao = meMessage->toPlainText();
     e.Location = teLocation->text();
     FEvento = e;
+}
+
+void TfCustomEventEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    btnDelete->setVisible(FEvento.ID > 0 && !FReadOnly);
+}
+
+void TfCustomEventEditor::Excluir()
+{
+    if (FEvento.ID <= 0 || FReadOnly)
+        return;
+    if (!TPF_Mensagem::Confirmacao(QStringLiteral("Deseja excluir este agendamento?"), false))
+        return;
+    if (OnExcluir)
+        OnExcluir(FEvento);
+    else
+        TAgendaRegras::Excluir(FEvento.ID);
+    FModificado = false;
+    accept();
 }
 
 void TfCustomEventEditor::Gravar()

@@ -38,6 +38,11 @@ public:
     // Stores the event in place of the editor's own saving (a screen whose
     // agenda service keeps the events).
     std::function<void(TAgendaEvento &pEvento)> OnGravar;
+    // "Excluir": after the user confirms, deletes the stored event and
+    // closes; shown for a stored event that can be edited.
+    void Excluir();
+    // Deletes in place of the editor's own deleting (as OnGravar).
+    std::function<void(const TAgendaEvento &pEvento)> OnExcluir;
     // Runs the lookup of a link edit (the button or F5).
     void Pesquisar(nx::widgets::ButtonEdit *pEdit);
     // The exit of a link edit: its label shows the record, or both clear.
@@ -66,6 +71,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -6,6 +6,9 @@
 #include "ui/agenda/AgendaEvento.h"
 #include "ui/agenda/CustomEventEditor.h"
 #include "ui/agenda/fOtr_MinhaAgenda.h"
+#include "ui/DialogosTeste.h"
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -167,6 +170,48 @@ TEST_F(AgendaTest, TheEditorOpensSavesAndProtectsFinishedEvents)
     EXPECT_TRUE(fechado.ReadOnly());
     EXPECT_FALSE(fechado.BtnEd_Cliente->isEnabled());
     EXPECT_FALSE(fechado.btnOk->isEnabled());
+}
+
+TEST_F(AgendaTest, AStoredEditableEventCanBeDeletedAfterTheUserConfirms)
+{
+    TAgendaEvento ev;
+    ev.Caption = QStringLiteral("Visita");
+    ev.Start = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+    ev.Finish = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+    ev.State = 0;
+    ev.FK_CATEGORIA = 1;
+    const int id = TAgendaRegras::Gravar(ev);
+    const auto existe = [id] { return !TAgendaRegras::Lookup(QStringLiteral("AGENDA"), QStringLiteral("ID"), id).isNull(); };
+    ASSERT_TRUE(existe());
+
+    // only a stored event that can still be edited offers "Excluir"
+    TfCustomEventEditor novo(TAgendaEvento{});
+    novo.show();
+    EXPECT_FALSE(novo.btnDelete->isVisible());
+    TAgendaEvento realizado = ev;
+    realizado.State = 1;
+    TfCustomEventEditor fechado(realizado);
+    fechado.show();
+    EXPECT_FALSE(fechado.btnDelete->isVisible());
+
+    const auto responder = [](QMessageBox::StandardButton pBotao) {
+        teste::NoProximoModal([pBotao](QWidget *w) {
+            auto *caixa = qobject_cast<QMessageBox *>(w);
+            ASSERT_TRUE(caixa && caixa->button(pBotao)) << w->metaObject()->className();
+            caixa->button(pBotao)->click();
+        });
+    };
+    TfCustomEventEditor editor(ev);
+    editor.show();
+    ASSERT_TRUE(editor.btnDelete->isVisible());
+    responder(QMessageBox::No);
+    editor.btnDelete->click();
+    EXPECT_TRUE(existe()) << "kept when the user says no";
+    EXPECT_TRUE(editor.isVisible());
+    responder(QMessageBox::Yes);
+    editor.btnDelete->click();
+    EXPECT_FALSE(existe());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
 }
 
 TEST_F(AgendaTest, TheMapPageCarriesThePositionAndTheListsShowTheirPeriod)
