@@ -5,9 +5,14 @@
 // words of the description (a kind and a model). Our side is the paged search as the query screen runs it: a
 // search owned by a window, a page of 50 rows, the price tables read, the
 // statement built with every lookup column, prepared, opened and copied
-// into the grid's dataset. The raw side prepares and runs a plain indexed
-// SELECT FIRST 50 on the same key through the Firebird interfaces and
-// fetches its rows. Both sides search the same keys in every round.
+// into the grid's dataset. The raw side runs a plain indexed SELECT FIRST 50
+// on the same key through the Firebird interfaces and fetches its rows.
+// Both sides search the same keys in every round, each in a transaction of
+// its own. Both keep their statements prepared across rounds: the search
+// keeps its wide statement (and the price tables' one) prepared from one
+// search to the next, so the raw statement is prepared once, before the
+// timing; every other step of the search (the price tables read, the text
+// built, the keyword counts, the page copied) runs in every round.
 //
 // The catalogue is generated once per run, set-based in the database,
 // before any timing.
@@ -146,6 +151,7 @@ void BM_ProdutoConsultaPrimeiraPagina(benchmark::State &state)
     QWidget janela;
     auto *consulta = make<TCns_Produto>(&janela, amb->db.get());
     consulta->setPaginacaoTamanho(50);
+    rawfb::Statement st(*cru, kCru[modo]);
     nx::bench::SideBySide lado;
     int rodada = 0;
     int linhas = 0;
@@ -170,7 +176,6 @@ void BM_ProdutoConsultaPrimeiraPagina(benchmark::State &state)
                 linhas = consulta->DtSet()->RecordCount();
             },
             [&] {
-                rawfb::Statement st(*cru, kCru[modo]);
                 st.bind(0, chave);
                 Firebird::ITransaction *tx = cru->start();
                 benchmark::DoNotOptimize(st.fetchAll(tx));
