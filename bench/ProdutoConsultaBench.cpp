@@ -14,9 +14,8 @@
 // timing; every other step of the search (the price tables read, the text
 // built, the keyword counts, the page copied) runs in every round.
 //
-// The catalogue is generated once per run, in blocks run by the database,
-// before any timing; its key texts are checked against the keyword
-// triggers on a sample.
+// The catalogue is generated once per run, set-based in the database,
+// before any timing.
 #include "RawFirebird.h"
 #include "SideBySide.h"
 #include "common/ConfiguracaoInstalacao.h"
@@ -29,7 +28,6 @@
 #include "support/TempDatabase.h"
 
 #include <QTemporaryDir>
-#include <stdexcept>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -41,73 +39,29 @@ constexpr int kModelos = 20000;
 
 QString L(const char *p) { return QLatin1String(p); }
 
-// One block of products, their barcodes and prices, from pDe to pAte. The
-// keyword triggers are off while it runs: the key text and the word rows
-// they would derive from the description and the reference are written
-// directly (the words of a generated product are distinct and upper-case).
+// One block of products, their barcodes and prices, from pDe to pAte.
 const char *const kGerar = R"(
 EXECUTE BLOCK (DE INTEGER = ?, ATE INTEGER = ?) AS
 DECLARE I INTEGER;
-DECLARE TIPO VARCHAR(20);
-DECLARE ACABAMENTO VARCHAR(20);
-DECLARE MATERIAL VARCHAR(20);
-DECLARE MODELO VARCHAR(10);
-DECLARE REF VARCHAR(20);
 BEGIN
   I = DE;
   WHILE (I <= ATE) DO
   BEGIN
-    TIPO = DECODE(MOD(:I, 10), 0, 'PARAFUSO', 1, 'PORCA', 2, 'ARRUELA', 3, 'REBITE', 4, 'BUCHA',
-                  5, 'PREGO', 6, 'DOBRADICA', 7, 'CANTONEIRA', 8, 'ABRACADEIRA', 'GANCHO');
-    ACABAMENTO = DECODE(MOD(:I / 10, 8), 0, 'SEXTAVADO', 1, 'PHILLIPS', 2, 'FENDA', 3, 'LISO',
-                        4, 'ROSCADO', 5, 'ZINCADO', 6, 'POLIDO', 'ESCOVADO');
-    MATERIAL = DECODE(MOD(:I / 80, 5), 0, 'INOX', 1, 'ACO', 2, 'LATAO', 3, 'NYLON', 'BRONZE');
-    MODELO = 'M' || LPAD(MOD(:I, 20000), 5, '0');
-    REF = 'R' || :I;
-    INSERT INTO PRODUTO (ID, DESCRICAO, REFERENCIA, CHAVECONSULTA, TIPO, STATUS, FK_PRODUTO_UNIDADE, ITENS_CAIXA)
-    VALUES (:I, :TIPO || ' ' || :ACABAMENTO || ' ' || :MATERIAL || ' ' || :MODELO, :REF,
-      '|' || :TIPO || '|' || :ACABAMENTO || '|' || :MATERIAL || '|' || :MODELO || '|' || :REF || '|', 0, 0, 1, 0);
-    INSERT INTO PRODUTO_CHAVECONSULTA (FK_PRODUTO, PALAVRA) VALUES (:I, :TIPO);
-    INSERT INTO PRODUTO_CHAVECONSULTA (FK_PRODUTO, PALAVRA) VALUES (:I, :ACABAMENTO);
-    INSERT INTO PRODUTO_CHAVECONSULTA (FK_PRODUTO, PALAVRA) VALUES (:I, :MATERIAL);
-    INSERT INTO PRODUTO_CHAVECONSULTA (FK_PRODUTO, PALAVRA) VALUES (:I, :MODELO);
-    INSERT INTO PRODUTO_CHAVECONSULTA (FK_PRODUTO, PALAVRA) VALUES (:I, :REF);
+    INSERT INTO PRODUTO (ID, DESCRICAO, REFERENCIA, TIPO, STATUS, FK_PRODUTO_UNIDADE, ITENS_CAIXA)
+    VALUES (:I,
+      DECODE(MOD(:I, 10), 0, 'PARAFUSO', 1, 'PORCA', 2, 'ARRUELA', 3, 'REBITE', 4, 'BUCHA',
+                         5, 'PREGO', 6, 'DOBRADICA', 7, 'CANTONEIRA', 8, 'ABRACADEIRA', 'GANCHO')
+      || ' ' || DECODE(MOD(:I / 10, 8), 0, 'SEXTAVADO', 1, 'PHILLIPS', 2, 'FENDA', 3, 'LISO',
+                         4, 'ROSCADO', 5, 'ZINCADO', 6, 'POLIDO', 'ESCOVADO')
+      || ' ' || DECODE(MOD(:I / 80, 5), 0, 'INOX', 1, 'ACO', 2, 'LATAO', 3, 'NYLON', 'BRONZE')
+      || ' M' || LPAD(MOD(:I, 20000), 5, '0'),
+      'R' || :I, 0, 0, 1, 0);
     INSERT INTO PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA)
     VALUES (:I, :I, '789' || LPAD(:I, 10, '0'), 'N');
     INSERT INTO PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) VALUES (2 * :I - 1, :I, 1, MOD(:I, 997) + 0.99);
     INSERT INTO PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) VALUES (2 * :I, :I, 2, MOD(:I, 997) + 0.49);
     I = I + 1;
   END
-END)";
-
-// With the triggers back on, a sample of products has its key text derived
-// again by them, and its word rows compared with the words the triggers
-// take from the description and the reference: the products that differ.
-const char *const kConferir = R"(
-EXECUTE BLOCK RETURNS (ERRADOS INTEGER) AS
-DECLARE I INTEGER = 1;
-DECLARE TEXTO VARCHAR(400);
-DECLARE ANTES VARCHAR(400);
-DECLARE DEPOIS VARCHAR(400);
-DECLARE PALAVRAS VARCHAR(400);
-DECLARE ESPERADAS VARCHAR(400);
-BEGIN
-  ERRADOS = 0;
-  WHILE (I <= 2000) DO
-  BEGIN
-    SELECT CHAVECONSULTA, LEFT(COALESCE(DESCRICAO, '') || ' ' || COALESCE(REFERENCIA, ''), 400)
-      FROM PRODUTO WHERE ID = :I INTO :ANTES, :TEXTO;
-    UPDATE PRODUTO SET CHAVECONSULTA = NULL WHERE ID = :I;
-    SELECT CHAVECONSULTA FROM PRODUTO WHERE ID = :I INTO :DEPOIS;
-    SELECT LIST(W.PALAVRA, '|') FROM (SELECT PALAVRA FROM PRODUTO_CHAVECONSULTA WHERE FK_PRODUTO = :I
-      ORDER BY PALAVRA) W INTO :PALAVRAS;
-    SELECT LIST(W.PALAVRA, '|') FROM (SELECT DISTINCT PALAVRA FROM SP_PRODUTO_PALAVRAS(:TEXTO)
-      ORDER BY PALAVRA) W INTO :ESPERADAS;
-    IF (ANTES IS DISTINCT FROM DEPOIS OR PALAVRAS IS DISTINCT FROM ESPERADAS) THEN
-      ERRADOS = ERRADOS + 1;
-    I = I + 1;
-  END
-  SUSPEND;
 END)";
 
 struct Ambiente {
@@ -124,7 +78,6 @@ struct Ambiente {
         executar({L("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (1, 'UN', 'UNIDADE')"),
                   L("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'Varejo', 0)"),
                   L("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (2, 'Atacado', 0)")});
-        executar({L("ALTER TRIGGER PRODUTO_CHAVECONSULTA_BIU INACTIVE"), L("ALTER TRIGGER PRODUTO_CHAVECONSULTA_AIU INACTIVE")});
         for (int de = 1; de <= kProdutos; de += kLote) {
             nx::fb::Transaction tr(banco->attachment());
             tr.start();
@@ -133,18 +86,6 @@ struct Ambiente {
             st.setParam(1, de + kLote - 1);
             st.execute(tr);
             tr.commit();
-        }
-        executar({L("ALTER TRIGGER PRODUTO_CHAVECONSULTA_BIU ACTIVE"), L("ALTER TRIGGER PRODUTO_CHAVECONSULTA_AIU ACTIVE")});
-        {
-            nx::fb::Transaction tr(banco->attachment());
-            tr.start();
-            nx::fb::Statement st(tr, QString::fromLatin1(kConferir));
-            st.openCursor(tr);
-            const int errados = st.fetch() ? st.value(0).toInt() : -1;
-            st.closeCursor();
-            tr.commit();
-            if (errados != 0)
-                throw std::runtime_error("the generated key texts differ from those of the triggers");
         }
         executar({L("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO"), L("SET STATISTICS INDEX IX_PRODUTO_CHAVECONSULTA_PAL"),
                   L("SET STATISTICS INDEX IX_PRODUTO_CHAVECONSULTA_PROD"), L("SET STATISTICS INDEX UX_PRODUTO_CODIGO_BARRA"),
