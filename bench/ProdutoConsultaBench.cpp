@@ -5,9 +5,14 @@
 // words of the description (a kind and a model). Our side is the paged search as the query screen runs it: a
 // search owned by a window, a page of 50 rows, the price tables read, the
 // statement built with every lookup column, prepared, opened and copied
-// into the grid's dataset. The raw side prepares and runs a plain indexed
-// SELECT FIRST 50 on the same key through the Firebird interfaces and
-// fetches its rows. Both sides search the same keys in every round.
+// into the grid's dataset. The raw side runs a plain indexed SELECT FIRST 50
+// on the same key through the Firebird interfaces and fetches its rows.
+// Both sides search the same keys in every round, each in a transaction of
+// its own. Both keep their statements prepared across rounds: the search
+// keeps its wide statement (and the price tables' one) prepared from one
+// search to the next, so the raw statement is prepared once, before the
+// timing; every other step of the search (the price tables read, the text
+// built, the keyword counts, the page copied) runs in every round.
 //
 // The catalogue is generated once per run, set-based in the database,
 // before any timing.
@@ -146,36 +151,42 @@ void BM_ProdutoConsultaPrimeiraPagina(benchmark::State &state)
     QWidget janela;
     auto *consulta = make<TCns_Produto>(&janela, amb->db.get());
     consulta->setPaginacaoTamanho(50);
+    rawfb::Statement st(*cru, kCru[modo]);
+    const auto nossa = [&](int pId) {
+        consulta->setStatus(PrSt_Ativo);
+        if (modo == PorCodigo) {
+            consulta->setID(pId);
+            consulta->setFiltroNumerico(Igual);
+        } else if (modo == PorBarras) {
+            consulta->setCodigoBarras(barrasDe(pId));
+            consulta->setFiltro(IgualA);
+        } else {
+            consulta->setChaveConsulta({QLatin1String(tipoDe(pId)), modeloDe(pId)});
+        }
+        consulta->Abrir();
+        return consulta->DtSet()->RecordCount();
+    };
+    const auto crua = [&](int pId) {
+        st.bind(0, modo == PorCodigo ? rawfb::Param::of(qint64(pId))
+                   : modo == PorBarras ? rawfb::Param::of(barrasDe(pId))
+                                       : rawfb::Param::of(modeloDe(pId)));
+        Firebird::ITransaction *tx = cru->start();
+        const int n = st.fetchAll(tx);
+        cru->commit(tx);
+        return n;
+    };
+    // One search on each side before the timing, on a key the rounds do not
+    // use: the first search's one-off work (its statements prepared, the
+    // column formats read) is set-up.
+    nossa(kProdutos - 3);
+    crua(kProdutos - 3);
     nx::bench::SideBySide lado;
     int rodada = 0;
     int linhas = 0;
     for (auto _ : state) {
         const int id = produtoDaRodada(rodada++);
-        const rawfb::Param chave = modo == PorCodigo ? rawfb::Param::of(qint64(id))
-            : modo == PorBarras                      ? rawfb::Param::of(barrasDe(id))
-                                                     : rawfb::Param::of(modeloDe(id));
-        const nx::bench::Measure m = lado.round(
-            [&] {
-                consulta->setStatus(PrSt_Ativo);
-                if (modo == PorCodigo) {
-                    consulta->setID(id);
-                    consulta->setFiltroNumerico(Igual);
-                } else if (modo == PorBarras) {
-                    consulta->setCodigoBarras(barrasDe(id));
-                    consulta->setFiltro(IgualA);
-                } else {
-                    consulta->setChaveConsulta({QLatin1String(tipoDe(id)), modeloDe(id)});
-                }
-                consulta->Abrir();
-                linhas = consulta->DtSet()->RecordCount();
-            },
-            [&] {
-                rawfb::Statement st(*cru, kCru[modo]);
-                st.bind(0, chave);
-                Firebird::ITransaction *tx = cru->start();
-                benchmark::DoNotOptimize(st.fetchAll(tx));
-                cru->commit(tx);
-            });
+        const nx::bench::Measure m = lado.round([&] { linhas = nossa(id); },
+                                                [&] { benchmark::DoNotOptimize(crua(id)); });
         state.SetIterationTime(m.wall);
     }
     lado.report(state);

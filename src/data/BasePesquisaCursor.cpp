@@ -144,7 +144,8 @@ void TBasePesquisaCursor::Abrir()
 void TBasePesquisaCursor::Fechar(bool pLimpaFiltro)
 {
     FQuery->Close();
-    FQuery->SQL().Clear();
+    if (!FManterPreparado)
+        FQuery->SQL().Clear();
     FFormatos.clear();
     // The filter is reset even when ending the transaction fails.
     std::exception_ptr erro;

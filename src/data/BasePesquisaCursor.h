@@ -72,12 +72,16 @@ protected:
     // never committed behind its back. Lost-connection errors are ignored
     // for an own transaction, whose levels are then released.
     void EncerrarTransacao();
+    // Fechar keeps the query's statement prepared: a search that runs the
+    // same text again skips preparing it (its values are bound afresh).
+    void setManterPreparado(bool pValue) { FManterPreparado = pValue; }
 
     QHash<QString, QString> FFormatos;
 
 private:
     TAbsQuery *FQuery = nullptr;
     bool FInLoading = false;
+    bool FManterPreparado = false;
     bool FNivelAberto = false;
 };
 

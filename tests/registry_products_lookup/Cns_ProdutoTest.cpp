@@ -227,6 +227,49 @@ TEST_F(Cns_ProdutoTest, PagesOfAWindowOwnedSearchHoldTheRowsOfTheWholeResult)
     }
 }
 
+TEST_F(Cns_ProdutoTest, SearchesOfTheSameTextTakeTheirOwnValuesAndANewTableItsColumn)
+{
+    // The same statement text search after search, its values changing.
+    const struct {
+        int id;
+        const char *barras;
+        QStringList chaves;
+        QList<int> esperado;
+    } casos[] = {
+        {1, nullptr, {}, {1}},
+        {3, nullptr, {}, {3}},
+        {0, "7891000000028", {}, {1}},
+        {0, "7892000000030", {}, {3}},
+        {0, nullptr, {L("PORCA")}, {3}},
+        {0, nullptr, {L("ARRUELA")}, {4}},
+    };
+    for (const auto &c : casos) {
+        if (c.id)
+            consulta->setID(c.id);
+        if (c.barras) {
+            consulta->setCodigoBarras(L(c.barras));
+            consulta->setFiltro(IgualA);
+        }
+        consulta->setChaveConsulta(c.chaves);
+        consulta->Abrir();
+        EXPECT_EQ(ids(*consulta), c.esperado) << c.id << " " << (c.barras ? c.barras : "") << c.chaves.join(L(" ")).toStdString();
+    }
+
+    // A table activated between two searches brings its price column.
+    base.Executar({L("update TABELA_PRECO set STATUS = 0 where ID = 3")});
+    consulta->setID(2);
+    consulta->Abrir();
+    ASSERT_EQ(consulta->Tabelas().size(), 3);
+    EXPECT_EQ(consulta->Campo(L("VALOR_TABELA2"))->AsFloat(), 9.99);
+
+    // Closed, the search counts what its cleared filter selects, not the
+    // last search it ran.
+    consulta->setID(2);
+    consulta->Abrir();
+    consulta->Fechar(true);
+    EXPECT_EQ(consulta->QuantidadeRegistros(), 6);
+}
+
 TEST(Cns_ProdutoGruposTest, KeywordGroupsAndQuickFilterText)
 {
     EXPECT_EQ(TCns_Produto::GruposChave({L(" a "), L("b"), L("ou"), L(""), L(";"), L("c"), L(";")}),

@@ -4,6 +4,7 @@
 #include "config/SysCfgGlobals.h"
 #include "config/SysCfgVenda.h"
 #include "data/AbsQuery.h"
+#include "data/AbsTransaction.h"
 #include "platform/db/Field.h"
 
 namespace {
@@ -110,6 +111,8 @@ const QStringList &CaptionProdutoEstoque()
 
 TCns_TabelaPreco::TCns_TabelaPreco(QObject *AOwner, TAbsDataBase *pBase) : TBasePesquisaConsulta(AOwner, pBase)
 {
+    // Read before every product search, with the same text.
+    setManterPreparado(true);
     ExibirCaptions(L("STATUS"), {QStringLiteral("Ativo"), QStringLiteral("Inativo")});
 }
 
@@ -159,6 +162,19 @@ TCns_Produto::TCns_Produto(QObject *AOwner, TAbsDataBase *pBase) : TBasePesquisa
 {
     FCns_TabelaPreco = make<TCns_TabelaPreco>(this);
     (void)pBase;
+    // A lookup runs the same few texts search after search, only its values
+    // change: preparing the wide statement again would cost more than
+    // running it.
+    setManterPreparado(true);
+}
+
+int TCns_Produto::QuantidadeRegistros()
+{
+    // A closed search counts what its filter selects now, not the text it
+    // kept prepared.
+    if (SQLPaginacaoBase().isEmpty())
+        Query()->SQL().Clear();
+    return TBasePesquisaPaginada::QuantidadeRegistros();
 }
 
 TCns_Produto::~TCns_Produto() = default;
@@ -262,11 +278,21 @@ QString TCns_Produto::TextoFiltroPadrao(const QString &pTexto)
 int TCns_Produto::ProdutosComPalavra(const QString &pPalavra, int pLimite)
 {
     // Counted only up to a bound: every entry read costs a record visit.
-    return TProdutoSQL::Valor(this,
-                              L("select count(*) from (select first :LIMITE 1 as N from PRODUTO_CHAVECONSULTA "
-                                "where PALAVRA starting with :PALAVRA)"),
-                              {{L("LIMITE"), pLimite}, {L("PALAVRA"), pPalavra}})
-        .toInt();
+    // The count keeps its statement prepared from one search to the next.
+    TAbsTransaction &tr = *Transaction();
+    if (!FContagemPalavra)
+        FContagemPalavra = tr.GetNewAbsQuery();
+    TAbsQuery &q = *FContagemPalavra;
+    TAbsTransactionGuard nivel(tr);
+    q.SQL().setText(L("select count(*) from (select first :LIMITE 1 as N from PRODUTO_CHAVECONSULTA "
+                      "where PALAVRA starting with :PALAVRA)"));
+    q.ParamByName(L("LIMITE")).setValue(QVariant(pLimite));
+    q.ParamByName(L("PALAVRA")).setValue(QVariant(pPalavra));
+    q.Open();
+    const int n = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    nivel.Commit();
+    return n;
 }
 
 QString TCns_Produto::JuncaoRelevancia(const QList<QStringList> &pGrupos)

@@ -29,6 +29,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
+
 enum TProdutoConsultaOrdem : int {
     CnsProOrdem_Descricao = 0,
     CnsProOrdem_ID,
@@ -145,6 +147,7 @@ public:
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
     void AfterOpenDtSet() override;
+    int QuantidadeRegistros() override;
 
     // The ID of the current row (0 when there is none).
     int CnsID();
@@ -177,6 +180,7 @@ private:
     QString ColunaFornecedor(TSQLFiltro &f, const QString &pExpressao);
 
     TCns_TabelaPreco *FCns_TabelaPreco = nullptr;
+    std::unique_ptr<TAbsQuery> FContagemPalavra;
     QStringList FCampos;
     QList<TCns_TabelaPreco::TTabela> FTabelas;
     TSQLFiltro FParametros; // values of the statement being built and of its pages
