@@ -156,6 +156,13 @@ void TSQLFiltro::AtribuirParametros(TAbsQuery &pQuery) const
 
 // ---- statements
 
+QString TPF_DataBase::IdentificadorSQL(const QString &pNome)
+{
+    QString n = pNome.trimmed();
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
 QString TPF_DataBase::GetSQLInsert(TAbsDataBase *pDataBase, const QString &pTableName)
 {
     return textoInsert(QStringLiteral("insert into "), QStringLiteral("VALUES"), pTableName,

@@ -60,6 +60,9 @@ public:
     static void INICIALIZAR();
 
     // ---- statements
+    // A name of the catalogue (table, column, generator) as a quoted SQL
+    // identifier: trimmed, inner quotes doubled.
+    static QString IdentificadorSQL(const QString &pNome);
     static QString GetSQLInsert(TAbsDataBase *pDataBase, const QString &pTableName);
     static QString GetSQLInsert(const TAbsDefTabela &pDefTabela);
     static QString GetSQLUpdate(TAbsDataBase *pDataBase, const QString &pTableName, const QString &pWhere);

@@ -1,5 +1,6 @@
 #include "registry/products/Cad_ProdutoCodigoBarra.h"
 
+#include "data/PF_DataBase.h"
 #include "common/TipoComumCadastro.h"
 #include "data/AbsDataBase.h"
 #include "data/AbsDtSet.h"
@@ -21,14 +22,6 @@ const QString kDuplicado = QStringLiteral("Este codigo de barras ja existe, por 
 bool codigoRepetido(const std::exception &e)
 {
     return QString::fromUtf8(e.what()).contains(QStringLiteral("UX_PRODUTO_CODIGO_BARRA"), Qt::CaseInsensitive);
-}
-
-// A quoted identifier of the catalogue.
-QString identificador(const QString &pNome)
-{
-    QString n = pNome.trimmed();
-    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
 } // namespace
@@ -263,7 +256,7 @@ void TCad_ProdutoCodigoBarra::ExclueCodigodeBarras()
         for (const auto &[tabela, coluna] : colunas)
             shellsql::Executar(*tr,
                                QStringLiteral("  update %1\r   set %2 = :CHAVE_NOVA\r where %2 = :CHAVE_VELHA")
-                                   .arg(identificador(tabela), identificador(coluna)),
+                                   .arg(TPF_DataBase::IdentificadorSQL(tabela), TPF_DataBase::IdentificadorSQL(coluna)),
                                {{L("CHAVE_NOVA"), b.toInt()}, {L("CHAVE_VELHA"), a}});
         nivel.Commit();
     }

@@ -33,6 +33,16 @@ TConsultaDeclarada base(const char *pSelect, const char *pOrdem, const char *pRe
     return d;
 }
 
+// Rate tables looked up by code and description alike (ICMS, FCP).
+TConsultaDeclarada codigoDescricao(const char *pSelect, const char *pCaption)
+{
+    auto d = base(pSelect, "DESCRICAO", "ID", pCaption);
+    d.Colunas = {coluna("Código", "ID", 53), coluna("Descrição", "DESCRICAO", 350)};
+    d.Filtros = {filtro("Descrição", "DESCRICAO", "DESCRICAO"), filtro("Código", "ID", "ID", TpFltr_Inteiro)};
+    d.ConsultaAutomatico = true;
+    return d;
+}
+
 const std::array<TLinhaConsulta, 13> &tabela()
 {
     static const std::array<TLinhaConsulta, 13> t{{
@@ -80,22 +90,8 @@ const std::array<TLinhaConsulta, 13> &tabela()
              d.ConsultaAutomatico = true;
              return d;
          }},
-        {"TPF_Consulta.ICMS",
-         [] {
-             auto d = base("select ID, DESCRICAO from ICMS", "DESCRICAO", "ID", "Consulta de ICMS");
-             d.Colunas = {coluna("Código", "ID", 53), coluna("Descrição", "DESCRICAO", 350)};
-             d.Filtros = {filtro("Descrição", "DESCRICAO", "DESCRICAO"), filtro("Código", "ID", "ID", TpFltr_Inteiro)};
-             d.ConsultaAutomatico = true;
-             return d;
-         }},
-        {"TPF_Consulta.FCP",
-         [] {
-             auto d = base("select ID, DESCRICAO from FCP", "DESCRICAO", "ID", "Consulta de FCP");
-             d.Colunas = {coluna("Código", "ID", 53), coluna("Descrição", "DESCRICAO", 350)};
-             d.Filtros = {filtro("Descrição", "DESCRICAO", "DESCRICAO"), filtro("Código", "ID", "ID", TpFltr_Inteiro)};
-             d.ConsultaAutomatico = true;
-             return d;
-         }},
+        {"TPF_Consulta.ICMS", [] { return codigoDescricao("select ID, DESCRICAO from ICMS", "Consulta de ICMS"); }},
+        {"TPF_Consulta.FCP", [] { return codigoDescricao("select ID, DESCRICAO from FCP", "Consulta de FCP"); }},
         {"TPF_Consulta.ProdutoFiscalReducaoST",
          [] {
              auto d = base("select\r  RedSt.*\rfrom ICMS_RED_ST RedSt", "RedSt.ID", "ID", "Consulta de Redução ST");

@@ -1,5 +1,6 @@
 #include "registry/products/Otr_ProdutoGradeItem.h"
 
+#include "data/PF_DataBase.h"
 #include "common/Exceptions.h"
 #include "data/AbsTransaction.h"
 #include "registry/products/ProdutoComum.h"
@@ -11,13 +12,6 @@
 namespace {
 
 QString L(const char *p) { return QString::fromUtf8(p); }
-
-QString identificador(const QString &pNome)
-{
-    QString n = pNome.trimmed();
-    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
-}
 
 // What a variant takes from its grid: a grid table, the product table that
 // mirrors it, the column that pairs their rows (none: one row per owner)
@@ -87,22 +81,22 @@ void copiarFilhas(const TBase *pObjeto, const TCopiaFilha &pCopia, int pGradeID,
         return;
     QStringList atribuicoes, destino, origem;
     for (const QString &c : colunas) {
-        const QString id = identificador(c);
+        const QString id = TPF_DataBase::IdentificadorSQL(c);
         if (!pCopia.Par || c != L(pCopia.Par))
             atribuicoes << QStringLiteral("P.") + id + QStringLiteral(" = S.") + id;
         destino << id;
         origem << QStringLiteral("S.") + id;
     }
-    const QString par = pCopia.Par ? QStringLiteral(" and P.") + identificador(L(pCopia.Par)) + QStringLiteral(" = S.")
-                                         + identificador(L(pCopia.Par))
+    const QString par = pCopia.Par ? QStringLiteral(" and P.") + TPF_DataBase::IdentificadorSQL(L(pCopia.Par)) + QStringLiteral(" = S.")
+                                         + TPF_DataBase::IdentificadorSQL(L(pCopia.Par))
                                    : QString();
-    QString sql = QStringLiteral("merge into ") + identificador(produto) + QStringLiteral(" P using (select * from ")
-                + identificador(grade) + QStringLiteral(" where FK_PRODUTO_GRADE = :GRADE) S on P.FK_PRODUTO = :PRODUTO")
+    QString sql = QStringLiteral("merge into ") + TPF_DataBase::IdentificadorSQL(produto) + QStringLiteral(" P using (select * from ")
+                + TPF_DataBase::IdentificadorSQL(grade) + QStringLiteral(" where FK_PRODUTO_GRADE = :GRADE) S on P.FK_PRODUTO = :PRODUTO")
                 + par;
     if (!atribuicoes.isEmpty())
         sql += QStringLiteral(" when matched then update set ") + atribuicoes.join(QStringLiteral(", "));
     sql += QStringLiteral(" when not matched then insert (ID, FK_PRODUTO, ") + destino.join(QStringLiteral(", "))
-         + QStringLiteral(") values (gen_id(") + identificador(L(pCopia.Gerador)) + QStringLiteral(", 1), :PRODUTO, ")
+         + QStringLiteral(") values (gen_id(") + TPF_DataBase::IdentificadorSQL(L(pCopia.Gerador)) + QStringLiteral(", 1), :PRODUTO, ")
          + origem.join(QStringLiteral(", ")) + QLatin1Char(')');
     TProdutoSQL::Executar(pObjeto, sql, {{L("GRADE"), pGradeID}, {L("PRODUTO"), pProdutoID}});
 }
@@ -189,7 +183,7 @@ void TOtr_ProdutoGradeItem::Execute(int pGradeID, bool pAtualizaPreco)
     const QStringList colunas = colunasComuns(this, L("PRODUTO_GRADE"), L("PRODUTO"));
     QStringList atribuicoes, destino, origem;
     for (const QString &c : colunas) {
-        const QString id = identificador(c);
+        const QString id = TPF_DataBase::IdentificadorSQL(c);
         atribuicoes << QStringLiteral("P.") + id + QStringLiteral(" = S.") + id;
         destino << id;
         origem << QStringLiteral("S.") + id;

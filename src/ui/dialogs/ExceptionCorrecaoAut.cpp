@@ -1,5 +1,6 @@
 #include "ui/dialogs/ExceptionCorrecaoAut.h"
 
+#include "data/PF_DataBase.h"
 #include "data/AbsQuery.h"
 #include "data/AbsTransaction.h"
 #include "data/BaseDadosPadrao.h"
@@ -31,11 +32,6 @@ QVariant valor(TAbsTransaction &pTr, const QString &pSQL, const QVariantMap &pVa
     const QVariant r = q->Eof() || q->Fields(0).IsNull() ? QVariant() : q->Fields(0).AsVariant();
     q->Close();
     return r;
-}
-
-QString identificador(const QString &pNome)
-{
-    return QLatin1Char('"') + QString(pNome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace
@@ -88,15 +84,15 @@ qint64 T_ExceptionCorrecaoAut::ResetaGeradores(TAbsDataBase &pDB, const QString 
         return 0;
     }
     const qint64 maior = valor(*pTransaction, QStringLiteral("SELECT MAX(%1) FROM %2")
-                                                  .arg(identificador(coluna.toString()), identificador(tabela)))
+                                                  .arg(TPF_DataBase::IdentificadorSQL(coluna.toString()), TPF_DataBase::IdentificadorSQL(tabela)))
                              .toLongLong();
     const qint64 atual =
-        valor(*pTransaction, QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(identificador(gerador.toString())))
+        valor(*pTransaction, QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(TPF_DataBase::IdentificadorSQL(gerador.toString())))
             .toLongLong();
     const qint64 passo = maior - atual;
     if (passo > 0)
         valor(*pTransaction,
-              QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(identificador(gerador.toString())).arg(passo));
+              QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(TPF_DataBase::IdentificadorSQL(gerador.toString())).arg(passo));
     nivel.Commit();
     return std::max<qint64>(passo, 0);
 }
